@@ -1,0 +1,290 @@
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace platform {
+
+int RecordSet::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RecordSet::value(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return rows[size_t(row)][size_t(column)];
+}
+
+QVariant RecordSet::value(int row, const QString& column) const { return value(row, columnIndex(column)); }
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        ok_ = false;
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), ok_(o.ok_) { o.stmt_ = nullptr; }
+
+Statement& Statement::operator=(Statement&& o) noexcept
+{
+    if (this != &o) {
+        sqlite3_finalize(stmt_);
+        db_ = o.db_;
+        stmt_ = o.stmt_;
+        ok_ = o.ok_;
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+bool Statement::bind(int index, const QVariant& v)
+{
+    if (!stmt_)
+        return false;
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate: {
+            const QByteArray t = v.toDate().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        ok_ = false;
+    return rc == SQLITE_OK;
+}
+
+bool Statement::bindAll(const QVariantList& params)
+{
+    bool all = true;
+    for (int i = 0; i < params.size(); ++i)
+        all = bind(i + 1, params[i]) && all;
+    return all;
+}
+
+bool Statement::next()
+{
+    if (!stmt_ || !ok_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        ok_ = false;
+    return false;
+}
+
+QVariant Statement::column(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                          sqlite3_column_bytes(stmt_, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                   sqlite3_column_bytes(stmt_, i)));
+    default:
+        return {};
+    }
+}
+
+int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+bool Statement::run()
+{
+    while (next()) {
+    }
+    return ok_;
+}
+
+void Statement::reset()
+{
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    ok_ = stmt_ != nullptr;
+}
+
+RecordSet Statement::readAll()
+{
+    RecordSet rs;
+    const int n = columnCount();
+    for (int i = 0; i < n; ++i)
+        rs.columns << columnName(i);
+    while (next()) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            row.push_back(column(i));
+        rs.rows.push_back(std::move(row));
+    }
+    return rs;
+}
+
+Database::~Database() { close(); }
+
+bool Database::open(const QString& path, OpenMode mode)
+{
+    close();
+    error_.clear();
+    path_ = path;
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::CreateIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+    const QByteArray p = path.toUtf8();
+    if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+        error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 0);
+    return true;
+}
+
+void Database::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::takeError() { error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("no database"); }
+
+bool Database::exec(const QString& sql, const QVariantList& params)
+{
+    error_.clear();
+    if (!db_) {
+        error_ = QStringLiteral("no database");
+        return false;
+    }
+    if (params.isEmpty()) {
+        char* msg = nullptr;
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+        if (rc != SQLITE_OK) {
+            error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_free(msg);
+            return false;
+        }
+        return true;
+    }
+    Statement st(db_, sql);
+    if (!st.isValid() || !st.bindAll(params) || !st.run()) {
+        takeError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<RecordSet> Database::select(const QString& sql, const QVariantList& params)
+{
+    error_.clear();
+    if (!db_) {
+        error_ = QStringLiteral("no database");
+        return std::nullopt;
+    }
+    Statement st(db_, sql);
+    if (!st.isValid() || !st.bindAll(params)) {
+        takeError();
+        return std::nullopt;
+    }
+    RecordSet rs = st.readAll();
+    if (!st.ok()) {
+        takeError();
+        return std::nullopt;
+    }
+    return rs;
+}
+
+Statement Database::prepare(const QString& sql)
+{
+    error_.clear();
+    Statement st(db_, sql);
+    if (!st.isValid())
+        takeError();
+    return st;
+}
+
+bool Database::begin() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+bool Database::commit() { return exec(QStringLiteral("COMMIT")); }
+bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
+
+bool Database::backupTo(const QString& targetPath)
+{
+    error_.clear();
+    if (!db_) {
+        error_ = QStringLiteral("no database");
+        return false;
+    }
+    sqlite3* target = nullptr;
+    const QByteArray p = targetPath.toUtf8();
+    if (sqlite3_open_v2(p.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        error_ = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QStringLiteral("out of memory");
+        sqlite3_close(target);
+        return false;
+    }
+    bool ok = false;
+    if (sqlite3_backup* b = sqlite3_backup_init(target, "main", db_, "main")) {
+        const int rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        ok = rc == SQLITE_DONE;
+    }
+    if (!ok)
+        error_ = QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close(target);
+    return ok;
+}
+
+qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#pragma once
+// A small RAII layer over the SQLite C API: bound parameters only, record sets read
+// fully into memory (no statement stays open), error text straight from the engine.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class RecordSet {
+public:
+    QStringList columns;
+    std::vector<std::vector<QVariant>> rows;
+
+    int rowCount() const { return int(rows.size()); }
+    int columnCount() const { return int(columns.size()); }
+    int columnIndex(const QString& name) const;  // case-insensitive, -1 when absent
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& column) const;
+
+    // Cursor in the manner of a database record set: field() reads the current row.
+    bool eof() const { return cursor_ >= rowCount(); }
+    void moveNext() { ++cursor_; }
+    void moveFirst() { cursor_ = 0; }
+    QVariant field(const QString& name) const { return value(cursor_, name); }
+    QVariant idxField(int column) const { return value(cursor_, column); }
+
+private:
+    int cursor_ = 0;
+};
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+    bool bind(int index, const QVariant& v);  // 1-based
+    bool bindAll(const QVariantList& params);
+    // Steps once: true while a row is available. Check ok() after the loop.
+    bool next();
+    bool ok() const { return ok_; }
+    QVariant column(int i) const;
+    int columnCount() const;
+    QString columnName(int i) const;
+    // Runs to completion (for statements without rows); true on success.
+    bool run();
+    void reset();
+    // Reads every remaining row.
+    RecordSet readAll();
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = true;
+};
+
+class Database {
+public:
+    enum class OpenMode { Existing, CreateIfMissing };
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool open(const QString& path, OpenMode mode = OpenMode::CreateIfMissing);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString path() const { return path_; }
+
+    // Runs one statement with bound parameters (or, without parameters, a script of several).
+    bool exec(const QString& sql, const QVariantList& params = {});
+    // Runs a select; no record set when the engine cannot carry it out.
+    std::optional<RecordSet> select(const QString& sql, const QVariantList& params = {});
+    Statement prepare(const QString& sql);
+
+    bool begin();
+    bool commit();
+    bool rollback();
+    // Copies the whole database into targetPath with the SQLite backup API.
+    bool backupTo(const QString& targetPath);
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    bool hasError() const { return !error_.isEmpty(); }
+    QString errorMessage() const { return error_; }
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Statement;
+    void takeError();
+    void setError(const QString& e) { error_ = e; }
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString error_;
+};
+
+// Rolls back unless committed; one multi-statement write is all or nothing.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db), active_(db.begin()) {}
+    ~Transaction()
+    {
+        if (active_)
+            db_.rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool active() const { return active_; }
+    bool commit()
+    {
+        if (!active_)
+            return false;
+        active_ = false;
+        return db_.commit();
+    }
+
+private:
+    Database& db_;
+    bool active_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Rounding and German number text ("1.234,56").
+#include <QString>
+#include <QVariant>
+
+namespace Util {
+// Half away from zero to n decimals (n may be negative: -1 rounds to tens).
+double Round(double x, int n);
+double Runden(double x, int n);
+// Round up / down to n decimals with a small tolerance (10.009 up to 0 decimals stays 10).
+double Aufrunden(double x, int n);
+double Abrunden(double x, int n);
+// Amount as German text with two decimals, exact to the cent: 1234567.89 -> "1.234.567,89".
+QString FormWaehrC(double x);
+// Percentage as German text with two decimals; a negative value keeps its sign ("-0,00").
+QString FormProC(double x);
+// German number text (or the plain text form of a number) back to a double, rounded to cents.
+double AusleseC(const QString& s);
+// Plain text form with up to four decimals back to a double, rounded to cents.
+double AusleseW(const QString& s);
+
+// The program's plain text form of a double: no grouping, "." as decimal point, no
+// trailing zeros; from 1,000,000 to below 1,000,000,000 the exponent form "1.234568e+6".
+QString PlainText(double x);
+// The number at the start of a text: optional blanks, optional "-", digits, an optional
+// "." with digits; 0 when the text does not begin with a number.
+double LeadingNumber(const QString& s);
+}  // namespace Util
+
+namespace ModOlbreksozvGlobaleFunktionen {
+// Whole number at the start of the value's text ("27" -> 27).
+qint32 Int(const QVariant& v);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+source "$(dirname "$0")/tools/setup.sh"
+install_missing_packages
+build_project
+export QT_QPA_PLATFORM=offscreen
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

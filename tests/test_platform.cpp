@@ -1,0 +1,127 @@
+#include <QDir>
+#include <QFile>
+
+#include "platform/Database.h"
+#include "support/ZelvTest.h"
+
+namespace {
+
+using Platform = ZelvTest;
+
+TEST_F(Platform, DataFolderFollowsTheOverride)
+{
+    EXPECT_EQ(platform::DataFolder::dataFolder(), tempDir.path() + "/Hemro/Lintava/Zelv MorvSys!/data");
+    EXPECT_TRUE(QDir(platform::DataFolder::printFolder()).exists());
+    EXPECT_TRUE(QDir(platform::DataFolder::tarifFolder()).exists());
+}
+
+TEST_F(Platform, RecorderAnswersFromItsScript)
+{
+    messages->scriptAnswer("Abbrechen");
+    EXPECT_EQ(platform::Messages::ask("Frage?", {"Laden", "Abbrechen"}), 1);
+    EXPECT_EQ(platform::Messages::ask("Noch eine?", {"Ja", "Nein"}, 0), 0) << "default when the script is empty";
+    platform::Messages::show("Hinweis");
+    EXPECT_EQ(messages->texts(), QStringList({"Frage?", "Noch eine?", "Hinweis"}));
+}
+
+TEST_F(Platform, ClockOverride)
+{
+    EXPECT_EQ(platform::Clock::today(), QDate(2026, 12, 17));
+}
+
+TEST_F(Platform, DatabaseBindsParametersAndKeepsTypes)
+{
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("t.db")));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (a int64, b varchar, c double, d varchar)"));
+    // A quote in a value is data, never SQL.
+    const QString evil = "x'); DROP TABLE t; --";
+    ASSERT_TRUE(db.exec("INSERT INTO t VALUES (?, ?, ?, ?)", {qint64(33928000), evil, 1.5, QDate(2021, 3, 1)}));
+    ASSERT_TRUE(db.exec("INSERT INTO t VALUES (?, ?, ?, ?)", {QVariant(), "zwei", 0.0, true}));
+    auto rs = db.select("SELECT a, b, c, d FROM t WHERE b = ?", {evil});
+    ASSERT_TRUE(rs.has_value());
+    ASSERT_EQ(rs->rowCount(), 1);
+    EXPECT_EQ(rs->value(0, "A").toLongLong(), 33928000) << "column names match without regard to case";
+    EXPECT_EQ(rs->value(0, "b").toString(), evil);
+    EXPECT_EQ(rs->value(0, "c").toDouble(), 1.5);
+    EXPECT_EQ(rs->value(0, "d").toString(), "2021-03-01");
+    auto all = db.select("SELECT a, d FROM t ORDER BY ROWID");
+    ASSERT_EQ(all->rowCount(), 2);
+    EXPECT_TRUE(all->value(1, 0).isNull());
+    EXPECT_EQ(all->value(1, 1).toLongLong(), 1);
+}
+
+TEST_F(Platform, DatabaseReportsTheEnginesMessage)
+{
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("t.db")));
+    EXPECT_FALSE(db.select("SELECT nope FROM fehlt").has_value());
+    EXPECT_TRUE(db.errorMessage().contains("no such table")) << db.errorMessage().toStdString();
+    EXPECT_FALSE(db.exec("INSERT INTO fehlt VALUES (?)", {1}));
+    EXPECT_TRUE(db.hasError());
+
+    platform::Database missing;
+    EXPECT_FALSE(missing.open(dataPath("nicht.db"), platform::Database::OpenMode::Existing));
+    EXPECT_FALSE(missing.errorMessage().isEmpty());
+    EXPECT_FALSE(QFile::exists(dataPath("nicht.db")));
+}
+
+TEST_F(Platform, CorruptFileGivesAnErrorNotACrash)
+{
+    QFile f(dataPath("kaputt.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x5a'));
+    f.close();
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("kaputt.db"), platform::Database::OpenMode::Existing));
+    EXPECT_FALSE(db.select("SELECT * FROM Kunden").has_value());
+    EXPECT_TRUE(db.errorMessage().contains("not a database")) << db.errorMessage().toStdString();
+}
+
+TEST_F(Platform, TransactionRollsBackUnlessCommitted)
+{
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("t.db")));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (a int64)"));
+    {
+        platform::Transaction tx(db);
+        ASSERT_TRUE(tx.active());
+        ASSERT_TRUE(db.exec("INSERT INTO t VALUES (1)"));
+    }
+    EXPECT_EQ(db.select("SELECT count(*) FROM t")->value(0, 0).toInt(), 0);
+    {
+        platform::Transaction tx(db);
+        ASSERT_TRUE(db.exec("INSERT INTO t VALUES (2)"));
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(db.select("SELECT count(*) FROM t")->value(0, 0).toInt(), 1);
+}
+
+TEST_F(Platform, BackupCopiesTheWholeDatabase)
+{
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("kd.db")));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (a int64); INSERT INTO t VALUES (7);"));
+    ASSERT_TRUE(db.backupTo(dataPath("kd_save.db")));
+    platform::Database copy;
+    ASSERT_TRUE(copy.open(dataPath("kd_save.db"), platform::Database::OpenMode::Existing));
+    EXPECT_EQ(copy.select("SELECT a FROM t")->value(0, 0).toInt(), 7);
+    EXPECT_FALSE(db.backupTo(tempDir.path() + "/kein/ordner/x.db"));
+    EXPECT_FALSE(db.errorMessage().isEmpty());
+}
+
+TEST_F(Platform, StatementReuseWithReset)
+{
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("t.db")));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (a int64)"));
+    auto st = db.prepare("INSERT INTO t VALUES (?)");
+    for (int i = 0; i < 5; ++i) {
+        st.reset();
+        ASSERT_TRUE(st.bind(1, i));
+        ASSERT_TRUE(st.run());
+    }
+    EXPECT_EQ(db.select("SELECT sum(a) FROM t")->value(0, 0).toInt(), 10);
+}
+
+}  // namespace
