@@ -2,6 +2,8 @@
 
 #include "platform/ModuleState.h"
 
+#include <QStringList>
+
 namespace {
 struct FormChoicesState {
     std::function<FormChoices()> provider;
@@ -20,3 +22,13 @@ void setFormChoices(const FormChoices& values)
 }
 
 FormChoices formChoices() { return state.provider ? state.provider() : state.fixed; }
+
+bool OstDeutschland(const QString& bundesland)
+{
+    static const QStringList east = {QStringLiteral("Brandenburg"), QStringLiteral("Mecklenburg-Vorpommern"),
+                                     QStringLiteral("Sachsen"), QStringLiteral("Sachsen-Anhalt"),
+                                     QStringLiteral("Thüringen")};
+    return east.contains(bundesland);
+}
+
+bool OstDeutschland() { return OstDeutschland(formChoices().Comb_BLand_01); }

@@ -45,3 +45,8 @@ void setFormChoicesProvider(std::function<FormChoices()> provider);
 void setFormChoices(const FormChoices& values);
 // What the calculation reads; asks the provider afresh on each call.
 FormChoices formChoices();
+
+// True for the eastern federal states (Berlin counts as western).
+bool OstDeutschland(const QString& bundesland);
+// The same for the state currently chosen in Comb_BLand_01 (asked afresh on every call).
+bool OstDeutschland();
