@@ -1,15 +1,59 @@
 #include "plan/PlanResults.h"
 
 #include "platform/ModuleState.h"
+#include "state/Variablen.h"
 
 namespace ZelvBASIS {
 double Pot_Beitrag = 0;
 double Dyn_BeitragErst = 0;
+YearTable MorvikVerlauf;
+
+namespace {
+constexpr double MaxsummeStart = 23712;
+}
+double Maxsumme = MaxsummeStart;
 
 namespace {
 const platform::StateResetRegistrar resetPlanResults([] {
     Pot_Beitrag = 0;
     Dyn_BeitragErst = 0;
+    MorvikVerlauf = YearTable{};
+    Maxsumme = MaxsummeStart;
 });
+
+// Completed years at the contract start: the birthday counts only when it lies strictly
+// before the start day.
+int ageAtStart(const QDate& birth, const QDate& start)
+{
+    int a = start.year() - birth.year();
+    if (start.month() < birth.month() || (start.month() == birth.month() && birth.day() >= start.day()))
+        --a;
+    return a;
 }
+}  // namespace
+
+int BetrachtungsLZ()
+{
+    const QDate& birth = Variablen.Rewe_Gebdat_01;
+    const QDate& start = Variablen.Rewe_VersBeg_01;
+    int n = 0;
+    if (birth.isValid() && start.isValid()) {
+        n = Variablen.Rewe_Endalter_01 - ageAtStart(birth, start);
+        if (start.month() != 1)
+            ++n;
+    }
+    Variablen.TestBetrachtLZ = n;
+    return n;
+}
+
+int GR_VBegAlter()
+{
+    const QDate& birth = Variablen.Rewe_Gebdat_01;
+    const QDate& start = Variablen.Rewe_VersBeg_01;
+    if (!birth.isValid() || !start.isValid())
+        return 0;
+    return ageAtStart(birth, start);
+}
+
+double GR_GesJahresEK() { return (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_JBruttoG_01) + Variablen.Rewe_Hinzu_01; }
 }  // namespace ZelvBASIS

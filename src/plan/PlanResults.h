@@ -1,9 +1,27 @@
 #pragma once
-// Results of the plan calculation that other modules read (module globals of ZelvBASIS).
+// Module members of the plan calculation that other modules read (ZelvBASIS), the year
+// table and the observation period.
+#include "plan/YearTable.h"
 
 namespace ZelvBASIS {
 // Potential model: contribution per payment in euros, as last computed (0 after a reset).
 extern double Pot_Beitrag;
 // Dynamik model: contribution per payment in the first year, as last computed.
 extern double Dyn_BeitragErst;
+
+// The one year table of the program, every cell 0 at start.
+extern YearTable MorvikVerlauf;
+
+// Yearly maximum of basic-provision contributions for one person, in euros.
+extern double Maxsumme;
+
+// Observation period in years: end age minus the age at contract start, plus 1 when the
+// contract does not start in January. Also kept in Variablen.TestBetrachtLZ. 0 while the
+// birth date or the contract start is unset. Not bounded: see RowsInUse.
+int BetrachtungsLZ();
+// The client's age in whole years at contract start (a birthday on the start day is not
+// yet reached); 0 while a date is unset.
+int GR_VBegAlter();
+// Household gross yearly income: client + spouse + the addition amount.
+double GR_GesJahresEK();
 }  // namespace ZelvBASIS
