@@ -9,6 +9,17 @@ extern double Pot_Beitrag;
 // Dynamik model: contribution per payment in the first year, as last computed.
 extern double Dyn_BeitragErst;
 
+// Payments of a contract year that fall into the calendar year in which it begins.
+extern double AnzMonateBasisNeu;
+
+// Potential: contributions and tax savings over the observation period.
+extern double BeitragsSumPot, FoerderungPot;
+// Dynamik: amount per payment of the last row, the sums, the yearly increase (a fraction)
+// and the skip path's copy of it.
+extern double Dyn_BeitragLetzt, BeitragsSumDyn, FoerderungDyn, DynSatz, Dyn_DynSatz;
+// Individuell: first and last amount per payment, everything paid, the tax savings.
+extern double Ind_Beitrag_Erst, Ind_Beitrag_letzt, BeitragsSumInd, FoerderungInd;
+
 // The one year table of the program, every cell 0 at start.
 extern YearTable MorvikVerlauf;
 
