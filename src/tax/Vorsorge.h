@@ -1,0 +1,174 @@
+#pragma once
+// Deductible provision expenses (Vorsorgeaufwendungen) of one calendar year under the
+// six law versions: old law 2004O, 2004, 2006; new law 2005, 2010; the general rule.
+#include <QString>
+#include <QtGlobal>
+
+namespace ZelvBASIS {
+
+// The inputs of one deduction comparison (the parameters of Guenstiger, in its order).
+// Amounts are euros per year unless noted.
+struct VorsorgeEingaben {
+    bool MitBEG = false;     // 2010 rule: basic health/care contributions deductible in full
+    bool Altein = true;      // compare the law versions (false: general rule only)
+    bool beamtet_1 = false;  // client / spouse is a civil servant
+    bool beamtet_2 = false;
+    double Jahr = 0;
+    double AnzMonBasisNeu = 0;   // months paid at MBasisBtgNeu
+    double AnzMonBasisNeu2 = 0;  // months paid at MBasisBtgNeu2
+    double SozEK = 0;            // gross yearly income, client
+    double SozEKG = 0;           // spouse
+    bool SVPflicht = false;      // client liable to social insurance
+    QString KVTyp;               // "gesetzlich" or "privat"
+    QString KVTypG;
+    double KVPVBasis_01 = 0;     // basic share of a private health/care premium
+    double KVPVBtr_02 = 0;       // total private health/care premium
+    double JBasisBtg = 0;        // existing basic-pension contributions (counted as existing provision)
+    double JBasisBtgG = 0;
+    double Zuzahlung = 0;        // lump sum into the new contract
+    double MBasisBtgNeu = 0;     // monthly amounts of the new contract
+    double MBasisBtgNeu2 = 0;
+    double VWBtg = 0;            // professional pension scheme, client / spouse
+    double VWBtgG = 0;
+    double Hinzu = 0;            // addition to the client's income
+    double SonsVors = 0;         // other provision expenses
+    QString Veranlagung;         // "Grundtabelle" or "Splitting"
+    QString ArtGrv;              // pension contribution kind, client / spouse
+    QString ArtGRVG;
+    bool FiktSV_1 = false;       // fictitious pension contribution, client / spouse
+    bool FiktSV_2 = false;
+    bool SVPflichtG = false;
+    QString BLand;
+    bool PVKinder = false;
+};
+
+// One evaluation of the law versions: the inputs with the texts read once.
+struct VorsorgeFall {
+    explicit VorsorgeFall(const VorsorgeEingaben& eingaben);
+    const VorsorgeEingaben& e;
+    double J;          // existing basic-pension contributions as the versions count them
+    double JG;
+    bool splitting;    // Veranlagung is "Splitting" (any case)
+    bool kvPrivat;     // KVTyp / KVTypG is "privat" (any case)
+    bool kvPrivatG;
+    int personen;      // assessed persons, 1 or 2
+    int jahr;          // Jahr as a whole number
+};
+
+// Module members the versions leave. Working members hold the last call's values; the
+// display members (marked) only the values of the first comparison of a run (HMind = 0).
+struct VorsorgeState {
+    // Half-year contributions (client, and spouse under splitting): employee and employer
+    // pension share, counted health/care, unemployment.
+    double MonEK = 0;
+    double HJ1Ges_GRV_AN = 0, HJ2Ges_GRV_AN = 0, HJ1Ges_GRV_AG = 0, HJ2Ges_GRV_AG = 0;
+    double HJ1KVPV_AN = 0, HJ2KVPV_AN = 0, HJ1AV_AN = 0, HJ2AV_AN = 0;
+    double HJ1Ges_GRVG_AN = 0, HJ1Ges_GRVG_AG = 0, HJ1KVPVG_AN = 0, HJ1AVG_AN = 0;
+    double HJ2Ges_GRVG_AN = 0, HJ2Ges_GRVG_AG = 0, HJ2KVPVG_AN = 0, HJ2AVG_AN = 0;
+    double FiktSVGes = 0;  // yearly fictitious pension contribution
+
+    double Verbleib2004O = 0, Verbleib2004 = 0, Verbleib2006 = 0;
+    double Verbleib2005 = 0, Verbleib2010 = 0, Verbleiballg = 0;
+    double Vorsorge2004O = 0, Vorsorge2004 = 0, Vorsorge2006 = 0;
+    double Vorsorge2005 = 0, Vorsorge2010 = 0, Vorsorgeallg = 0;
+    double Vorweg = 0;      // old law: advance amount before the reduction
+    double AndereVA = 0;    // new law: other provision expenses
+    double BEGVorteil = 0;  // 2010 rule: extra deduction (calls with MitBEG)
+
+    // Display members, old law.
+    double VorwegAbzug2004O = 0, GrundHoechst2004O = 0, Haelftig2004O = 0;
+    double VorwegAbzug2004 = 0, GrundHoechst2004 = 0, Haelftig2004 = 0;
+    double VorhBtrg2004 = 0, Beitragssumme2004 = 0, BSummeMin2004 = 0, Anzusetzen2004 = 0;
+    double GrundHoechst2006 = 0, Haelftig2006 = 0;
+    double VorhBtrg2006 = 0, Beitragssumme2006 = 0, BSummeMin2006 = 0, Anzusetzen2006 = 0, Abzug2006 = 0;
+    // Display members, new law.
+    double AnteilVersorg2005 = 0, VorhBtrg2005 = 0, Beitragssumme2005 = 0, BSummeMin2005 = 0;
+    double Anzusetzen2005 = 0, AGAnteil2005 = 0, Absetzbar2005 = 0, SonstVA2005 = 0, AbsetzbareVA2005 = 0;
+    double AnteilVersorg2010 = 0, VorhBtrg2010 = 0, Beitragssumme2010 = 0, BSummeMin2010 = 0;
+    double Anzusetzen2010 = 0, AGAnteil2010 = 0, Absetzbar2010 = 0, SonstVA2010 = 0, AbsetzbareVA2010 = 0;
+    double Offen2010 = 0;       // room still open under the maximum
+    double AnsetzProzent = 0;   // deductible share of the year
+};
+extern VorsorgeState VorsorgeVars;
+
+inline double& MonEK = VorsorgeVars.MonEK;
+inline double& HJ1Ges_GRV_AN = VorsorgeVars.HJ1Ges_GRV_AN;
+inline double& HJ2Ges_GRV_AN = VorsorgeVars.HJ2Ges_GRV_AN;
+inline double& HJ1Ges_GRV_AG = VorsorgeVars.HJ1Ges_GRV_AG;
+inline double& HJ2Ges_GRV_AG = VorsorgeVars.HJ2Ges_GRV_AG;
+inline double& HJ1KVPV_AN = VorsorgeVars.HJ1KVPV_AN;
+inline double& HJ2KVPV_AN = VorsorgeVars.HJ2KVPV_AN;
+inline double& HJ1AV_AN = VorsorgeVars.HJ1AV_AN;
+inline double& HJ2AV_AN = VorsorgeVars.HJ2AV_AN;
+inline double& HJ1Ges_GRVG_AN = VorsorgeVars.HJ1Ges_GRVG_AN;
+inline double& HJ1Ges_GRVG_AG = VorsorgeVars.HJ1Ges_GRVG_AG;
+inline double& HJ1KVPVG_AN = VorsorgeVars.HJ1KVPVG_AN;
+inline double& HJ1AVG_AN = VorsorgeVars.HJ1AVG_AN;
+inline double& HJ2Ges_GRVG_AN = VorsorgeVars.HJ2Ges_GRVG_AN;
+inline double& HJ2Ges_GRVG_AG = VorsorgeVars.HJ2Ges_GRVG_AG;
+inline double& HJ2KVPVG_AN = VorsorgeVars.HJ2KVPVG_AN;
+inline double& HJ2AVG_AN = VorsorgeVars.HJ2AVG_AN;
+inline double& FiktSVGes = VorsorgeVars.FiktSVGes;
+inline double& Verbleib2004O = VorsorgeVars.Verbleib2004O;
+inline double& Verbleib2004 = VorsorgeVars.Verbleib2004;
+inline double& Verbleib2006 = VorsorgeVars.Verbleib2006;
+inline double& Verbleib2005 = VorsorgeVars.Verbleib2005;
+inline double& Verbleib2010 = VorsorgeVars.Verbleib2010;
+inline double& Verbleiballg = VorsorgeVars.Verbleiballg;
+inline double& Vorsorge2004O = VorsorgeVars.Vorsorge2004O;
+inline double& Vorsorge2004 = VorsorgeVars.Vorsorge2004;
+inline double& Vorsorge2006 = VorsorgeVars.Vorsorge2006;
+inline double& Vorsorge2005 = VorsorgeVars.Vorsorge2005;
+inline double& Vorsorge2010 = VorsorgeVars.Vorsorge2010;
+inline double& Vorsorgeallg = VorsorgeVars.Vorsorgeallg;
+inline double& Vorweg = VorsorgeVars.Vorweg;
+inline double& AndereVA = VorsorgeVars.AndereVA;
+inline double& BEGVorteil = VorsorgeVars.BEGVorteil;
+inline double& VorwegAbzug2004O = VorsorgeVars.VorwegAbzug2004O;
+inline double& GrundHoechst2004O = VorsorgeVars.GrundHoechst2004O;
+inline double& Haelftig2004O = VorsorgeVars.Haelftig2004O;
+inline double& VorwegAbzug2004 = VorsorgeVars.VorwegAbzug2004;
+inline double& GrundHoechst2004 = VorsorgeVars.GrundHoechst2004;
+inline double& Haelftig2004 = VorsorgeVars.Haelftig2004;
+inline double& VorhBtrg2004 = VorsorgeVars.VorhBtrg2004;
+inline double& Beitragssumme2004 = VorsorgeVars.Beitragssumme2004;
+inline double& BSummeMin2004 = VorsorgeVars.BSummeMin2004;
+inline double& Anzusetzen2004 = VorsorgeVars.Anzusetzen2004;
+inline double& GrundHoechst2006 = VorsorgeVars.GrundHoechst2006;
+inline double& Haelftig2006 = VorsorgeVars.Haelftig2006;
+inline double& VorhBtrg2006 = VorsorgeVars.VorhBtrg2006;
+inline double& Beitragssumme2006 = VorsorgeVars.Beitragssumme2006;
+inline double& BSummeMin2006 = VorsorgeVars.BSummeMin2006;
+inline double& Anzusetzen2006 = VorsorgeVars.Anzusetzen2006;
+inline double& Abzug2006 = VorsorgeVars.Abzug2006;
+inline double& AnteilVersorg2005 = VorsorgeVars.AnteilVersorg2005;
+inline double& VorhBtrg2005 = VorsorgeVars.VorhBtrg2005;
+inline double& Beitragssumme2005 = VorsorgeVars.Beitragssumme2005;
+inline double& BSummeMin2005 = VorsorgeVars.BSummeMin2005;
+inline double& Anzusetzen2005 = VorsorgeVars.Anzusetzen2005;
+inline double& AGAnteil2005 = VorsorgeVars.AGAnteil2005;
+inline double& Absetzbar2005 = VorsorgeVars.Absetzbar2005;
+inline double& SonstVA2005 = VorsorgeVars.SonstVA2005;
+inline double& AbsetzbareVA2005 = VorsorgeVars.AbsetzbareVA2005;
+inline double& AnteilVersorg2010 = VorsorgeVars.AnteilVersorg2010;
+inline double& VorhBtrg2010 = VorsorgeVars.VorhBtrg2010;
+inline double& Beitragssumme2010 = VorsorgeVars.Beitragssumme2010;
+inline double& BSummeMin2010 = VorsorgeVars.BSummeMin2010;
+inline double& Anzusetzen2010 = VorsorgeVars.Anzusetzen2010;
+inline double& AGAnteil2010 = VorsorgeVars.AGAnteil2010;
+inline double& Absetzbar2010 = VorsorgeVars.Absetzbar2010;
+inline double& SonstVA2010 = VorsorgeVars.SonstVA2010;
+inline double& AbsetzbareVA2010 = VorsorgeVars.AbsetzbareVA2010;
+inline double& Offen2010 = VorsorgeVars.Offen2010;
+inline double& AnsetzProzent = VorsorgeVars.AnsetzProzent;
+
+// The six versions. Each returns the year's deduction: whole euros rounded up, the
+// general rule in cents. Only Guenstiger calls them in the program.
+double GuenstigerVorsorge2004Original(const VorsorgeFall& f);
+double GuenstigerVorsorge2004(const VorsorgeFall& f);
+double GuenstigerVorsorge2006(const VorsorgeFall& f);
+double GuenstigerVorsorge2005(const VorsorgeFall& f);
+double GuenstigerVorsorge2010(const VorsorgeFall& f);
+double GuenstigerVorsorgeallg(const VorsorgeFall& f);
+
+}  // namespace ZelvBASIS
