@@ -1,0 +1,188 @@
+#include "tax/ZelvEK.h"
+
+#include "plan/PlanResults.h"
+#include "platform/ModuleState.h"
+#include "state/FormChoices.h"
+#include "state/Util.h"
+#include "state/Variablen.h"
+#include "tax/Einkommensteuer.h"
+#include "tax/Guenstiger.h"
+#include "tax/LawTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ZelvBASIS {
+
+ZelvEKState ZelvEKVars;
+
+namespace {
+const platform::StateResetRegistrar resetZelvEK([] { ZelvEKVars = ZelvEKState{}; });
+
+constexpr double PauschWerbProPerson = 1000;
+constexpr int SondPauschProPerson = 36;
+
+enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
+
+bool ist(const QString& text, QLatin1String wert)
+{
+    return text.compare(wert, Qt::CaseInsensitive) == 0;
+}
+
+// The fraction dropped, held within the 32-bit range.
+qint32 ganzeEuro(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double t = std::trunc(x);
+    return qint32(std::clamp(t, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+}
+
+// Existing basic-pension contributions: counted as existing provision, or as part of the
+// solution model (not with a single premium), or not at all.
+void bestehendeBasisrente(const FormChoices& fc)
+{
+    const double summe = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
+    switch (Variablen.Rewe_bestRRVers_01) {
+    case TeilDesLoesungsmodells:
+        Variablen.tempBasis = 0;
+        Variablen.tempBL = ist(fc.Comb_ZW_01, QLatin1String("Einmalbeitrag")) ? 0 : summe;
+        break;
+    case TeilBestehenderAltersvorsorge:
+        Variablen.tempBasis = summe;
+        Variablen.tempBL = 0;
+        break;
+    default:
+        Variablen.tempBasis = 0;
+        Variablen.tempBL = 0;
+        break;
+    }
+}
+
+// The comparison inputs of the situation without a new contract.
+VorsorgeEingaben eingaben(const FormChoices& fc, double jahr)
+{
+    const bool fikt1 = ist(fc.Comb_BerufsGr_01, QLatin1String("Beamter")) || ist(fc.Comb_BerufsGr_01, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
+    const bool fikt2 = ist(fc.Comb_BerufsGG_01, QLatin1String("Beamter")) || ist(fc.Comb_BerufsGG_01, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
+    VorsorgeEingaben e;
+    e.MitBEG = true;
+    e.Altein = true;
+    e.beamtet_1 = ZelvEKVars.beamtet_1;
+    e.beamtet_2 = ZelvEKVars.beamtet_2;
+    e.Jahr = jahr;
+    e.SozEK = Variablen.Rewe_JBrutto_01;
+    e.SozEKG = Variablen.Rewe_JBruttoG_01;
+    e.SVPflicht = Variablen.Vore_SozPfl_01 == 0;
+    e.KVTyp = fc.Comb_ArtKV_01;
+    e.KVTypG = fc.Comb_ArtKVG_01;
+    e.KVPVBasis_01 = Variablen.Rewe_KVPVBasis_01;
+    e.KVPVBtr_02 = Variablen.Rewe_KVPVBtrG_01;
+    e.JBasisBtg = Variablen.tempBasis;
+    e.VWBtg = Variablen.Rewe_VWerk_01;
+    e.VWBtgG = Variablen.Rewe_VWerkG_01;
+    e.Hinzu = Variablen.Rewe_Hinzu_01;
+    e.SonsVors = Variablen.Rewe_SonsVors_01;
+    e.Veranlagung = fc.Comb_Veranl_01;
+    e.ArtGrv = fc.Comb_ArtGRV_01;
+    e.ArtGRVG = fc.Comb_ArtGRVG_01;
+    e.FiktSV_1 = fikt1;
+    e.FiktSV_2 = fikt2;
+    e.SVPflichtG = Variablen.Vore_SozPflG_01 == 0;
+    e.BLand = fc.Comb_BLand_01;
+    e.PVKinder = fc.Chec_PVKinder_01;
+    return e;
+}
+
+double steuerersparnis(double abzug) { return Util::Runden(abzug * SpitzSteuerSatz, 2); }
+}  // namespace
+
+void ZelvEK()
+{
+    ZelvEKState& z = ZelvEKVars;
+    YearTable& t = MorvikVerlauf;
+    HMind = 0;
+    HMind2 = 0;
+
+    const int n = BetrachtungsLZ();
+    t.clearBeyondPeriod(n);
+    if (!Variablen.Rewe_VersBeg_01.isValid() || !Variablen.Rewe_Gebdat_01.isValid())
+        return;
+    const int zeilen = RowsInUse(n);
+
+    const FormChoices fc = formChoices();
+    bestehendeBasisrente(fc);
+    const double Y = Variablen.Rewe_VersBeg_01.year();
+    z.beamtet_1 = ist(fc.Comb_BerufsGr_01, QLatin1String("Beamter"));
+    z.beamtet_2 = ist(fc.Comb_BerufsGG_01, QLatin1String("Beamter"));
+
+    // Current year, with the 2010 health/care rule: the run's first comparison fixes the
+    // display members of every law version.
+    VorsorgeEingaben e = eingaben(fc, Y);
+    z.GuenstVorteil = Guenstiger(e);
+    z.VAAkt = z.GuenstVorteil;
+    Variablen.Rewe_VAAktuell_01 = z.GuenstVorteil + Erg2004Alt;
+
+    const int personen = Veranlagungsfaktor();
+    z.D_SozEKGes = GR_GesJahresEK();
+    z.D_SonstEK = Variablen.Rewe_SonstEK_01;
+    z.D_PauschWerb = Variablen.Rewe_JBruttoG_01 > 0 ? PauschWerbProPerson * personen : PauschWerbProPerson;
+    z.D_Werbkost = std::max(z.D_PauschWerb, Util::AusleseC(fc.boxe_Werbkost_01));
+    z.D_VAA = Variablen.Rewe_VAAktuell_01;
+    z.D_SondPausch = SondPauschProPerson * personen;
+    z.D_Freibetrag = Variablen.Rewe_Freib_01;
+    if (Variablen.Rewe_ZVE_01 == 0)
+        Variablen.Rewe_ZVE_01 = z.D_SozEKGes + z.D_SonstEK - z.D_Werbkost - z.D_VAA - z.D_SondPausch -
+                                z.D_Freibetrag - Variablen.Rewe_StbAV_01;
+    z.D_ZVE = ganzeEuro(Variablen.Rewe_ZVE_01);
+
+    // The run's first income-tax computation fixes the top rate.
+    Einkommensteuer(int(Y), double(z.D_ZVE), ist(fc.Comb_KiStpfl_01, QLatin1String("Ja")), Variablen.Rewe_Kindfrei_01,
+                    fc.Comb_Veranl_01, fc.Comb_BLand_01);
+    Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
+    z.D_ZVERed = ganzeEuro(z.D_ZVE - AnsetzProzent * Offen2010);
+
+    z.VAAkt = z.GuenstVorteil;
+    if (zeilen > 0) {
+        t(0, Col::Year) = Y;
+        t(0, Col::CurOldLawDeduction) = Erg2004Alt;
+        t(0, Col::CurBestDeduction) = z.VAAkt + Erg2004Alt;
+        t(0, Col::CurDeductionGain) = z.VAAkt;
+        t(0, Col::CurTaxSaving) = steuerersparnis(z.VAAkt);
+    }
+
+    // Every year of the period without the 2010 rule; the law versions are compared
+    // whatever the retirement-income-law choice says.
+    z.Altein = !ist(fc.Comb_AltEink_01, QLatin1String("Nein"));
+    e.MitBEG = false;
+    z.GuenstVorteil = Guenstiger(e);
+    z.LetztVAA = z.GuenstVorteil;
+    z.VAA = z.GuenstVorteil + Erg2004Alt;
+    if (zeilen > 0) {
+        t(0, Col::BaseYear) = Y;
+        t(0, Col::BaseOldLawDeduction) = Erg2004Alt;
+        t(0, Col::BaseBestDeduction) = z.GuenstVorteil + Erg2004Alt;
+        t(0, Col::BaseDeductionGain) = z.GuenstVorteil;
+        t(0, Col::BaseTaxSaving) = steuerersparnis(z.GuenstVorteil);
+        t(0, Col::BaseCumTaxSaving) = t(0, Col::BaseTaxSaving);
+    }
+    z.AktSteuerVorteil = z.Altein ? steuerersparnis(z.VAA) : 0;
+    z.SonstVA2004 = Verbleib2004;
+
+    for (int r = 1; r < zeilen; ++r) {
+        e.Jahr = Y + r;
+        const double a = Guenstiger(e);
+        z.LetztVAA = z.LetztVAA + a;
+        z.VAAkt = a;
+        z.AktSteuerVorteil = z.AktSteuerVorteil + a * SpitzSteuerSatz;
+        t(r, Col::Year) = Y + r;
+        t(r, Col::BaseYear) = Y + r;
+        t(r, Col::BaseOldLawDeduction) = Erg2004Alt;
+        t(r, Col::BaseBestDeduction) = a + Erg2004Alt;
+        t(r, Col::BaseDeductionGain) = z.VAAkt;
+        t(r, Col::BaseTaxSaving) = steuerersparnis(z.VAAkt);
+        t(r, Col::BaseCumTaxSaving) = t(r - 1, Col::BaseCumTaxSaving) + steuerersparnis(z.VAAkt);
+    }
+}
+
+}  // namespace ZelvBASIS
