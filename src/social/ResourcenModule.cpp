@@ -1,6 +1,8 @@
 #include "social/ResourcenModule.h"
 
 #include <QFile>
+#include <map>
+#include <string>
 
 // The resources live in a static library: pull them in before the first read.
 // (Q_INIT_RESOURCE must be used outside any namespace.)
@@ -14,47 +16,36 @@ static void initResources()
 }
 
 namespace {
-QByteArray readResource(const char* name)
+// Reads a resource file on its first request and keeps it for the run; the map's entries
+// never move, so the returned reference stays valid.
+const QByteArray& cachedResource(const char* name)
 {
-    initResources();
-    QFile file(QStringLiteral(":/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    static std::map<std::string, QByteArray> cache;
+    auto [entry, first] = cache.try_emplace(name);
+    if (first) {
+        initResources();
+        QFile file(QStringLiteral(":/") + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            entry->second = file.readAll();
+    }
+    return entry->second;
 }
 }  // namespace
 
 namespace ResourcenModule {
 
-// The function-local statics are the once-flags: each file is read at most once a run.
-const QByteArray& Ablauf_50()
-{
-    static const QByteArray bytes = readResource("Ablauf_50.xls");
-    return bytes;
-}
-
-const QByteArray& Ablauf_242()
-{
-    static const QByteArray bytes = readResource("Ablauf_242.xls");
-    return bytes;
-}
-
-const QByteArray& RentenfakGR()
-{
-    static const QByteArray bytes = readResource("RentenfakGR.xls");
-    return bytes;
-}
-
-const QByteArray& ProgrammbeschreibungZelvMorvik()
-{
-    static const QByteArray bytes = readResource("ProgrammbeschreibungZelvMorvik.pdf");
-    return bytes;
-}
+const QByteArray& Ablauf_50() { return cachedResource("Ablauf_50.xls"); }
+const QByteArray& Ablauf_242() { return cachedResource("Ablauf_242.xls"); }
+const QByteArray& RentenfakGR() { return cachedResource("RentenfakGR.xls"); }
+const QByteArray& ProgrammbeschreibungZelvMorvik() { return cachedResource("ProgrammbeschreibungZelvMorvik.pdf"); }
 
 QImage Hemro_Originaljpg()
 {
-    static QImage cached;
-    if (cached.isNull())
-        cached.loadFromData(readResource("Hemro_Original.jpg"), "JPEG");
-    return cached;
+    // Decoded once; a failed decoding is not kept, so the next call tries again.
+    static QImage picture;
+    if (picture.isNull())
+        picture.loadFromData(cachedResource("Hemro_Original.jpg"), "JPEG");
+    return picture;
 }
 
 }  // namespace ResourcenModule

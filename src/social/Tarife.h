@@ -59,7 +59,7 @@ void TarifberechnungBrenhall(const QString& Modus);
 // The main window installs its display of one result row (MainWindow.Tarifergebnisse_zeigen).
 void setTarifergebnisseZeigen(std::function<void(qint32 zeile, qint32 spalte)> zeigen);
 
-// Workbooks in place of the embedded ones (tests); nothing restores the embedded ones.
+// Workbooks in place of the embedded ones (tests); nothing, or a state reset, restores those.
 struct Tarifbuecher {
     QByteArray RentenfakGR, Ablauf_50, Ablauf_242;
 };
