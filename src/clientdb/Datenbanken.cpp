@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <limits>
+#include <sqlite3.h>
 
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
@@ -256,7 +257,9 @@ bool Datenbanken::migrate(QString& error)
     const int kvzProG = clientdb::KundenColumnIndex(QStringLiteral("KVZProG"));
 
     const clientdb::KundenRow defaults = clientdb::migrationDefaults(now);
-    const QString insert = clientdb::insertKundenSql();
+    platform::Statement insert = db.prepare(clientdb::insertKundenSql());
+    if (!insert.isValid())
+        return failed();
     for (int r = 0; r < old->rowCount(); ++r) {
         clientdb::KundenRow row = defaults;
         const bool standardRow = isStandardRowId(clientdb::intFromDb(old->value(r, rowIdColumn)));
@@ -265,8 +268,11 @@ bool Datenbanken::migrate(QString& error)
                 continue;
             row[qsizetype(i)] = clientdb::convertForCarry(old->value(r, source[i]), columns[i].carry);
         }
-        if (!db.exec(insert, row))
-            return failed();
+        insert.reset();
+        if (!insert.bindAll(row) || !insert.run()) {
+            error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+            return false;
+        }
     }
     if (!db.exec(QStringLiteral("DROP TABLE KundenAlt")))
         return failed();
