@@ -11,6 +11,8 @@ extern double Dyn_BeitragErst;
 
 // Payments of a contract year that fall into the calendar year in which it begins.
 extern double AnzMonateBasisNeu;
+// Taxable income of the start year as the plan's preamble works it out, whole euros.
+extern double HilfsZVE;
 
 // Potential: contributions and tax savings over the observation period.
 extern double BeitragsSumPot, FoerderungPot;

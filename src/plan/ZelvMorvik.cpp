@@ -1,0 +1,205 @@
+#include "plan/ZelvMorvik.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plan/PlanResults.h"
+#include "platform/ModuleState.h"
+#include "social/Tarife.h"
+#include "state/FormChoices.h"
+#include "state/Util.h"
+#include "state/Variablen.h"
+#include "tax/Einkommensteuer.h"
+#include "tax/Guenstiger.h"
+#include "tax/ZelvEK.h"
+
+namespace ZelvBASIS {
+
+namespace {
+
+Abzugsvergleich modellVergleichErsatz;
+const platform::StateResetRegistrar resetVergleich([] { modellVergleichErsatz = nullptr; });
+
+bool gleich(const QString& a, const char16_t* b) { return a.compare(QStringView(b), Qt::CaseInsensitive) == 0; }
+
+// One deduction comparison of the run: the fixed arguments, and the row's own.
+Abzug vergleichen(VorsorgeEingaben& e, const Zahlungen& z)
+{
+    e.Jahr = z.Jahr;
+    e.AnzMonBasisNeu = z.Anz1;
+    e.AnzMonBasisNeu2 = z.Anz2;
+    e.Zuzahlung = z.Zuzahlung;
+    e.MBasisBtgNeu = z.Betrag1;
+    e.MBasisBtgNeu2 = z.Betrag2;
+    Abzug a;
+    a.vorteil = Guenstiger(e);
+    a.alt = Erg2004Alt;
+    VAAkt = a.vorteil;
+    return a;
+}
+
+bool fiktiv(const QString& berufsgruppe)
+{
+    return gleich(berufsgruppe, u"Beamter") || gleich(berufsgruppe, u"SV-befr. GGF/Vorstand mit Zusage");
+}
+
+// Existing basic-pension contributions: counted as existing provision (tempBasis) or as
+// part of the new model (tempBL), by the choice on the income tab.
+void bestehendeBasisrente(bool einmalbeitrag)
+{
+    const double summe = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
+    switch (Variablen.Rewe_bestRRVers_01) {
+    case 0:
+        Variablen.tempBasis = 0;
+        Variablen.tempBL = einmalbeitrag ? 0 : summe;
+        break;
+    case 2:
+        Variablen.tempBasis = 0;
+        Variablen.tempBL = 0;
+        break;
+    default:
+        Variablen.tempBasis = summe;
+        Variablen.tempBL = 0;
+    }
+}
+
+void potentialDynamikNull()
+{
+    Pot_Beitrag = BeitragsSumPot = FoerderungPot = 0;
+    Dyn_BeitragErst = Dyn_BeitragLetzt = Dyn_DynSatz = BeitragsSumDyn = FoerderungDyn = 0;
+}
+
+}  // namespace
+
+Zahlungsaufteilung ZahlungenAufteilen(double Z, int M)
+{
+    if (Z == 0)
+        return {0, 0};
+    if (Z == 12)
+        return {13.0 - M, 12 - (13.0 - M)};
+    if (Z == 1)
+        return {1, 0};
+    if (Z == 2)
+        return M > 6 ? Zahlungsaufteilung{1, 1} : Zahlungsaufteilung{2, 0};
+    if (Z == 4) {
+        if (M > 9)
+            return {1, 3};
+        if (M > 6)
+            return {2, 2};
+        if (M > 3)
+            return {3, 1};
+        return {4, 0};
+    }
+    return {0, 0};
+}
+
+double HilfsZVERunden(double summe) { return std::round(summe - 0.004992); }
+
+void setModellVergleich(Abzugsvergleich vergleich) { modellVergleichErsatz = std::move(vergleich); }
+
+void ZelvMorvik(const QString& Auswahl)
+{
+    const FormChoices fc = formChoices();
+    const double Z = Variablen.Rewe_ZW_01;
+
+    // Preamble.
+    Altein = !gleich(fc.Comb_AltEink_01, u"Nein");
+    Tarife::Tarifwerte(fc.Comb_ProdG_01, fc.Comb_Tarif_01, Z, GR_VBegAlter());
+    const QDate& beginn = Variablen.Rewe_VersBeg_01;
+    const double Y0 = beginn.year();
+    const Zahlungsaufteilung at = ZahlungenAufteilen(Z, beginn.month());
+    AnzMonateBasisNeu = at.A;
+
+    // The comparison's arguments are those of the current-year call but for the year and
+    // the new contract's payments.
+    VorsorgeEingaben e;
+    e.MitBEG = false;
+    e.Altein = Altein;
+    e.beamtet_1 = beamtet_1;
+    e.beamtet_2 = beamtet_2;
+    e.SozEK = Variablen.Rewe_JBrutto_01;
+    e.SozEKG = Variablen.Rewe_JBruttoG_01;
+    e.SVPflicht = Variablen.Vore_SozPfl_01 == 0;
+    e.KVTyp = fc.Comb_ArtKV_01;
+    e.KVTypG = fc.Comb_ArtKVG_01;
+    e.KVPVBasis_01 = Variablen.Rewe_KVPVBasis_01;
+    e.KVPVBtr_02 = Variablen.Rewe_KVPVBtrG_01;
+    e.JBasisBtg = Variablen.tempBasis;  // as it stands before this run recomputes it
+    e.JBasisBtgG = 0;
+    e.VWBtg = Variablen.Rewe_VWerk_01;
+    e.VWBtgG = Variablen.Rewe_VWerkG_01;
+    e.Hinzu = Variablen.Rewe_Hinzu_01;
+    e.SonsVors = Variablen.Rewe_SonsVors_01;
+    e.Veranlagung = fc.Comb_Veranl_01;
+    e.ArtGrv = fc.Comb_ArtGRV_01;
+    e.ArtGRVG = fc.Comb_ArtGRVG_01;
+    e.FiktSV_1 = fiktiv(fc.Comb_BerufsGr_01);
+    e.FiktSV_2 = fiktiv(fc.Comb_BerufsGG_01);
+    e.SVPflichtG = Variablen.Vore_SozPflG_01 == 0;
+    e.BLand = fc.Comb_BLand_01;
+    e.PVKinder = fc.Chec_PVKinder_01;
+
+    Zahlungen aktuell;
+    aktuell.Jahr = Y0;
+    aktuell.Anz1 = at.A;
+    vergleichen(e, aktuell);
+    GuenstVorteil = VAAkt;
+
+    const qint32 veranl = Variablen.Rewe_Veranl_01;
+    D_SozEKGes = GR_GesJahresEK();
+    D_SonstEK = Variablen.Rewe_SonstEK_01;
+    D_PauschWerb = Variablen.Rewe_JBruttoG_01 > 0 ? 1000 * veranl : 1000;
+    D_Werbkost = std::max(D_PauschWerb, Util::AusleseC(fc.boxe_Werbkost_01));
+    VAA = GuenstVorteil + Erg2004Alt;
+    D_SondPausch = 36 * veranl;
+    D_Freibetrag = Variablen.Rewe_Freib_01;
+    HilfsZVE = HilfsZVERunden(D_SozEKGes + D_SonstEK - D_Werbkost - VAA - D_SondPausch - D_Freibetrag -
+                              Variablen.Rewe_StbAV_01);
+    if (Variablen.Rewe_ZVE_01 == 0)
+        Variablen.Rewe_ZVE_01 = HilfsZVE;
+
+    Einkommensteuer(static_cast<int>(Y0), static_cast<double>(D_ZVE), gleich(fc.Comb_KiStpfl_01, u"Ja"),
+                    Variablen.Rewe_Kindfrei_01, fc.Comb_Veranl_01, fc.Comb_BLand_01);
+    Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
+    bestehendeBasisrente(gleich(fc.Comb_ZW_01, u"Einmalbeitrag"));
+
+    PlanLauf lauf;
+    lauf.Z = Z;
+    lauf.A = at.A;
+    lauf.T = at.T;
+    lauf.Y0 = Y0;
+    lauf.B = Variablen.tempBL;
+    lauf.m = Tarife::Mindestbeitrag;
+    lauf.R = SpitzSteuerSatz;
+    lauf.n = BetrachtungsLZ();
+    lauf.L = Tarife::Tariflaufzeit();
+    lauf.LetztJahrBtg = Variablen.LetztJahrBtg;
+    lauf.IndBtr = Variablen.Rewe_IndBtr_01;
+    lauf.BtrDyn = Variablen.Rewe_BtrDyn_01;
+    lauf.IndEB = Variablen.Rewe_IndEB_01;
+    lauf.Ebtg1 = Variablen.vore_Ebtg[1];
+    // A period outside the table runs no model.
+    const bool imTabellenbereich = lauf.n >= 1 && lauf.n <= YearTable::Rows;
+
+    const Abzugsvergleich vergleich =
+        modellVergleichErsatz ? modellVergleichErsatz : Abzugsvergleich([&e](const Zahlungen& z) { return vergleichen(e, z); });
+
+    YearTable& t = MorvikVerlauf;
+    if (!gleich(Auswahl, u"Ind")) {
+        t.clearPotentialDynamik();
+        const bool auslassen = AktSteuerVorteil == 0 || Z == 0 || gleich(fc.Comb_AltEink_01, u"Nein");
+        if (auslassen || !imTabellenbereich) {
+            potentialDynamikNull();
+        } else {
+            ModellPotential(lauf, vergleich, t);
+            if (!gleich(Variablen.Produktgeber, u"Korbelia"))
+                ModellDynamik(lauf, vergleich, t);
+        }
+    }
+    if (imTabellenbereich)
+        ModellIndividuell(lauf, vergleich, t);
+    else
+        IndividuellZuruecksetzen(t);
+}
+
+}  // namespace ZelvBASIS

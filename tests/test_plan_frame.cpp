@@ -1,0 +1,204 @@
+// The plan calculation's frame: payment split, auxiliary taxable income, and which models
+// a run computes.
+#include "plan/PlanResults.h"
+#include "plan/ZelvMorvik.h"
+#include "support/PlanFall.h"
+#include "support/ZelvTest.h"
+#include "tax/Einkommensteuer.h"
+#include "tax/Guenstiger.h"
+#include "tax/ZelvEK.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace ZelvBASIS;
+
+namespace {
+
+TEST(PlanFrame, PaymentSplitByModeAndStartMonth)
+{
+    struct Case { double Z; int M; double A, T; };
+    const Case cases[] = {
+        {12, 1, 12, 0}, {12, 7, 6, 6}, {12, 12, 1, 11},
+        {4, 1, 4, 0},   {4, 3, 4, 0},  {4, 4, 3, 1},   {4, 6, 3, 1}, {4, 7, 2, 2}, {4, 9, 2, 2},
+        {4, 10, 1, 3},  {4, 12, 1, 3},
+        {2, 1, 2, 0},   {2, 6, 2, 0},  {2, 7, 1, 1},   {2, 12, 1, 1},
+        {1, 1, 1, 0},   {1, 8, 1, 0},
+        {0, 1, 0, 0},   {0, 9, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Zahlungsaufteilung at = ZahlungenAufteilen(c.Z, c.M);
+        EXPECT_EQ(at.A, c.A) << c.Z << " / " << c.M;
+        EXPECT_EQ(at.T, c.T) << c.Z << " / " << c.M;
+    }
+}
+
+TEST(PlanFrame, AuxiliaryTaxableIncomeRounding)
+{
+    EXPECT_EQ(HilfsZVERunden(30000.50), 30000);
+    EXPECT_EQ(HilfsZVERunden(30000.51), 30001);
+    EXPECT_EQ(HilfsZVERunden(30000.00), 30000);
+}
+
+class PlanFrameTest : public ZelvTest {
+protected:
+    void SetUp() override
+    {
+        ZelvTest::SetUp();
+        planfall::EhepaarBeideAngestellt(21);
+    }
+    void rechnen(const char* auswahl = "Alle")
+    {
+        ZelvEK();
+        ZelvMorvik(QString::fromLatin1(auswahl));
+    }
+    double block(int von, int bis) const
+    {
+        double summe = 0;
+        for (int r = 0; r < 50; ++r)
+            for (int c = von; c <= bis; ++c)
+                summe += std::abs(MorvikVerlauf(r, c));
+        return summe;
+    }
+};
+
+TEST_F(PlanFrameTest, FullRunFillsAllThreeModels)
+{
+    rechnen();
+    EXPECT_GT(Pot_Beitrag, 0);
+    EXPECT_GT(Dyn_BeitragErst, 0);
+    EXPECT_GT(BeitragsSumInd, 0);
+    EXPECT_EQ(MorvikVerlauf(20, Col::PotCumContribution), BeitragsSumPot);
+    EXPECT_EQ(MorvikVerlauf(20, Col::DynCumTaxSaving), FoerderungDyn);
+    EXPECT_EQ(MorvikVerlauf(21, Col::PotCumContribution), 0);
+    EXPECT_EQ(Variablen.Rewe_SpSteuer_01, SpitzSteuerSatz);
+    EXPECT_EQ(AnzMonateBasisNeu, 12);
+}
+
+TEST_F(PlanFrameTest, SelectionIndKeepsPotentialAndDynamik)
+{
+    rechnen();
+    const YearTable vorher = MorvikVerlauf;
+    const double pot = Pot_Beitrag, dyn = Dyn_BeitragErst, sumPot = BeitragsSumPot, sumDyn = BeitragsSumDyn;
+    Variablen.Rewe_IndBtr_01 = 250;
+    Variablen.Rewe_BasisBtg_01 = 1200;  // B changes: the preamble recomputes it
+    ZelvMorvik(QStringLiteral("ind"));
+    for (int r = 0; r < 51; ++r)
+        for (int c = 0; c <= Col::DynCumTaxSaving; ++c)
+            ASSERT_EQ(MorvikVerlauf(r, c), vorher(r, c)) << r << "/" << c;
+    EXPECT_EQ(Pot_Beitrag, pot);
+    EXPECT_EQ(Dyn_BeitragErst, dyn);
+    EXPECT_EQ(BeitragsSumPot, sumPot);
+    EXPECT_EQ(BeitragsSumDyn, sumDyn);
+    EXPECT_EQ(Ind_Beitrag_Erst, 250);
+    EXPECT_EQ(Variablen.tempBL, 1200);
+}
+
+TEST_F(PlanFrameTest, SkipConditions)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setzen;
+    };
+    const Case cases[] = {
+        {"single premium", [] {
+             Variablen.Rewe_ZW_01 = 0;
+             FormChoices fc = formChoices();
+             fc.Comb_ZW_01 = QStringLiteral("Einmalbeitrag");
+             setFormChoices(fc);
+         }},
+        {"law comparison off", [] {
+             FormChoices fc = formChoices();
+             fc.Comb_AltEink_01 = QStringLiteral("nein");
+             setFormChoices(fc);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rechnen();
+        ASSERT_GT(Pot_Beitrag, 0);
+        DynSatz = 0.07;
+        c.setzen();
+        rechnen();
+        EXPECT_EQ(Pot_Beitrag, 0);
+        EXPECT_EQ(BeitragsSumPot, 0);
+        EXPECT_EQ(FoerderungPot, 0);
+        EXPECT_EQ(Dyn_BeitragErst, 0);
+        EXPECT_EQ(Dyn_BeitragLetzt, 0);
+        EXPECT_EQ(BeitragsSumDyn, 0);
+        EXPECT_EQ(FoerderungDyn, 0);
+        EXPECT_EQ(DynSatz, 0.07);
+        EXPECT_EQ(block(Col::PotInstalment, Col::DynCumTaxSaving), 0);
+        EXPECT_NE(MorvikVerlauf(0, Col::IndCumTaxSaving), 0);  // Individuell still runs
+        planfall::EhepaarBeideAngestellt(21);
+    }
+
+    // No current-year advantage: skipped as well.
+    rechnen();
+    ZelvMorvik(QStringLiteral("Alle"));
+    ASSERT_GT(Pot_Beitrag, 0);
+    AktSteuerVorteil = 0;
+    ZelvMorvik(QStringLiteral("Alle"));
+    EXPECT_EQ(Pot_Beitrag, 0);
+    EXPECT_EQ(block(Col::PotInstalment, Col::DynCumTaxSaving), 0);
+}
+
+TEST_F(PlanFrameTest, KorbeliaComputesNoDynamik)
+{
+    Variablen.Produktgeber = QStringLiteral("korbelia");
+    Dyn_BeitragErst = 77;
+    BeitragsSumDyn = 88;
+    rechnen();
+    EXPECT_GT(Pot_Beitrag, 0);
+    EXPECT_EQ(Dyn_BeitragErst, 77);
+    EXPECT_EQ(BeitragsSumDyn, 88);
+    EXPECT_EQ(block(Col::DynInstalment, Col::DynCumTaxSaving), 0);
+}
+
+TEST_F(PlanFrameTest, PeriodOutsideTheTableRunsNoModel)
+{
+    rechnen();
+    ASSERT_GT(Pot_Beitrag, 0);
+    MorvikVerlauf(50, Col::PotInstalment) = 5;
+    Variablen.Rewe_Endalter_01 = Variablen.Rewe_Endalter_01 + 40;  // 61 years
+    rechnen();
+    EXPECT_EQ(Pot_Beitrag, 0);
+    EXPECT_EQ(Dyn_BeitragErst, 0);
+    EXPECT_EQ(BeitragsSumInd, 0);
+    EXPECT_EQ(FoerderungInd, 0);
+    EXPECT_EQ(block(Col::PotInstalment, Col::IndCumTaxSaving), 0);
+    EXPECT_EQ(MorvikVerlauf(50, Col::PotInstalment), 5);  // row 50 untouched
+}
+
+TEST_F(PlanFrameTest, PreambleValues)
+{
+    Variablen.Rewe_ZVE_01 = 0;
+    rechnen();
+    const double summe = D_SozEKGes + D_SonstEK - D_Werbkost - VAA - D_SondPausch - D_Freibetrag -
+                         Variablen.Rewe_StbAV_01;
+    EXPECT_EQ(HilfsZVE, HilfsZVERunden(summe));
+    EXPECT_EQ(D_PauschWerb, 2000);  // spouse earns, joint assessment
+    EXPECT_EQ(D_SondPausch, 72);
+    EXPECT_EQ(VAA, GuenstVorteil + Erg2004Alt);
+
+    // A taxable income other than 0 stays as it is.
+    Variablen.Rewe_ZVE_01 = 12345;
+    ZelvMorvik(QStringLiteral("Ind"));
+    EXPECT_EQ(Variablen.Rewe_ZVE_01, 12345);
+}
+
+TEST_F(PlanFrameTest, ExistingContributionsByChoice)
+{
+    Variablen.Rewe_BasisBtg_01 = 1000;
+    Variablen.Rewe_BasisBtgG_01 = 200;
+    struct Case { qint32 wahl; double basis, bl; };
+    const Case cases[] = {{0, 0, 1200}, {1, 1200, 0}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        Variablen.Rewe_bestRRVers_01 = c.wahl;
+        ZelvMorvik(QStringLiteral("Ind"));
+        EXPECT_EQ(Variablen.tempBasis, c.basis) << c.wahl;
+        EXPECT_EQ(Variablen.tempBL, c.bl) << c.wahl;
+    }
+}
+
+}  // namespace
