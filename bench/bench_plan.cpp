@@ -13,6 +13,8 @@ static void BM_Neuberechnung(benchmark::State& state)
     platform::resetAllModuleState();
     planfall::EhepaarBeideAngestellt(50);
     for (auto _ : state) {
+        // The main window holds one reading of the form for the whole recalculation.
+        const FormChoicesFesthalten festhalten;
         ZelvBASIS::ZelvEK();
         ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
         benchmark::DoNotOptimize(ZelvBASIS::Pot_Beitrag);

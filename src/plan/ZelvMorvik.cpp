@@ -99,6 +99,7 @@ void setModellVergleich(Abzugsvergleich vergleich) { modellVergleichErsatz = std
 
 void ZelvMorvik(const QString& Auswahl)
 {
+    const FormChoicesFesthalten festhalten;
     const FormChoices fc = formChoices();
     const double Z = Variablen.Rewe_ZW_01;
 

@@ -3,11 +3,16 @@
 #include "platform/ModuleState.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace {
 struct FormChoicesState {
     std::function<FormChoices()> provider;
     FormChoices fixed;
+    // One reading held by FormChoicesFesthalten, with its east/west answer.
+    std::optional<FormChoices> festgehalten;
+    bool festOst = false;
+    int festTiefe = 0;
 };
 FormChoicesState state;
 const platform::StateResetRegistrar resetFormChoices([] { state = FormChoicesState{}; });
@@ -21,7 +26,26 @@ void setFormChoices(const FormChoices& values)
     state.fixed = values;
 }
 
-FormChoices formChoices() { return state.provider ? state.provider() : state.fixed; }
+FormChoices formChoices()
+{
+    if (state.festgehalten)
+        return *state.festgehalten;
+    return state.provider ? state.provider() : state.fixed;
+}
+
+FormChoicesFesthalten::FormChoicesFesthalten()
+{
+    if (state.festTiefe++ == 0) {
+        state.festgehalten = formChoices();
+        state.festOst = OstDeutschland(state.festgehalten->Comb_BLand_01);
+    }
+}
+
+FormChoicesFesthalten::~FormChoicesFesthalten()
+{
+    if (--state.festTiefe == 0)
+        state.festgehalten.reset();
+}
 
 bool OstDeutschland(const QString& bundesland)
 {
@@ -31,4 +55,9 @@ bool OstDeutschland(const QString& bundesland)
     return east.contains(bundesland);
 }
 
-bool OstDeutschland() { return OstDeutschland(formChoices().Comb_BLand_01); }
+bool OstDeutschland()
+{
+    if (state.festgehalten)
+        return state.festOst;
+    return OstDeutschland(formChoices().Comb_BLand_01);
+}

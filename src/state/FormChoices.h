@@ -46,6 +46,18 @@ void setFormChoices(const FormChoices& values);
 // What the calculation reads; asks the provider afresh on each call.
 FormChoices formChoices();
 
+// While one exists, formChoices() and OstDeutschland() answer from one reading of the
+// form taken when the first was made, instead of asking the provider (the live controls)
+// at each of the thousands of comparisons of a recalculation. The form does not change
+// during a calculation. May be nested.
+class FormChoicesFesthalten {
+public:
+    FormChoicesFesthalten();
+    ~FormChoicesFesthalten();
+    FormChoicesFesthalten(const FormChoicesFesthalten&) = delete;
+    FormChoicesFesthalten& operator=(const FormChoicesFesthalten&) = delete;
+};
+
 // True for the eastern federal states (Berlin counts as western).
 bool OstDeutschland(const QString& bundesland);
 // The same for the state currently chosen in Comb_BLand_01 (asked afresh on every call).
