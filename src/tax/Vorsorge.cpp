@@ -171,6 +171,13 @@ AltHoechst hoechstbetraege(const VorsorgeFall& f, double verbleib, double vorweg
     return a;
 }
 
+void zeigeHoechstbetraege(const AltHoechst& a, double& vorwegabzug, double& grund, double& haelftig)
+{
+    vorwegabzug = a.vorwegabzug;
+    grund = a.grund;
+    haelftig = a.haelftig;
+}
+
 double altesRecht(const VorsorgeFall& f, AltVersion v)
 {
     const VorsorgeEingaben& e = f.e;
@@ -209,19 +216,14 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
     switch (v) {
     case AltVersion::Original2004:
         s.Verbleib2004O = verbleib;
-        if (ersterAufruf()) {
-            s.VorwegAbzug2004O = a.vorwegabzug;
-            s.GrundHoechst2004O = a.grund;
-            s.Haelftig2004O = a.haelftig;
-        }
+        if (ersterAufruf())
+            zeigeHoechstbetraege(a, s.VorwegAbzug2004O, s.GrundHoechst2004O, s.Haelftig2004O);
         s.Vorsorge2004O = vorsorge;
         break;
     case AltVersion::Neu2004:
         s.Verbleib2004 = verbleib;
         if (ersterAufruf()) {
-            s.VorwegAbzug2004 = a.vorwegabzug;
-            s.GrundHoechst2004 = a.grund;
-            s.Haelftig2004 = a.haelftig;
+            zeigeHoechstbetraege(a, s.VorwegAbzug2004, s.GrundHoechst2004, s.Haelftig2004);
             s.VorhBtrg2004 = basisSumme;
             s.Beitragssumme2004 = basisSumme;
             s.BSummeMin2004 = std::min(raum, basisSumme);
