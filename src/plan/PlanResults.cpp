@@ -1,6 +1,7 @@
 #include "plan/PlanResults.h"
 
 #include "platform/ModuleState.h"
+#include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
 
 namespace ZelvBASIS {
@@ -30,16 +31,6 @@ const platform::StateResetRegistrar resetPlanResults([] {
     MorvikVerlauf = YearTable{};
     Maxsumme = MaxsummeStart;
 });
-
-// Completed years at the contract start: the birthday counts only when it lies strictly
-// before the start day.
-int ageAtStart(const QDate& birth, const QDate& start)
-{
-    int a = start.year() - birth.year();
-    if (start.month() < birth.month() || (start.month() == birth.month() && birth.day() >= start.day()))
-        --a;
-    return a;
-}
 }  // namespace
 
 int BetrachtungsLZ()
@@ -48,7 +39,7 @@ int BetrachtungsLZ()
     const QDate& start = Variablen.Rewe_VersBeg_01;
     int n = 0;
     if (birth.isValid() && start.isValid()) {
-        n = Variablen.Rewe_Endalter_01 - ageAtStart(birth, start);
+        n = Variablen.Rewe_Endalter_01 - Globale_Funktionen::AgeAtStart(birth, start);
         if (start.month() != 1)
             ++n;
     }
@@ -62,7 +53,7 @@ int GR_VBegAlter()
     const QDate& start = Variablen.Rewe_VersBeg_01;
     if (!birth.isValid() || !start.isValid())
         return 0;
-    return ageAtStart(birth, start);
+    return Globale_Funktionen::AgeAtStart(birth, start);
 }
 
 double GR_GesJahresEK() { return (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_JBruttoG_01) + Variablen.Rewe_Hinzu_01; }

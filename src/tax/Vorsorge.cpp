@@ -55,6 +55,39 @@ struct HalbjahrZiel {
     double& av;
 };
 
+// SozBeitrag for one person and half-year, computed once per evaluation. A repeated request
+// leaves the contribution results exactly as a new call would: the fictitious contribution
+// only when asked for, the childless surcharge only for the statutorily insured.
+double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie)
+{
+    const VorsorgeEingaben& e = f.e;
+    const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
+    const bool privat = ehegatte ? f.kvPrivatG : f.kvPrivat;
+    auto& platz = f.beitraege[ehegatte][monat == 7];
+    for (const VorsorgeFall::Beitrag& b : platz) {
+        if (!b.belegt || b.praemie != praemie)
+            continue;
+        BBG = b.BBG;
+        BBGKV = b.BBGKV;
+        if (fikt)
+            FiktSV = b.FiktSV;
+        B_AVAnteil = b.B_AVAnteil;
+        B_KVAnteil = b.B_KVAnteil;
+        B_PVAnteil = b.B_PVAnteil;
+        if (!privat)
+            PVZusatz = b.PVZusatz;
+        return b.rente;
+    }
+    const double r = ehegatte
+        ? SozBeitrag(e.Jahr, monat, e.ArtGRVG, e.SozEKG / 12, e.KVTypG, e.BLand, e.SVPflichtG, e.PVKinder, fikt, 0,
+                     Variablen.Rewe_KVZProG_01)
+        : SozBeitrag(e.Jahr, monat, e.ArtGrv, VorsorgeVars.MonEK, e.KVTyp, e.BLand, e.SVPflicht, e.PVKinder, fikt,
+                     praemie, Variablen.Rewe_KVZPro_01);
+    VorsorgeFall::Beitrag& neu = platz[0].belegt ? platz[1] : platz[0];
+    neu = {true, praemie, r, BBG, BBGKV, FiktSV, B_AVAnteil, B_KVAnteil, B_PVAnteil, PVZusatz};
+    return r;
+}
+
 // One person's half-year: the monthly contributions times six.
 void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, HalbjahrZiel z,
               HSummen& h)
@@ -62,11 +95,7 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
     const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
-    const double r = ehegatte
-        ? SozBeitrag(e.Jahr, monat, e.ArtGRVG, e.SozEKG / 12, e.KVTypG, e.BLand, e.SVPflichtG, e.PVKinder, fikt, 0,
-                     Variablen.Rewe_KVZProG_01)
-        : SozBeitrag(e.Jahr, monat, e.ArtGrv, s.MonEK, e.KVTyp, e.BLand, e.SVPflicht, e.PVKinder, fikt, praemie,
-                     Variablen.Rewe_KVZPro_01);
+    const double r = sozBeitrag(f, ehegatte, monat, praemie);
     z.grvAN = 6 * r * 0.5;
     z.grvAG = z.grvAN;
     if (recht == Recht::Alt) {
@@ -142,6 +171,13 @@ AltHoechst hoechstbetraege(const VorsorgeFall& f, double verbleib, double vorweg
     return a;
 }
 
+void zeigeHoechstbetraege(const AltHoechst& a, double& vorwegabzug, double& grund, double& haelftig)
+{
+    vorwegabzug = a.vorwegabzug;
+    grund = a.grund;
+    haelftig = a.haelftig;
+}
+
 double altesRecht(const VorsorgeFall& f, AltVersion v)
 {
     const VorsorgeEingaben& e = f.e;
@@ -180,19 +216,14 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
     switch (v) {
     case AltVersion::Original2004:
         s.Verbleib2004O = verbleib;
-        if (ersterAufruf()) {
-            s.VorwegAbzug2004O = a.vorwegabzug;
-            s.GrundHoechst2004O = a.grund;
-            s.Haelftig2004O = a.haelftig;
-        }
+        if (ersterAufruf())
+            zeigeHoechstbetraege(a, s.VorwegAbzug2004O, s.GrundHoechst2004O, s.Haelftig2004O);
         s.Vorsorge2004O = vorsorge;
         break;
     case AltVersion::Neu2004:
         s.Verbleib2004 = verbleib;
         if (ersterAufruf()) {
-            s.VorwegAbzug2004 = a.vorwegabzug;
-            s.GrundHoechst2004 = a.grund;
-            s.Haelftig2004 = a.haelftig;
+            zeigeHoechstbetraege(a, s.VorwegAbzug2004, s.GrundHoechst2004, s.Haelftig2004);
             s.VorhBtrg2004 = basisSumme;
             s.Beitragssumme2004 = basisSumme;
             s.BSummeMin2004 = std::min(raum, basisSumme);

@@ -3,6 +3,7 @@
 // six law versions: old law 2004O, 2004, 2006; new law 2005, 2010; the general rule.
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 namespace ZelvBASIS {
 
@@ -53,6 +54,16 @@ struct VorsorgeFall {
     bool kvPrivatG;
     int personen;      // assessed persons, 1 or 2
     int jahr;          // Jahr as a whole number
+
+    // The versions ask for the same half-year contributions over and over; each distinct
+    // request (person, half-year, private premium) is computed once per evaluation.
+    struct Beitrag {
+        bool belegt = false;
+        double praemie = 0;
+        double rente = 0, BBG = 0, BBGKV = 0, FiktSV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0,
+               PVZusatz = 0;
+    };
+    mutable std::array<std::array<std::array<Beitrag, 2>, 2>, 2> beitraege{};  // [spouse][July][premium]
 };
 
 // Module members the versions leave. Working members hold the last call's values; the

@@ -60,11 +60,18 @@ void bestehendeBasisrente(const FormChoices& fc)
     }
 }
 
-// The comparison inputs of the situation without a new contract.
-VorsorgeEingaben eingaben(const FormChoices& fc, double jahr)
+// Civil servants and directors with a pension promise carry a fictitious pension contribution.
+bool fiktiveRente(const QString& berufsgruppe)
 {
-    const bool fikt1 = ist(fc.Comb_BerufsGr_01, QLatin1String("Beamter")) || ist(fc.Comb_BerufsGr_01, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
-    const bool fikt2 = ist(fc.Comb_BerufsGG_01, QLatin1String("Beamter")) || ist(fc.Comb_BerufsGG_01, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
+    return ist(berufsgruppe, QLatin1String("Beamter")) ||
+           ist(berufsgruppe, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
+}
+
+double steuerersparnis(double abzug) { return Util::Runden(abzug * SpitzSteuerSatz, 2); }
+}  // namespace
+
+VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double jahr)
+{
     VorsorgeEingaben e;
     e.MitBEG = true;
     e.Altein = true;
@@ -86,16 +93,13 @@ VorsorgeEingaben eingaben(const FormChoices& fc, double jahr)
     e.Veranlagung = fc.Comb_Veranl_01;
     e.ArtGrv = fc.Comb_ArtGRV_01;
     e.ArtGRVG = fc.Comb_ArtGRVG_01;
-    e.FiktSV_1 = fikt1;
-    e.FiktSV_2 = fikt2;
+    e.FiktSV_1 = fiktiveRente(fc.Comb_BerufsGr_01);
+    e.FiktSV_2 = fiktiveRente(fc.Comb_BerufsGG_01);
     e.SVPflichtG = Variablen.Vore_SozPflG_01 == 0;
     e.BLand = fc.Comb_BLand_01;
     e.PVKinder = fc.Chec_PVKinder_01;
     return e;
 }
-
-double steuerersparnis(double abzug) { return Util::Runden(abzug * SpitzSteuerSatz, 2); }
-}  // namespace
 
 void ZelvEK()
 {
@@ -118,7 +122,7 @@ void ZelvEK()
 
     // Current year, with the 2010 health/care rule: the run's first comparison fixes the
     // display members of every law version.
-    VorsorgeEingaben e = eingaben(fc, Y);
+    VorsorgeEingaben e = VorsorgeEingabenOhneVertrag(fc, Y);
     z.GuenstVorteil = Guenstiger(e);
     z.VAAkt = z.GuenstVorteil;
     Variablen.Rewe_VAAktuell_01 = z.GuenstVorteil + Erg2004Alt;

@@ -3,6 +3,10 @@
 // calculation run.
 #include <QtGlobal>
 
+#include "tax/Vorsorge.h"
+
+struct FormChoices;
+
 namespace ZelvBASIS {
 
 struct ZelvEKState {
@@ -49,6 +53,11 @@ inline double& LetztVAA = ZelvEKVars.LetztVAA;
 inline double& AktSteuerVorteil = ZelvEKVars.AktSteuerVorteil;
 inline double& SonstVA2004 = ZelvEKVars.SonstVA2004;
 inline double& SonstVa2006 = ZelvEKVars.SonstVa2006;
+
+// The inputs of a deduction comparison for the year without a new contract, from Variablen,
+// the form and the civil-servant flags of the last run: the 2010 health/care rule on and
+// the law versions compared (callers change what differs for them).
+VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double Jahr);
 
 // One run: resets the run flags (HMind, HMind2), clears the year table beyond the period,
 // computes the base year's taxable income and tax (fixing the run's top rate) and writes
