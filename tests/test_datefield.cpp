@@ -4,12 +4,11 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include "controls/ControlsState.h"
 #include "controls/DateEditfield.h"
 #include "controls/DateEntry.h"
-#include "support/ZelvTest.h"
+#include "support/FieldWindow.h"
 
 namespace {
 
@@ -106,32 +105,7 @@ TEST(DateEntryBuild, CarriesOverBothWays)
     EXPECT_EQ(DateEntry::NormalText(DateEntry::CalendarDate{5, 6, 7}), QStringLiteral("07.06.0005"));
 }
 
-class DateField : public ZelvTest {
-protected:
-    void SetUp() override
-    {
-        ZelvTest::SetUp();
-        auto* layout = new QVBoxLayout(&window);
-        field = new DateEditfield(&window);
-        next = new DateEditfield(&window);
-        layout->addWidget(field);
-        layout->addWidget(next);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        field->setFocus(Qt::TabFocusReason);
-    }
-
-    void enter(const QString& keys)
-    {
-        field->clear();
-        QTest::keyClicks(field, keys);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
-    QWidget window;
-    DateEditfield* field = nullptr;
-    DateEditfield* next = nullptr;
-};
+using DateField = FieldWindowTest<DateEditfield>;
 
 TEST_F(DateField, RewriteRaisesValueChangedOnceAndValidateTwice)
 {

@@ -5,12 +5,11 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include "controls/ControlsState.h"
 #include "controls/NumberEditField.h"
 #include "controls/NumberEntry.h"
-#include "support/ZelvTest.h"
+#include "support/FieldWindow.h"
 
 namespace {
 
@@ -66,33 +65,13 @@ TEST(NumberEntryDisplayText, ThreeModesCutTheAmountText)
     EXPECT_EQ(NumberEntry::DisplayText(2013, -1), QString());
 }
 
-class NumberField : public ZelvTest {
+class NumberField : public FieldWindowTest<NumberEditField> {
 protected:
     void SetUp() override
     {
-        ZelvTest::SetUp();
-        auto* layout = new QVBoxLayout(&window);
-        field = new NumberEditField(&window);
-        next = new NumberEditField(&window);
-        layout->addWidget(field);
-        layout->addWidget(next);
+        FieldWindowTest::SetUp();
         field->Stellen = 2;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        field->setFocus(Qt::TabFocusReason);
     }
-
-    // Types keys into the field and finishes with Return.
-    void enter(const QString& keys)
-    {
-        field->clear();
-        QTest::keyClicks(field, keys);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
-    QWidget window;
-    NumberEditField* field = nullptr;
-    NumberEditField* next = nullptr;
 };
 
 TEST_F(NumberField, ReturnFinishesTheEntryInEveryMode)

@@ -43,7 +43,7 @@ const QColor BoxWhite(0xFF, 0xFF, 0xFF);
 const QColor BoxPressed(0x77, 0x77, 0x77);
 }  // namespace
 
-CheckboxControl::CheckboxControl(QWidget* parent) : QWidget(parent) {}
+CheckboxControl::CheckboxControl(QWidget* parent) : SelfDrawnControl(parent) {}
 
 void CheckboxControl::Init()
 {
@@ -57,12 +57,6 @@ void CheckboxControl::setvalue(bool b)
         return;
     Value = b;
     redraw();
-}
-
-void CheckboxControl::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    draw(g);
 }
 
 void CheckboxControl::mousePressEvent(QMouseEvent* event)
@@ -87,19 +81,13 @@ void CheckboxControl::mouseReleaseEvent(QMouseEvent* event)
     emit Action();
 }
 
-void CheckboxControl::redraw()
-{
-    if (isVisible())
-        repaint();
-}
-
 void CheckboxControl::draw(QPainter& g)
 {
     if (ImageOn.isNull())
         Init();
     const int W = width();
     const int H = height();
-    SelfDrawn::Prepare(buf, size(), BackgroundColor);
+    prepareBuffer(BackgroundColor);
 
     QPainter b(&buf);
     const int d = (H - ImageOn.height()) / 2;

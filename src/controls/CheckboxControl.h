@@ -2,10 +2,10 @@
 // Self-drawn check box with a caption. Pressing greys the box; releasing the button,
 // wherever the mouse is by then, ticks or clears it and raises Action.
 #include <QColor>
-#include <QImage>
-#include <QWidget>
 
-class CheckboxControl : public QWidget {
+#include "controls/SelfDrawn.h"
+
+class CheckboxControl : public SelfDrawnControl {
     Q_OBJECT
     Q_PROPERTY(int TextSize MEMBER TextSize)
 public:
@@ -32,15 +32,13 @@ signals:
     void Action();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    void draw(QPainter& g) override;
+
 private:
     static void Init();
-    void draw(QPainter& g);
-    void redraw();
 
-    QImage buf;
     bool clicked = false;
 };

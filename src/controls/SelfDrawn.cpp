@@ -5,6 +5,25 @@
 
 #include "platform/Fonts.h"
 
+void SelfDrawnControl::redraw()
+{
+    if (isVisible())
+        repaint();
+}
+
+void SelfDrawnControl::prepareBuffer(const QColor& background)
+{
+    if (buf.isNull() || buf.size() != size())
+        buf = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    buf.fill(background);
+}
+
+void SelfDrawnControl::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    draw(g);
+}
+
 namespace SelfDrawn {
 
 namespace {
@@ -22,13 +41,6 @@ constexpr int Unbounded = 1 << 20;
 QFont ControlFont(const QString& textFont, int textSize, bool bold)
 {
     return platform::Fonts::formFont(textFont, textSize, bold);
-}
-
-void Prepare(QImage& buf, const QSize& size, const QColor& background)
-{
-    if (buf.isNull() || buf.size() != size)
-        buf = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    buf.fill(background);
 }
 
 Measures Measure(const QFont& font, const QString& text, int wrapWidth)

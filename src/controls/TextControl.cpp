@@ -4,7 +4,7 @@
 
 #include "controls/SelfDrawn.h"
 
-TextControl::TextControl(QWidget* parent) : QWidget(parent) {}
+TextControl::TextControl(QWidget* parent) : SelfDrawnControl(parent) {}
 
 void TextControl::settext(const QString& t)
 {
@@ -14,23 +14,11 @@ void TextControl::settext(const QString& t)
     redraw();
 }
 
-void TextControl::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    draw(g);
-}
-
-void TextControl::redraw()
-{
-    if (isVisible())
-        repaint();
-}
-
 void TextControl::draw(QPainter& g)
 {
     const int W = width();
     const int H = height();
-    SelfDrawn::Prepare(buf, size(), BackgroundColor);
+    prepareBuffer(BackgroundColor);
 
     QPainter b(&buf);
     const QFont font = SelfDrawn::ControlFont(TextFont, TextSize, bold);

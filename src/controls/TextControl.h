@@ -2,10 +2,10 @@
 // Self-drawn text label (captions, units, notes, titles). Callers set Text, TextColor or
 // BackgroundColor directly; the label shows the change at its next paint.
 #include <QColor>
-#include <QImage>
-#include <QWidget>
 
-class TextControl : public QWidget {
+#include "controls/SelfDrawn.h"
+
+class TextControl : public SelfDrawnControl {
     Q_OBJECT
     Q_PROPERTY(int TextSize MEMBER TextSize)
 public:
@@ -24,11 +24,6 @@ public:
     virtual void settext(const QString& t);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& g) override;
 
-private:
-    void draw(QPainter& g);
-    void redraw();
-
-    QImage buf;
 };
