@@ -1,0 +1,55 @@
+#pragma once
+// The two database handles of the running program (kd.db and sv.db) and the operations
+// that open, create and migrate them. The main window holds one instance; it works
+// without a window, the main window plugs in its loader and its recalculation.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/Database.h"
+
+class Datenbanken {
+public:
+    Datenbanken();
+    ~Datenbanken();
+    Datenbanken(const Datenbanken&) = delete;
+    Datenbanken& operator=(const Datenbanken&) = delete;
+
+    // The connection to kd.db; always holds an object, connected or not.
+    std::unique_ptr<platform::Database> KundenDB;
+    // The connection to sv.db; SozVers::SVDB points at it once OpenSVDB has run.
+    std::unique_ptr<platform::Database> SVDB;
+
+    // Loads one row of table Kunden into every input (the main window's KundeLaden).
+    std::function<void(int rowId)> KundeLaden;
+    // The main window's full recalculation and redisplay.
+    std::function<void()> RecalcWork;
+
+    void CreateTableKunde();
+    void AddDefaultKunde();
+    void OpenKundenDB();
+    void KundenDatenLaden();
+    void StandardWerteLaden();
+    void FrageStandardWerte();
+    void RestrukturKundenDB(int version);
+    void OpenSVDB();
+
+    // kd.db in the data folder.
+    static QString kundenDateiPfad();
+
+private:
+    bool createTable(QString& error);
+    bool migrate(QString& error);
+    bool backupBeforeMigration();
+    void reconnectKundenDB();
+    void load(int rowId);
+    void recalc();
+};
+
+namespace clientdb {
+// The version test of kd.db: the version to migrate from, or none when nothing is to be
+// migrated. No record set migrates only when the engine said the column is missing;
+// a connection that did not open is no reason to rebuild the table.
+std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs, const QString& engineError);
+}  // namespace clientdb

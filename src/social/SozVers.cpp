@@ -1,0 +1,145 @@
+#include "social/SozVers.h"
+
+#include <map>
+
+#include "platform/Messages.h"
+#include "platform/ModuleState.h"
+
+namespace SozVers {
+
+platform::Database* SVDB = nullptr;
+
+namespace {
+struct LookupState {
+    const platform::Database* cachedFor = nullptr;
+    std::map<std::pair<int, int>, std::optional<SV>> rows;
+    // After the first failed read the built-in records serve silently: one
+    // recalculation makes hundreds of lookups and must not show hundreds of boxes.
+    bool readFailed = false;
+};
+LookupState lookups;
+
+const platform::StateResetRegistrar resetSozVers([] {
+    SVDB = nullptr;
+    lookups = LookupState{};
+});
+
+void reportDatabaseError()
+{
+    platform::Messages::show(QStringLiteral("Datenbankfehler: ") + SVDB->errorMessage());
+}
+
+QString columnList()
+{
+    QStringList names;
+    for (int i = 0; i < svColumnCount; ++i)
+        names << QString::fromUtf8(svColumns()[i].name);
+    return names.join(QStringLiteral(", "));
+}
+
+double fieldValue(const SV& sv, const SVColumn& c)
+{
+    if (!c.member)
+        return qstrcmp(c.name, "Jahr") == 0 ? sv.Jahr : sv.Monat;
+    return sv.*c.member;
+}
+}  // namespace
+
+void ForgetLookups() { lookups = LookupState{}; }
+
+bool CreateTableSV()
+{
+    if (!SVDB)
+        return false;
+    QStringList cols;
+    for (int i = 0; i < svColumnCount; ++i)
+        cols << QString::fromUtf8(svColumns()[i].name) + QStringLiteral(" int64");
+    if (!SVDB->exec(QStringLiteral("CREATE TABLE SV(") + cols.join(QStringLiteral(", ")) + u')')) {
+        reportDatabaseError();
+        return false;
+    }
+    return true;
+}
+
+bool AddSVtoDatabase(const SV& sv)
+{
+    if (!SVDB)
+        return false;
+    QVariantList values;
+    QStringList marks;
+    for (int i = 0; i < svColumnCount; ++i) {
+        const SVColumn& c = svColumns()[i];
+        // Rounded, not truncated: 0.146 * 100000 lies a hair below 14600 as a double.
+        values << qint64(std::llround(fieldValue(sv, c) * c.scale));
+        marks << QStringLiteral("?");
+    }
+    ForgetLookups();
+    if (!SVDB->exec(QStringLiteral("INSERT INTO SV (%1) VALUES (%2)").arg(columnList(), marks.join(u',')), values)) {
+        reportDatabaseError();
+        return false;
+    }
+    return true;
+}
+
+void AddDefaultSV()
+{
+    for (const SV& sv : {GetSV2018_7(), GetSV2018_1(), GetSV2017_7(), GetSV2017_1(), GetSV2016_7(), GetSV2016_1(),
+                         GetSV2015_7(), GetSV2015_1()})
+        AddSVtoDatabase(sv);
+}
+
+std::optional<SV> GetSVfromDatabase(int Jahr, int Monat)
+{
+    if (!SVDB)
+        return std::nullopt;
+    if (lookups.cachedFor != SVDB)
+        lookups = LookupState{SVDB, {}, false};
+    if (lookups.readFailed)
+        return std::nullopt;
+    const auto key = std::make_pair(Jahr, Monat);
+    if (auto hit = lookups.rows.find(key); hit != lookups.rows.end())
+        return hit->second;
+
+    auto rs = SVDB->select(QStringLiteral("SELECT * from SV where monat=? and jahr=?"), {Monat, Jahr});
+    if (!rs) {
+        lookups.readFailed = true;
+        reportDatabaseError();
+        return std::nullopt;
+    }
+    std::optional<SV> found;
+    if (rs->rowCount() >= 1) {
+        SV sv;
+        for (int i = 0; i < svColumnCount; ++i) {
+            const SVColumn& c = svColumns()[i];
+            const qint64 stored = rs->value(0, QString::fromUtf8(c.name)).toLongLong();
+            if (!c.member)
+                (qstrcmp(c.name, "Jahr") == 0 ? sv.Jahr : sv.Monat) = qint32(stored);
+            else
+                sv.*c.member = double(stored) / c.scale;
+        }
+        found = sv;
+    }
+    lookups.rows.emplace(key, found);
+    return found;
+}
+
+SV BuiltInSV(int Jahr, int Monat)
+{
+    const bool firstHalf = Monat < 7;
+    if (Jahr == 2016)
+        return firstHalf ? GetSV2016_1() : GetSV2016_7();
+    if (Jahr == 2017)
+        return firstHalf ? GetSV2017_1() : GetSV2017_7();
+    if (Jahr >= 2018)
+        return firstHalf ? GetSV2018_1() : GetSV2018_7();
+    return GetSV2018_7();
+}
+
+SV GetSV(int Jahr, int Monat)
+{
+    if (auto stored = GetSVfromDatabase(Jahr, Monat))
+        return *stored;
+    return BuiltInSV(Jahr, Monat);
+}
+
+}  // namespace SozVers

@@ -1,0 +1,32 @@
+#pragma once
+// Table SV of "sv.db": the half-yearly social-insurance parameters, with the
+// built-in records as fallback.
+#include <optional>
+
+#include "platform/Database.h"
+#include "social/SV.h"
+
+namespace SozVers {
+
+// The handle of "sv.db"; set by the start-up (not owned here). Unset: built-in records only.
+extern platform::Database* SVDB;
+
+// "CREATE TABLE SV(Jahr int64, Monat int64, ... Höchstbeitrag int64)"; false (and a
+// "Datenbankfehler: " message) when the engine refuses.
+bool CreateTableSV();
+// Inserts one record as a new row (amounts x 1000, rates x 100000, rounded).
+bool AddSVtoDatabase(const SV& sv);
+// The eight built-in records, newest first.
+void AddDefaultSV();
+// The stored record of exactly that half-year, or none.
+std::optional<SV> GetSVfromDatabase(int Jahr, int Monat);
+// The stored record, else a built-in one; never fails.
+SV GetSV(int Jahr, int Monat);
+// The built-in record GetSV falls back on.
+SV BuiltInSV(int Jahr, int Monat);
+
+// The file does not change while the program runs, so lookups are remembered;
+// a new handle or an insertion forgets them.
+void ForgetLookups();
+
+}  // namespace SozVers

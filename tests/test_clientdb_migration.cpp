@@ -1,0 +1,175 @@
+#include <QDir>
+
+#include "support/ClientDbTest.h"
+
+namespace {
+
+class Migration : public ClientDbTest {
+protected:
+    // A file of release 7: fewer columns, one the program no longer knows, old value
+    // forms ("true", a time part, German dates), offers 5 and 9 after deleted ones.
+    void writeVersion7File(const QStringList& extra = {})
+    {
+        QStringList sql{
+            "CREATE TABLE Kunden(Gesellschaft varchar, \"Schlüssel\" int64, DBVersion varchar, Vorname varchar, "
+            "JahresBrutto int64, KVZPro int64, KVZProG int64, Abschluss boolean, CH_HighlBl int64, ArtGRV varchar, "
+            "Geburtstag date, PVKinder boolean, werbkost int64, Dynamisch boolean, AltSpalte varchar)",
+            "INSERT INTO Kunden (ROWID, Gesellschaft, \"Schlüssel\", DBVersion, Vorname, JahresBrutto, KVZPro, KVZProG, "
+            "Abschluss, CH_HighlBl, ArtGRV, Geburtstag, PVKinder, werbkost, Dynamisch, AltSpalte) VALUES "
+            "(1, 'Kunde', 1, '7', 'Standard', 40000000, 150000, 150000, 0, 1, '0', '1975-01-01 00:00:00', 'false', 1000000, 1, 'weg'),"
+            "(2, 'Kunde', 2, '7', 'Standard', 40000000, 150000, 150000, 0, 1, '0', '1975-01-01 00:00:00', 'false', 1000000, 1, 'weg'),"
+            "(5, 'Kunde', 2, '7', 'Anna', 55000000, 150000, 140000, 'true', 0, '2', '1980-05-17', 'true', 2500000, 1, 'weg'),"
+            "(9, 'Kunde', 2, '7', 'Bernd', NULL, 150000, NULL, 0, 1, 4, '17.03.1969', 0, NULL, 0, 'weg')",
+        };
+        run("kd.db", sql + extra);
+    }
+    void openAtStart()
+    {
+        Variablen.Start = 1;
+        db.OpenKundenDB();
+    }
+};
+
+TEST_F(Migration, AVersion7FileIsCarriedOverColumnByColumn)
+{
+    writeVersion7File();
+    const QByteArray before = bytes("kd.db");
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+
+    const auto rowIds = query("kd.db", "SELECT ROWID FROM Kunden ORDER BY ROWID");
+    ASSERT_EQ(rowIds.rowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(rowIds.value(r, 0).toLongLong(), r + 1) << "old row ids 1, 2, 5, 9 close up";
+    EXPECT_EQ(texts("Vorname"), (std::vector<QString>{"Standard", "Standard", "Anna", "Bernd"}));
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"}));
+    EXPECT_EQ(ints("Schlüssel"), (std::vector<qint64>{1, 2, 2, 2}));
+    EXPECT_EQ(ints("KVZPro"), (std::vector<qint64>{110000, 110000, 150000, 150000})) << "standard rows get 1,1 %";
+    EXPECT_EQ(ints("KVZProG"), (std::vector<qint64>{110000, 110000, 140000, 0}));
+    EXPECT_EQ(ints("JahresBrutto"), (std::vector<qint64>{40000000, 40000000, 55000000, 0})) << "NULL is 0, not the default";
+    EXPECT_EQ(ints("GRVBtg"), (std::vector<qint64>{7960000, 7960000, 7960000, 7960000})) << "a missing column defaults";
+    EXPECT_EQ(ints("Werbkost"), (std::vector<qint64>{1000000, 1000000, 2500000, 0}));
+    EXPECT_EQ(ints("Abschluss"), (std::vector<qint64>{0, 0, 1, 0}));
+    EXPECT_EQ(ints("CH_HighlBl"), (std::vector<qint64>{1, 1, 0, 1}));
+    EXPECT_EQ(ints("ArtGRV"), (std::vector<qint64>{0, 0, 2, 4}));
+    EXPECT_EQ(ints("PVKinder"), (std::vector<qint64>{0, 0, 1, 0}));
+    EXPECT_EQ(texts("Geburtstag"), (std::vector<QString>{"1975-01-01", "1975-01-01", "1980-05-17", "1969-03-17"}));
+    EXPECT_EQ(texts("ErstellDatum"), (std::vector<QString>(4, "2016-12-31")));
+    EXPECT_EQ(ints("BerechJahr"), (std::vector<qint64>(4, 2026)));
+    EXPECT_EQ(texts("RentenZins"), (std::vector<QString>(4, "3,20%")));
+    EXPECT_EQ(ints("MorvikVorNutz50"), (std::vector<qint64>(4, 1)));
+    for (const char* empty : {"Versicherungsbeginn", "Dynamisch", "ErstellZeit", "AbschlussDat", "Highlight"})
+        for (const QVariant& v : column(QString::fromUtf8(empty)))
+            EXPECT_TRUE(v.isNull()) << empty;
+    EXPECT_FALSE(hasTable("kd.db", "KundenAlt"));
+    EXPECT_EQ(query("kd.db", "SELECT * FROM Kunden").columnIndex("AltSpalte"), -1) << "unknown columns go";
+
+    // The copy is the file as it was (the backup gives it a header of its own).
+    const auto copy = query("kd_save_Rerorg.db", "SELECT ROWID, DBVersion, AltSpalte FROM Kunden ORDER BY ROWID");
+    ASSERT_EQ(copy.rowCount(), 4);
+    EXPECT_EQ(copy.value(3, 0).toLongLong(), 9);
+    EXPECT_EQ(copy.value(3, 1).toString(), "7");
+    EXPECT_EQ(copy.value(3, 2).toString(), "weg");
+    EXPECT_EQ(bytes("kd_save_Rerorg.db").mid(100), before.mid(100));
+    EXPECT_EQ(loaded, std::vector<int>{4});
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_TRUE(db.KundenDB->isOpen());
+
+    // The next start finds version 10 and leaves the file alone.
+    const QByteArray migrated = bytes("kd.db");
+    loaded.clear();
+    openAtStart();
+    EXPECT_EQ(bytes("kd.db"), migrated);
+    EXPECT_EQ(loaded, std::vector<int>{4});
+}
+
+TEST_F(Migration, OnlyTheRowsWithIdsOneAndTwoGetTheStandardRates)
+{
+    run("kd.db", {"CREATE TABLE Kunden(DBVersion varchar, KVZPro int64, KVZProG int64)",
+                  "INSERT INTO Kunden (ROWID, DBVersion, KVZPro, KVZProG) VALUES (1, '8', 150000, 150000), "
+                  "(3, '8', 150000, 130000), (4, '8', 150000, 150000)"});
+    openAtStart();
+    EXPECT_EQ(ints("KVZPro"), (std::vector<qint64>{110000, 150000, 150000}));
+    EXPECT_EQ(ints("KVZProG"), (std::vector<qint64>{110000, 130000, 150000}));
+}
+
+TEST_F(Migration, AnEmptyOldTableGivesAnEmptyNewOne)
+{
+    run("kd.db", {"CREATE TABLE Kunden(DBVersion varchar, Vorname varchar)"});
+    ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
+    platform::Database* before = db.KundenDB.get();
+    db.RestrukturKundenDB(9);
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(query("kd.db", "SELECT count(*) FROM Kunden").value(0, 0).toInt(), 0);
+    EXPECT_EQ(query("kd.db", "PRAGMA table_info(Kunden)").rowCount(), 307);
+    EXPECT_FALSE(hasTable("kd.db", "KundenAlt"));
+    EXPECT_NE(db.KundenDB.get(), before) << "the connection is renewed";
+}
+
+TEST_F(Migration, AFailureHalfWayLeavesTheOldTableExactlyAsItWas)
+{
+    QStringList sql{"CREATE TABLE Kunden(DBVersion varchar, Vorname varchar, JahresBrutto int64)"};
+    for (int i = 1; i <= 40; ++i)
+        sql << QString("INSERT INTO Kunden VALUES ('7', '%1', %2)").arg(QString(3000, QChar(u'a' + i % 26))).arg(i * 1000);
+    run("kd.db", sql);
+    const QByteArray before = bytes("kd.db");
+
+    // A disk that fills up after a few of the new rows.
+    ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
+    const qint64 pages = db.KundenDB->select("PRAGMA page_count")->value(0, 0).toLongLong();
+    ASSERT_TRUE(db.KundenDB->exec(QString("PRAGMA max_page_count = %1").arg(pages + 8)));
+    platform::Database* connection = db.KundenDB.get();
+    db.RestrukturKundenDB(7);
+
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: database or disk is full");
+    EXPECT_EQ(db.KundenDB.get(), connection);
+    EXPECT_EQ(bytes("kd.db"), before) << "byte for byte as before";
+    EXPECT_FALSE(exists("kd.db-journal"));
+    EXPECT_FALSE(hasTable("kd.db", "KundenAlt"));
+    const auto old = query("kd.db", "SELECT count(*), sum(JahresBrutto), min(DBVersion) FROM Kunden");
+    EXPECT_EQ(old.value(0, 0).toInt(), 40);
+    EXPECT_EQ(old.value(0, 1).toLongLong(), 820000);
+    EXPECT_EQ(old.value(0, 2).toString(), "7") << "a half-migrated file never passes for version 10";
+
+    // With room again the next start migrates every row.
+    messages->entries.clear();
+    db.KundenDB->close();
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(query("kd.db", "SELECT count(*), sum(JahresBrutto) FROM Kunden WHERE DBVersion = '10'").value(0, 1).toLongLong(),
+              820000);
+}
+
+TEST_F(Migration, ALeftOverOldTableStopsTheMigrationAndKeepsEverything)
+{
+    writeVersion7File({"CREATE TABLE KundenAlt(x int64)"});
+    const QByteArray before = bytes("kd.db");
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: ")) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].contains("KundenAlt"));
+    EXPECT_EQ(bytes("kd.db"), before);
+    EXPECT_TRUE(exists("kd_save_Rerorg.db"));
+    EXPECT_EQ(loaded, std::vector<int>{9}) << "the start goes on with the old rows";
+    EXPECT_EQ(Variablen.Start, 0);
+}
+
+TEST_F(Migration, NoCopyNoMigration)
+{
+    writeVersion7File();
+    writeBytes("kd_save_Rerorg.db", "vorige Kopie");
+    ASSERT_TRUE(QDir().mkpath(dataPath("kd_save_Rerorg2.db/belegt")));
+    const QByteArray before = bytes("kd.db");
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. "
+                                                "Die Datenbank wird nicht umgestellt.\n"))
+        << messages->texts()[0].toStdString();
+    EXPECT_EQ(bytes("kd.db"), before);
+    EXPECT_EQ(bytes("kd_save_Rerorg.db"), "vorige Kopie");
+    EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
+    EXPECT_EQ(loaded, std::vector<int>{9});
+}
+
+}  // namespace

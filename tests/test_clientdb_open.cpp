@@ -1,0 +1,332 @@
+#include <stdexcept>
+
+#include "social/SozVers.h"
+#include "state/StartGuard.h"
+#include "support/ClientDbTest.h"
+
+namespace {
+
+class OpenKundenDB : public ClientDbTest {
+protected:
+    // A file as a first start leaves it, then a fresh program start.
+    void createFile()
+    {
+        db.OpenKundenDB();
+        ASSERT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+        loaded.clear();
+        startWhileLoading.clear();
+        startWhileRecalculating.clear();
+        db.KundenDB->close();
+    }
+    void addOffers(int count)
+    {
+        QStringList inserts;
+        for (int i = 0; i < count; ++i)
+            inserts << QString("INSERT INTO Kunden (\"Schlüssel\", DBVersion, Vorname) VALUES (2, '10', 'Angebot %1')").arg(i);
+        run("kd.db", inserts);
+    }
+    void openAtStart()
+    {
+        Variablen.Start = 1;  // as the main window's open event sets it
+        db.OpenKundenDB();
+    }
+};
+
+TEST_F(OpenKundenDB, AMissingFileIsCreatedWithTheStandardRowsAndRowOneLoaded)
+{
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(ints("Schlüssel"), (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(loaded, std::vector<int>{1});
+    EXPECT_EQ(startWhileLoading, std::vector<int>{1}) << "the inputs are filled with their handlers idle";
+    EXPECT_EQ(startWhileRecalculating.size(), 1u);
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_TRUE(db.KundenDB->isOpen());
+    EXPECT_FALSE(exists("kd_save_Rerorg.db"));
+}
+
+TEST_F(OpenKundenDB, TheStartupRowDependsOnTheEdition)
+{
+    createFile();
+    const std::pair<const char*, int> withOnlyStandardRows[] = {{"Tolvane", 2}, {"Makler", 2}};
+    for (const auto& [provider, row] : withOnlyStandardRows) {
+        Variablen.Produktgeber = provider;
+        loaded.clear();
+        openAtStart();
+        EXPECT_EQ(loaded, std::vector<int>{row}) << provider;
+    }
+    addOffers(2);
+    const std::pair<const char*, int> withOffers[] = {
+        {"Makler", 2}, {"mAkLeR", 2}, {"Brenhall", 2}, {"quendra", 2}, {"KORBELIA", 2}, {"Tolvane", 4}, {"", 4},
+    };
+    for (const auto& [provider, row] : withOffers) {
+        Variablen.Produktgeber = provider;
+        loaded.clear();
+        openAtStart();
+        EXPECT_EQ(loaded, std::vector<int>{row}) << provider;
+        EXPECT_EQ(Variablen.Start, 0);
+    }
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_TRUE(startWhileRecalculating.empty()) << "an existing file is loaded, not created";
+    EXPECT_FALSE(exists("kd_save_Rerorg.db")) << "a current file is neither copied nor migrated";
+}
+
+TEST_F(OpenKundenDB, AFileAtVersionTenOrAboveIsUsedUnchanged)
+{
+    createFile();
+    addOffers(1);
+    run("kd.db", {"UPDATE Kunden SET DBVersion = '11' WHERE ROWID = 1"});
+    const QByteArray before = bytes("kd.db");
+    openAtStart();
+    EXPECT_EQ(bytes("kd.db"), before);
+    EXPECT_EQ(loaded, std::vector<int>{3});
+    EXPECT_FALSE(exists("kd_save_Rerorg.db"));
+}
+
+TEST_F(OpenKundenDB, VersionNineIsCopiedThenMigrated)
+{
+    createFile();
+    addOffers(1);
+    run("kd.db", {"UPDATE Kunden SET DBVersion = '9'"});
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10"}));
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg.db"), (std::vector<QString>{"9", "9", "9"}))
+        << "the copy holds the file as it was before the migration";
+    EXPECT_FALSE(exists("kd_save_Rerorg2.db"));
+    EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
+    EXPECT_EQ(loaded, std::vector<int>{3});
+    EXPECT_TRUE(db.KundenDB->isOpen());
+}
+
+TEST_F(OpenKundenDB, TheEarlierCopyMovesOnAndReplacesTheOldest)
+{
+    run("kd_save_Rerorg.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('vorige')"});
+    run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
+    createFile();
+    run("kd.db", {"UPDATE Kunden SET DBVersion = '9'"});
+    openAtStart();
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg2.db"), std::vector<QString>{"vorige"});
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg.db"), (std::vector<QString>{"9", "9"}));
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10"}));
+}
+
+TEST_F(OpenKundenDB, AnEmptyVersionOrAMissingVersionColumnMigratesWithACopy)
+{
+    for (const bool withColumn : {true, false}) {
+        SCOPED_TRACE(withColumn ? "empty version" : "no version column");
+        QFile::remove(dataPath("kd.db"));
+        QFile::remove(dataPath("kd_save_Rerorg.db"));
+        QFile::remove(dataPath("kd_save_Rerorg2.db"));
+        run("kd.db", {withColumn ? "CREATE TABLE Kunden(Vorname varchar, DBVersion varchar)"
+                                 : "CREATE TABLE Kunden(Vorname varchar)",
+                      withColumn ? "INSERT INTO Kunden VALUES ('Standard', '')" : "INSERT INTO Kunden VALUES ('Standard')",
+                      withColumn ? "INSERT INTO Kunden VALUES ('Kopie', NULL)" : "INSERT INTO Kunden VALUES ('Kopie')"});
+        loaded.clear();
+        openAtStart();
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(exists("kd_save_Rerorg.db"));
+        EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10"}));
+        EXPECT_EQ(texts("Vorname"), (std::vector<QString>{"Standard", "Kopie"}));
+        EXPECT_EQ(ints("JahresBrutto"), (std::vector<qint64>{40000000, 40000000}));
+        EXPECT_EQ(loaded, std::vector<int>{2});
+    }
+}
+
+TEST(VersionTest, MigratesOnlyOlderFilesAndAMissingColumn)
+{
+    const auto versionRow = [](const QVariant& v) {
+        platform::RecordSet rs;
+        rs.columns << "DBVersion";
+        rs.rows.push_back({v});
+        return std::optional<platform::RecordSet>(rs);
+    };
+    platform::RecordSet noRows;
+    noRows.columns << "DBVersion";
+    const std::tuple<std::optional<platform::RecordSet>, QString, std::optional<int>> cases[] = {
+        {versionRow("10"), "", std::nullopt},
+        {versionRow("12"), "", std::nullopt},
+        {versionRow("9"), "", 9},
+        {versionRow("7"), "", 7},
+        {versionRow(""), "", 0},
+        {versionRow(QVariant()), "", 0},
+        {versionRow("Fassung"), "", 0},
+        {noRows, "", 0},
+        {std::nullopt, "no such column: DBVersion", 0},
+        {std::nullopt, "unable to open database file", std::nullopt},
+        {std::nullopt, "database is locked", std::nullopt},
+    };
+    for (const auto& [rs, error, expected] : cases)
+        EXPECT_EQ(clientdb::versionToMigrate(rs, error), expected) << error.toStdString();
+}
+
+TEST_F(OpenKundenDB, ACorruptFileGivesTheDatabaseMessageAndLeavesTheInputsLive)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 37 + 11) & 0xff));
+    writeBytes("kd.db", garbage);
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->texts()[0], "Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\nfile is not a database");
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_FALSE(db.KundenDB->isOpen());
+    EXPECT_EQ(bytes("kd.db"), garbage);
+    EXPECT_FALSE(exists("kd_save_Rerorg.db"));
+}
+
+TEST_F(OpenKundenDB, AFileThatCannotBeCreatedIsReported)
+{
+    Variablen.ZelvMorvData = tempDir.path() + "/fehlt";
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Die Datenbankdatei \"kd.db\" konnte nicht erzeugt werden.\n"))
+        << messages->texts()[0].toStdString();
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Variablen.Start, 0);
+}
+
+TEST_F(OpenKundenDB, AFileLeftWithoutStandardRowsIsFinishedLikeANewOne)
+{
+    for (const char* leftover : {"", "CREATE TABLE Kunden(Vorname varchar)"}) {
+        SCOPED_TRACE(leftover);
+        QFile::remove(dataPath("kd.db"));
+        writeBytes("kd.db", {});
+        if (*leftover)
+            run("kd.db", {leftover});
+        loaded.clear();
+        openAtStart();
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(ints("Schlüssel"), (std::vector<qint64>{1, 2}));
+        EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10"}));
+        EXPECT_EQ(loaded, std::vector<int>{1});
+    }
+}
+
+TEST_F(OpenKundenDB, TheStartupRowQueryReportsItsFailures)
+{
+    run("kd.db", {"CREATE TABLE Andere(x int64)"});
+    ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
+    db.KundenDatenLaden();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: no such table: Kunden");
+    run("kd.db", {"CREATE TABLE Kunden(Vorname varchar)"});
+    db.KundenDatenLaden();
+    ASSERT_EQ(messages->entries.size(), 2u);
+    EXPECT_EQ(messages->texts()[1], "No data in database?");
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(OpenKundenDB, StartIsRestoredWhenTheLoadThrows)
+{
+    createFile();
+    db.KundeLaden = [](int) { throw std::runtime_error("kaputt"); };
+    Variablen.Start = 1;
+    EXPECT_THROW(db.OpenKundenDB(), std::runtime_error);
+    EXPECT_EQ(Variablen.Start, 0);
+}
+
+TEST(StartGuardTest, RestoresOnEveryWayOut)
+{
+    Variablen.Start = 0;
+    {
+        const StartGuard guard;
+        EXPECT_EQ(Variablen.Start, 1);
+    }
+    EXPECT_EQ(Variablen.Start, 0);
+    Variablen.Start = 1;
+    EXPECT_THROW(
+        {
+            const StartGuard guard(0);
+            throw std::runtime_error("x");
+        },
+        std::runtime_error);
+    EXPECT_EQ(Variablen.Start, 0);
+}
+
+using FrageStandardWerte = ClientDbTest;
+
+TEST_F(FrageStandardWerte, AbbrechenChangesNothing)
+{
+    Variablen.AngID = "17";
+    messages->scriptAnswer("Abbrechen");
+    db.FrageStandardWerte();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->entries[0].text,
+              "Wollen Sie die bestehenden Eingaben mit den Standardwerten überschreiben?\n\nDie alten Werte gehen verloren.");
+    EXPECT_EQ(messages->entries[0].buttons, (QStringList{"Laden", "Abbrechen"}));
+    EXPECT_EQ(Variablen.AngID, "17");
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(startWhileRecalculating.empty());
+}
+
+TEST_F(FrageStandardWerte, LadenLoadsRowOneThenRecalculates)
+{
+    for (const int startBefore : {0, 1}) {
+        loaded.clear();
+        startWhileLoading.clear();
+        startWhileRecalculating.clear();
+        Variablen.AngID = "17";
+        Variablen.Start = startBefore;
+        messages->scriptAnswer("Laden");
+        db.FrageStandardWerte();
+        EXPECT_EQ(Variablen.AngID, "0");
+        EXPECT_EQ(loaded, std::vector<int>{1});
+        EXPECT_EQ(startWhileLoading, std::vector<int>{1});
+        EXPECT_EQ(Variablen.Start, startBefore) << "Start is left as it was before the dialog";
+        EXPECT_EQ(startWhileRecalculating, std::vector<int>{startBefore}) << "the results follow the loaded values";
+    }
+}
+
+using OpenSVDB = ClientDbTest;
+
+TEST_F(OpenSVDB, AMissingFileIsCreatedWithTheEightHalfYears)
+{
+    db.OpenSVDB();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(SozVers::SVDB, db.SVDB.get());
+    const auto rs = query("sv.db", "SELECT Jahr, Monat FROM SV ORDER BY Jahr, Monat");
+    ASSERT_EQ(rs.rowCount(), 8);
+    EXPECT_EQ(rs.value(0, 0).toInt(), 2015);
+    EXPECT_EQ(rs.value(0, 1).toInt(), 1);
+    EXPECT_EQ(rs.value(7, 0).toInt(), 2018);
+    EXPECT_EQ(rs.value(7, 1).toInt(), 7);
+}
+
+TEST_F(OpenSVDB, AnExistingFileIsLeftUnchanged)
+{
+    run("sv.db", {"CREATE TABLE SV(Jahr int64, Monat int64)", "INSERT INTO SV VALUES (2016, 1)"});
+    const QByteArray before = bytes("sv.db");
+    db.OpenSVDB();
+    EXPECT_TRUE(messages->entries.empty());
+    EXPECT_TRUE(db.SVDB->isOpen());
+    EXPECT_EQ(bytes("sv.db"), before);
+}
+
+TEST_F(OpenSVDB, AFileWithoutTableIsFinishedAndACorruptOneReported)
+{
+    writeBytes("sv.db", {});
+    db.OpenSVDB();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(query("sv.db", "SELECT count(*) FROM SV").value(0, 0).toInt(), 8);
+
+    writeBytes("sv.db", QByteArray(2048, 'x'));
+    db.OpenSVDB();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->texts()[0], "Die Datenbankdatei \"sv.db\" konnte nicht geöffnet werden.\nfile is not a database");
+    EXPECT_EQ(SozVers::SVDB, db.SVDB.get()) << "the unconnected object stays in place";
+    EXPECT_FALSE(db.SVDB->isOpen());
+}
+
+TEST_F(OpenSVDB, TheOwnerTakesItsHandleAlongWhenItGoes)
+{
+    {
+        Datenbanken own;
+        own.OpenSVDB();
+        EXPECT_EQ(SozVers::SVDB, own.SVDB.get());
+    }
+    EXPECT_EQ(SozVers::SVDB, nullptr);
+}
+
+}  // namespace
