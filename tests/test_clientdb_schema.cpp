@@ -205,9 +205,11 @@ TEST_F(KundenSchema, StandardRowsAreEqualButForTheirKey)
         EXPECT_EQ(rs.value(0, QString("MorvikVorNutz%1").arg(n)).toLongLong(), 1) << n;
         EXPECT_EQ(rs.value(0, QString("MorvikEB%1").arg(n)).toLongLong(), 0) << n;
     }
-    for (const auto& c : clientdb::KundenColumns())
-        if (c.carry == CarryKind::NotCarried && c.name != "ErstellZeit")
+    for (const auto& c : clientdb::KundenColumns()) {
+        if (c.carry == CarryKind::NotCarried && c.name != "ErstellZeit") {
             EXPECT_TRUE(rs.value(0, c.name).isNull()) << c.name.toStdString();
+        }
+    }
 }
 
 TEST_F(KundenSchema, StandardRowsWithoutATableReportEachInsertAndStillGoOn)

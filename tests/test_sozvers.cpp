@@ -111,6 +111,7 @@ TEST_F(SozVersTest, BuiltInRecordsAreIndependentCopies)
 {
     SV a = SozVers::GetSV2016_7();
     a.Regelbeitrag = 0;
+    EXPECT_NE(SozVers::GetSV2016_7(), a);
     EXPECT_EQ(SozVers::GetSV2016_7().Regelbeitrag, 6518.88);
     SV jan = SozVers::GetSV2016_1();
     SV jul = SozVers::GetSV2016_7();

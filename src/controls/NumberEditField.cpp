@@ -1,0 +1,62 @@
+#include "controls/NumberEditField.h"
+
+#include <QValidator>
+
+#include "controls/ControlsState.h"
+#include "controls/NumberEntry.h"
+#include "state/Util.h"
+
+namespace {
+// Guards pasted and typed text alike: a "-" anywhere but first is refused.
+class MinusFirstValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return NumberEntry::MinusOnlyAtStart(input) ? Acceptable : Invalid;
+    }
+};
+}  // namespace
+
+NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent)
+{
+    setValidator(new MinusFirstValidator(this));
+}
+
+void NumberEditField::Event_LostFocus()
+{
+    CheckNumber();
+    setBackgroundColor(NormalColor);
+}
+
+bool NumberEditField::Event_KeyDown(char16_t code)
+{
+    switch (NumberEntry::KeyFilter(code)) {
+    case NumberEntry::KeyEffect::Finish:
+        CheckNumber();
+        setSelection(0, int(text().size()));
+        return true;
+    case NumberEntry::KeyEffect::Swallow:
+        return true;
+    case NumberEntry::KeyEffect::PassOn:
+    case NumberEntry::KeyEffect::Type:
+        break;
+    }
+    return false;
+}
+
+void NumberEditField::CheckNumber()
+{
+    const double x = value();
+    SetValue(x);
+    if (Controls.DoValidate)
+        emit Validate(x);
+}
+
+void NumberEditField::SetValue(double x)
+{
+    setText(NumberEntry::DisplayText(x, Stellen));
+    emit ValueChanged(x);
+}
+
+double NumberEditField::value() const { return Util::AusleseC(text()); }

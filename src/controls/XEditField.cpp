@@ -1,0 +1,175 @@
+#include "controls/XEditField.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/Fonts.h"
+
+RecalcTimer::RecalcTimer(QObject* parent) : QTimer(parent)
+{
+    connect(this, &QTimer::timeout, this, &RecalcTimer::Event_Action);
+}
+
+void RecalcTimer::Event_Action()
+{
+    if (!target)
+        return;
+    target->TimedTextChange();
+    target = nullptr;
+}
+
+FocusTimer::FocusTimer(QObject* parent) : QTimer(parent)
+{
+    connect(this, &QTimer::timeout, this, &FocusTimer::Event_Action);
+}
+
+void FocusTimer::Event_Action()
+{
+    if (!target)
+        return;
+    QPointer<XEditField> field = target;
+    target = nullptr;
+    field->setFocus(Qt::OtherFocusReason);
+    if (field)
+        field->selectAll();
+}
+
+namespace {
+// A replaced timer may be the one whose action is running right now: disarm it and let
+// the event loop delete it.
+template <typename Timer>
+void retire(QPointer<Timer>& timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    timer->target = nullptr;
+    timer->deleteLater();
+    timer = nullptr;
+}
+}  // namespace
+
+XEditField::XEditField(QWidget* parent) : QLineEdit(parent)
+{
+    setFont(platform::Fonts::formFont(QStringLiteral("System"), 0));
+    // The I-beam comes with the mouse entering an editable field.
+    setCursor(Qt::ArrowCursor);
+}
+
+void XEditField::Event_MouseEnter()
+{
+    if (isEnabled() && !isReadOnly())
+        setCursor(Qt::IBeamCursor);
+}
+
+void XEditField::Event_MouseExit() { setCursor(Qt::ArrowCursor); }
+
+void XEditField::Event_GotFocus() { setBackgroundColor(FocusColor); }
+
+void XEditField::Event_LostFocus() { setBackgroundColor(NormalColor); }
+
+void XEditField::TimedTextChange() {}
+
+void XEditField::StartTimer()
+{
+    retire(timer);
+    timer = new RecalcTimer(this);
+    timer->target = this;
+    timer->setInterval(TimerDelay);
+    // Left switched off.
+}
+
+void XEditField::SetFocusLater()
+{
+    retire(LastFocusTimer);
+    LastFocusTimer = new FocusTimer(this);
+    LastFocusTimer->target = this;
+    LastFocusTimer->setSingleShot(true);
+    LastFocusTimer->setInterval(1);
+    LastFocusTimer->start();
+}
+
+bool XEditField::Event_KeyDown(char16_t) { return false; }
+
+QColor XEditField::backgroundColor() const { return palette().color(QPalette::Base); }
+
+void XEditField::setBackgroundColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+bool XEditField::IsRealFocusMove(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::optional<char16_t> XEditField::KeyCode(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Enter: return 3;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    case Qt::Key_Delete: return 127;
+    case Qt::Key_Home: return 1;
+    case Qt::Key_End: return 4;
+    case Qt::Key_PageUp: return 11;
+    case Qt::Key_PageDown: return 12;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.front().unicode();
+}
+
+void XEditField::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto code = KeyCode(event); code && Event_KeyDown(*code)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void XEditField::enterEvent(QEnterEvent* event)
+{
+    QLineEdit::enterEvent(event);
+    Event_MouseEnter();
+}
+
+void XEditField::leaveEvent(QEvent* event)
+{
+    QLineEdit::leaveEvent(event);
+    Event_MouseExit();
+}
+
+void XEditField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    Event_GotFocus();
+}
+
+void XEditField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (IsRealFocusMove(event->reason()))
+        Event_LostFocus();
+}

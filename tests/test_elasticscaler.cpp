@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/TextControl.h"
+#include "platform/ElasticScaler_gui.h"
+
+namespace {
+
+class Elastic : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        container.resize(400, 200);
+        field = new QLineEdit(&container);
+        field->setGeometry(10, 20, 100, 30);
+        QFont f = field->font();
+        f.setPixelSize(12);
+        field->setFont(f);
+        group = new QGroupBox(&container);
+        group->setGeometry(200, 100, 150, 80);
+        inGroup = new QLabel(group);
+        inGroup->setGeometry(10, 20, 50, 20);
+        label = new TextControl(&container);
+        label->setGeometry(0, 0, 40, 20);
+        label->TextSize = 11;
+    }
+
+    QWidget container;
+    QLineEdit* field = nullptr;
+    QGroupBox* group = nullptr;
+    QLabel* inGroup = nullptr;
+    TextControl* label = nullptr;
+};
+
+TEST_F(Elastic, ScalesByWidthAndHeightRatios)
+{
+    platform::ElasticScaler scaler(&container);
+    EXPECT_EQ(scaler.designedSize(), QSize(400, 200));
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    container.resize(800, 300);
+    QTest::qWait(1);
+    EXPECT_EQ(field->geometry(), QRect(20, 30, 200, 45));
+    EXPECT_EQ(group->geometry(), QRect(400, 150, 300, 120));
+    EXPECT_EQ(inGroup->geometry(), QRect(20, 30, 100, 30)) << "controls in a group box scale with it";
+    EXPECT_EQ(field->font().pixelSize(), 12) << "fonts stay unless asked";
+    EXPECT_EQ(label->TextSize, 11);
+
+    scaler.scaleTo(QSize(400, 200));
+    EXPECT_EQ(field->geometry(), QRect(10, 20, 100, 30)) << "back to the design exactly";
+    EXPECT_EQ(inGroup->geometry(), QRect(10, 20, 50, 20));
+}
+
+TEST_F(Elastic, NeighboursKeepTouching)
+{
+    auto* right = new QLabel(&container);
+    right->setGeometry(110, 20, 33, 30);
+    platform::ElasticScaler scaler(&container);
+    scaler.scaleTo(QSize(413, 217));
+    EXPECT_EQ(field->geometry().right() + 1, right->geometry().left());
+}
+
+TEST_F(Elastic, OptionalFontScalingBySmallerRatio)
+{
+    platform::ElasticScaler scaler(&container, true);
+    scaler.scaleTo(QSize(800, 300));
+    EXPECT_EQ(field->font().pixelSize(), 18);
+    EXPECT_EQ(label->TextSize, 17) << "a self-drawn control scales its TextSize";
+    scaler.scaleTo(QSize(400, 200));
+    EXPECT_EQ(field->font().pixelSize(), 12);
+    EXPECT_EQ(label->TextSize, 11);
+}
+
+TEST_F(Elastic, RecordTakesANewDesign)
+{
+    platform::ElasticScaler scaler(&container);
+    field->setGeometry(0, 0, 40, 40);
+    scaler.record();
+    scaler.scaleTo(QSize(200, 100));
+    EXPECT_EQ(field->geometry(), QRect(0, 0, 20, 20));
+    delete field;
+    scaler.scaleTo(QSize(400, 200));  // a deleted control is skipped
+    EXPECT_EQ(group->geometry(), QRect(200, 100, 150, 80));
+}
+
+}  // namespace

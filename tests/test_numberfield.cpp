@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "controls/ControlsState.h"
+#include "controls/NumberEditField.h"
+#include "controls/NumberEntry.h"
+#include "support/FieldWindow.h"
+
+namespace {
+
+using NumberEntry::KeyEffect;
+
+TEST(NumberEntryKeyFilter, ByCharacterCode)
+{
+    const std::pair<char16_t, KeyEffect> cases[] = {
+        {3, KeyEffect::Finish},      {13, KeyEffect::Finish},     {0, KeyEffect::PassOn},
+        {8, KeyEffect::PassOn},      {9, KeyEffect::PassOn},      {28, KeyEffect::PassOn},
+        {31, KeyEffect::PassOn},     {u'0', KeyEffect::Type},     {u'9', KeyEffect::Type},
+        {u',', KeyEffect::Type},     {u'-', KeyEffect::Type},     {127, KeyEffect::Type},
+        {u'.', KeyEffect::Swallow},  {u'+', KeyEffect::Swallow},  {u' ', KeyEffect::Swallow},
+        {u'a', KeyEffect::Swallow},  {u'Z', KeyEffect::Swallow},  {u'/', KeyEffect::Swallow},
+        {u':', KeyEffect::Swallow},  {128, KeyEffect::Swallow},   {u'ä', KeyEffect::Swallow},
+        {u'€', KeyEffect::Swallow},
+    };
+    for (const auto& [code, effect] : cases)
+        EXPECT_EQ(NumberEntry::KeyFilter(code), effect) << "code " << int(code);
+}
+
+TEST(NumberEntryKeyFilter, MinusOnlyFirst)
+{
+    for (const char* ok : {"", "-", "-12", "12", "-1.234,5"})
+        EXPECT_TRUE(NumberEntry::MinusOnlyAtStart(QString::fromUtf8(ok))) << ok;
+    for (const char* bad : {"1000-", "--1", "1-2", "-1-"})
+        EXPECT_FALSE(NumberEntry::MinusOnlyAtStart(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(NumberEntryDisplayText, ThreeModesCutTheAmountText)
+{
+    struct Case {
+        double value;
+        const char* mode2;
+        const char* mode1;
+        const char* mode0;
+    };
+    const Case cases[] = {
+        {1234.5, "1.234,50", "1.234,5", "1.234"},
+        {1234.567, "1.234,57", "1.234,5", "1.234"},  // cut, not rounded a second time
+        {14.6, "14,60", "14,6", "14"},
+        {0, "0,00", "0,0", "0"},
+        {999.996, "1.000,00", "1.000,0", "1.000"},  // rounded to cents first
+        {-1234.567, "-1.234,57", "-1.234,5", "-1.234"},
+        {1234567.891, "1.234.567,89", "1.234.567,8", "1.234.567"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberEntry::DisplayText(c.value, 2), QString::fromUtf8(c.mode2)) << c.value;
+        EXPECT_EQ(NumberEntry::DisplayText(c.value, 1), QString::fromUtf8(c.mode1)) << c.value;
+        EXPECT_EQ(NumberEntry::DisplayText(c.value, 0), QString::fromUtf8(c.mode0)) << c.value;
+    }
+    EXPECT_EQ(NumberEntry::DisplayText(2013, 3), QString());
+    EXPECT_EQ(NumberEntry::DisplayText(2013, -1), QString());
+}
+
+class NumberField : public FieldWindowTest<NumberEditField> {
+protected:
+    void SetUp() override
+    {
+        FieldWindowTest::SetUp();
+        field->Stellen = 2;
+    }
+};
+
+TEST_F(NumberField, ReturnFinishesTheEntryInEveryMode)
+{
+    Controls.DoValidate = true;
+    const std::pair<int, const char*> modes[] = {{2, "1.234,50"}, {1, "1.234,5"}, {0, "1.234"}};
+    for (const auto& [mode, shown] : modes) {
+        field->Stellen = mode;
+        QSignalSpy changed(field, &NumberEditField::ValueChanged);
+        QSignalSpy validate(field, &NumberEditField::Validate);
+        enter(QStringLiteral("1234,5"));
+        EXPECT_EQ(field->text(), QString::fromUtf8(shown)) << "mode " << mode;
+        ASSERT_EQ(changed.size(), 1) << "mode " << mode;
+        ASSERT_EQ(validate.size(), 1) << "mode " << mode;
+        // Both events carry the value typed, not that of the shortened text.
+        EXPECT_DOUBLE_EQ(changed[0][0].toDouble(), 1234.5);
+        EXPECT_DOUBLE_EQ(validate[0][0].toDouble(), 1234.5);
+        EXPECT_EQ(field->selectedText(), field->text()) << "the whole text is selected";
+    }
+}
+
+TEST_F(NumberField, EnterKeyAlsoFinishesAndIsConsumed)
+{
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QTest::keyClicks(field, QStringLiteral("12"));
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(changed.size(), 1);
+}
+
+TEST_F(NumberField, BeforeTheGateOpensOnlyValueChanged)
+{
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QSignalSpy validate(field, &NumberEditField::Validate);
+    enter(QStringLiteral("77"));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(validate.size(), 0);
+    Controls.DoValidate = true;
+    enter(QStringLiteral("77"));
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(validate.size(), 1);
+}
+
+TEST_F(NumberField, KeyFilterWhileTyping)
+{
+    QTest::keyClicks(field, QStringLiteral("1.2a 3,4+,5"));
+    for (const QString& other : {QStringLiteral("€"), QStringLiteral("ä")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, other);
+        QApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("123,4,5"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), QStringLiteral("123,4,"));
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), QStringLiteral("23,4,"));
+}
+
+TEST_F(NumberField, MinusOnlyAsFirstCharacter)
+{
+    enter(QStringLiteral("1000-"));
+    EXPECT_EQ(field->text(), QStringLiteral("1.000,00")) << "the trailing '-' is refused, so no 10";
+    enter(QStringLiteral("-1000"));
+    EXPECT_EQ(field->text(), QStringLiteral("-1.000,00"));
+    enter(QStringLiteral("-1-0"));
+    EXPECT_EQ(field->text(), QStringLiteral("-10,00"));
+
+    // Pasted text follows the same rule; other pasted text is read as far as it goes.
+    field->setText(QStringLiteral("5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000-"));
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("5"));
+    field->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+    field->CheckNumber();
+    EXPECT_EQ(field->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(NumberField, SetValueWritesAndAlwaysRaisesValueChanged)
+{
+    Controls.DoValidate = true;
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QSignalSpy validate(field, &NumberEditField::Validate);
+    field->Stellen = 1;
+    field->SetValue(14.6);
+    EXPECT_EQ(field->text(), QStringLiteral("14,6"));
+    field->SetValue(14.6);
+    EXPECT_EQ(changed.size(), 2) << "also when the text does not change";
+    EXPECT_EQ(validate.size(), 0);
+    EXPECT_DOUBLE_EQ(field->value(), 14.6);
+}
+
+TEST_F(NumberField, LeavingAnEmptiedFieldShowsZero)
+{
+    Controls.DoValidate = true;
+    const std::pair<int, const char*> modes[] = {{2, "0,00"}, {1, "0,0"}, {0, "0"}};
+    for (const auto& [mode, shown] : modes) {
+        field->Stellen = mode;
+        field->setFocus(Qt::TabFocusReason);
+        field->clear();
+        QSignalSpy validate(field, &NumberEditField::Validate);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(field->text(), QString::fromUtf8(shown));
+        ASSERT_EQ(validate.size(), 1);
+        EXPECT_EQ(validate[0][0].toDouble(), 0.0);
+    }
+}
+
+TEST_F(NumberField, FocusColoursAndOnlyARealFocusMoveFinishes)
+{
+    Controls.DoValidate = true;
+    EXPECT_EQ(field->backgroundColor(), XEditField::FocusColor);
+    field->setText(QStringLiteral("12"));
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+
+    // The window losing activation (a message box opening) is no entry.
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(field, &deactivated);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(field, &popup);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(field->text(), QStringLiteral("12"));
+    EXPECT_EQ(field->backgroundColor(), XEditField::FocusColor);
+
+    next->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(field->backgroundColor(), XEditField::NormalColor);
+    EXPECT_EQ(next->backgroundColor(), XEditField::FocusColor);
+}
+
+TEST_F(NumberField, LeavingAgainRaisesBothEventsAgain)
+{
+    Controls.DoValidate = true;
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QSignalSpy validate(field, &NumberEditField::Validate);
+    QTest::keyClicks(field, QStringLiteral("1234,5"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(validate.size(), 2);
+    EXPECT_DOUBLE_EQ(validate[1][0].toDouble(), 1234.5);
+}
+
+}  // namespace
