@@ -38,11 +38,6 @@ Abzug vergleichen(VorsorgeEingaben& e, const Zahlungen& z)
     return a;
 }
 
-bool fiktiv(const QString& berufsgruppe)
-{
-    return gleich(berufsgruppe, u"Beamter") || gleich(berufsgruppe, u"SV-befr. GGF/Vorstand mit Zusage");
-}
-
 // Existing basic-pension contributions: counted as existing provision (tempBasis) or as
 // part of the new model (tempBL), by the choice on the income tab.
 void bestehendeBasisrente(bool einmalbeitrag)
@@ -111,34 +106,12 @@ void ZelvMorvik(const QString& Auswahl)
     const Zahlungsaufteilung at = ZahlungenAufteilen(Z, beginn.month());
     AnzMonateBasisNeu = at.A;
 
-    // The comparison's arguments are those of the current-year call but for the year and
-    // the new contract's payments.
-    VorsorgeEingaben e;
+    // The comparisons of the run: those of the year without a contract, without the 2010
+    // health/care rule and with the law comparison as chosen; tempBasis as it stands
+    // before this run recomputes it. The rows set the year and the new payments.
+    VorsorgeEingaben e = VorsorgeEingabenOhneVertrag(fc, Y0);
     e.MitBEG = false;
     e.Altein = Altein;
-    e.beamtet_1 = beamtet_1;
-    e.beamtet_2 = beamtet_2;
-    e.SozEK = Variablen.Rewe_JBrutto_01;
-    e.SozEKG = Variablen.Rewe_JBruttoG_01;
-    e.SVPflicht = Variablen.Vore_SozPfl_01 == 0;
-    e.KVTyp = fc.Comb_ArtKV_01;
-    e.KVTypG = fc.Comb_ArtKVG_01;
-    e.KVPVBasis_01 = Variablen.Rewe_KVPVBasis_01;
-    e.KVPVBtr_02 = Variablen.Rewe_KVPVBtrG_01;
-    e.JBasisBtg = Variablen.tempBasis;  // as it stands before this run recomputes it
-    e.JBasisBtgG = 0;
-    e.VWBtg = Variablen.Rewe_VWerk_01;
-    e.VWBtgG = Variablen.Rewe_VWerkG_01;
-    e.Hinzu = Variablen.Rewe_Hinzu_01;
-    e.SonsVors = Variablen.Rewe_SonsVors_01;
-    e.Veranlagung = fc.Comb_Veranl_01;
-    e.ArtGrv = fc.Comb_ArtGRV_01;
-    e.ArtGRVG = fc.Comb_ArtGRVG_01;
-    e.FiktSV_1 = fiktiv(fc.Comb_BerufsGr_01);
-    e.FiktSV_2 = fiktiv(fc.Comb_BerufsGG_01);
-    e.SVPflichtG = Variablen.Vore_SozPflG_01 == 0;
-    e.BLand = fc.Comb_BLand_01;
-    e.PVKinder = fc.Chec_PVKinder_01;
 
     Zahlungen aktuell;
     aktuell.Jahr = Y0;
