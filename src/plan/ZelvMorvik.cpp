@@ -38,26 +38,6 @@ Abzug vergleichen(VorsorgeEingaben& e, const Zahlungen& z)
     return a;
 }
 
-// Existing basic-pension contributions: counted as existing provision (tempBasis) or as
-// part of the new model (tempBL), by the choice on the income tab.
-void bestehendeBasisrente(bool einmalbeitrag)
-{
-    const double summe = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
-    switch (Variablen.Rewe_bestRRVers_01) {
-    case 0:
-        Variablen.tempBasis = 0;
-        Variablen.tempBL = einmalbeitrag ? 0 : summe;
-        break;
-    case 2:
-        Variablen.tempBasis = 0;
-        Variablen.tempBL = 0;
-        break;
-    default:
-        Variablen.tempBasis = summe;
-        Variablen.tempBL = 0;
-    }
-}
-
 void potentialDynamikNull()
 {
     Pot_Beitrag = BeitragsSumPot = FoerderungPot = 0;
@@ -135,7 +115,7 @@ void ZelvMorvik(const QString& Auswahl)
     Einkommensteuer(static_cast<int>(Y0), static_cast<double>(D_ZVE), gleich(fc.Comb_KiStpfl_01, u"Ja"),
                     Variablen.Rewe_Kindfrei_01, fc.Comb_Veranl_01, fc.Comb_BLand_01);
     Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
-    bestehendeBasisrente(gleich(fc.Comb_ZW_01, u"Einmalbeitrag"));
+    BestehendeBasisrente(fc);
 
     PlanLauf lauf;
     lauf.Z = Z;

@@ -101,6 +101,8 @@ VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double jahr)
     return e;
 }
 
+void BestehendeBasisrente(const FormChoices& fc) { bestehendeBasisrente(fc); }
+
 void ZelvEK()
 {
     ZelvEKState& z = ZelvEKVars;

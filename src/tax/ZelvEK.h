@@ -59,6 +59,10 @@ inline double& SonstVa2006 = ZelvEKVars.SonstVa2006;
 // the law versions compared (callers change what differs for them).
 VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double Jahr);
 
+// Variablen.tempBasis and Variablen.tempBL by the choice how existing basic-pension
+// contributions count (the plan calculation's preamble applies the same rule).
+void BestehendeBasisrente(const FormChoices& fc);
+
 // One run: resets the run flags (HMind, HMind2), clears the year table beyond the period,
 // computes the base year's taxable income and tax (fixing the run's top rate) and writes
 // columns 0-10 for every year of the period. A period outside 1..51 writes no rows; unset
