@@ -22,20 +22,21 @@ double dynamikLauf(const PlanLauf& l, double p, const Abzugsvergleich& vergleich
     for (int r = 0; r < n; ++r) {
         Zahlungen z;
         z.Jahr = l.Y0 + r;
-        const bool letzte = r > 0 && r == n - 1;
-        const int fall = letzte ? l.letzterFall() : 0;
+        const PlanLauf::Zeile zeile = l.zeile(r);
+        // The last row as a full contract year is computed as a middle row.
+        const bool wieMitte = zeile == PlanLauf::Mitte || zeile == PlanLauf::LetzteVoll;
         double beitrag;
-        double vorher = r > 0 ? t(r - 1, Col::DynInstalment) : 0;
-        if (r == 0) {
+        const double vorher = r > 0 ? t(r - 1, Col::DynInstalment) : 0;
+        if (zeile == PlanLauf::Erste) {
             z.Anz1 = l.A;
             z.Betrag1 = p;
-        } else if (!letzte || fall == 1) {
+        } else if (wieMitte) {
             p = AufZehntel((p - s) * (1 + DynSatz)) + s;
             z.Anz1 = l.A;
             z.Anz2 = l.T;
             z.Betrag1 = p;
             z.Betrag2 = vorher;
-        } else if (fall == 2) {
+        } else if (zeile == PlanLauf::LetzteUnbezahlt) {
             p = AufZehntel(p);
             z.Anz1 = l.A;
             z.Betrag1 = p;
@@ -45,12 +46,12 @@ double dynamikLauf(const PlanLauf& l, double p, const Abzugsvergleich& vergleich
         }
         const Abzug a = vergleich(z);
         const double rate = p - s;
-        if (r == 0) {
+        if (zeile == PlanLauf::Erste) {
             Dyn_BeitragErst = rate;
             beitrag = l.A * rate + l.B;
-        } else if (!letzte || fall == 1) {
+        } else if (wieMitte) {
             beitrag = l.A * rate + l.T * vorher + l.B;
-        } else if (fall == 2) {
+        } else if (zeile == PlanLauf::LetzteUnbezahlt) {
             beitrag = l.A * vorher + l.B;
         } else {
             beitrag = l.T * vorher + l.T * s;

@@ -46,11 +46,10 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
         // the last row's too, as they count in the sums.
         z.Zuzahlung = extra + wieder;
         const double vorher = t(r - 1, Col::IndInstalment);
-        const bool letzte = r == n - 1;
-        const int fall = letzte ? l.letzterFall() : 1;
+        const PlanLauf::Zeile zeile = l.zeile(r);
         double beitrag;
         Abzug a;
-        if (fall == 1) {
+        if (zeile == PlanLauf::Mitte || zeile == PlanLauf::LetzteVoll) {
             p = AufZehntel((p - s) * (1 + l.BtrDyn)) + s;
             z.Anz1 = l.A;
             z.Anz2 = l.T;
@@ -59,7 +58,7 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
             a = vergleich(z);
             t(r, Col::IndInstalment) = p - s;
             beitrag = l.A * (p - s) + l.T * vorher + l.B;
-        } else if (fall == 2) {
+        } else if (zeile == PlanLauf::LetzteUnbezahlt) {
             z.Anz1 = l.A;
             z.Betrag1 = vorher;
             a = vergleich(z);

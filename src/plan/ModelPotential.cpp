@@ -23,32 +23,31 @@ void potentialLauf(const PlanLauf& l, double p, const Abzugsvergleich& vergleich
     for (int r = 0; r < n; ++r) {
         Zahlungen z;
         z.Jahr = l.Y0 + r;
-        const bool letzte = r > 0 && r == n - 1;
-        const int fall = letzte ? l.letzterFall() : 0;
-        if (r == 0) {
+        const PlanLauf::Zeile zeile = l.zeile(r);
+        if (zeile == PlanLauf::Erste) {
             z.Anz1 = l.A;
             z.Betrag1 = p;
-        } else if (!letzte) {
+        } else if (zeile == PlanLauf::Mitte) {
             z.Anz1 = l.A;
             z.Anz2 = l.T;
             z.Betrag1 = p;
             z.Betrag2 = p;
         } else {
-            z.Anz2 = fall == 3 ? l.T : l.A;
-            z.Betrag2 = fall == 2 ? 0 : p;
+            z.Anz2 = zeile == PlanLauf::LetzteRest ? l.T : l.A;
+            z.Betrag2 = zeile == PlanLauf::LetzteUnbezahlt ? 0 : p;
         }
         const Abzug a = vergleich(z);
         const double ersparnis = Util::Runden(a.vorteil * l.R, 2);
 
         double rate = p - s;
         double beitrag;
-        if (r == 0) {
+        if (zeile == PlanLauf::Erste) {
             beitrag = rate * l.A + l.B;
-        } else if (!letzte) {
+        } else if (zeile == PlanLauf::Mitte) {
             beitrag = rate * l.A + l.T * t(r - 1, Col::PotInstalment) + l.B;
-        } else if (fall == 1) {
+        } else if (zeile == PlanLauf::LetzteVoll) {
             beitrag = t(r - 1, Col::PotInstalment) * l.A + l.B;
-        } else if (fall == 2) {
+        } else if (zeile == PlanLauf::LetzteUnbezahlt) {
             // The flag says no payment falls into this year: neither the comparison nor
             // the contributions count one.
             rate = 0;

@@ -48,13 +48,18 @@ struct PlanLauf {
     double Ebtg1 = 0;   // first year's own extra payment
 
     double s() const { return B / (Z < 1 ? 1 : Z); }
-    // The last row's cases: 1 a full contract year, 2 a year the flag says is unpaid,
-    // 3 the carry-over payments of the final contract year.
-    int letzterFall() const
+    // What row r of the course holds. The last row (n >= 2) is a full contract year, a
+    // year the flag says is unpaid, or the carry-over payments of the final contract year.
+    enum Zeile { Erste, Mitte, LetzteVoll, LetzteUnbezahlt, LetzteRest };
+    Zeile zeile(int r) const
     {
+        if (r == 0)
+            return Erste;
+        if (r < n - 1)
+            return Mitte;
         if (T == 0 && n == L)
-            return LetztJahrBtg ? 1 : 2;
-        return 3;
+            return LetztJahrBtg ? LetzteVoll : LetzteUnbezahlt;
+        return LetzteRest;
     }
 };
 
