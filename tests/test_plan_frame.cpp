@@ -201,4 +201,21 @@ TEST_F(PlanFrameTest, ExistingContributionsByChoice)
     }
 }
 
+TEST_F(PlanFrameTest, ARunReadsTheFormOnce)
+{
+    rechnen();
+    const FormChoices fc = formChoices();
+    int gefragt = 0;
+    setFormChoicesProvider([&] {
+        ++gefragt;
+        return fc;
+    });
+    ZelvMorvik(QStringLiteral("Alle"));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_GT(Pot_Beitrag, 0);
+    // Outside a run the live form answers again.
+    formChoices();
+    EXPECT_EQ(gefragt, 2);
+}
+
 }  // namespace
