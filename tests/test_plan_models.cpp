@@ -70,6 +70,9 @@ TEST_F(PlanModelsTest, PotentialSearchPaths)
         {"monthly counter limit", 12, 20.02, 1e12, 0, 0, 9910, 118920, 118930.01, 100},
         // climb 10 -> 110, back to 10 with step 10, up to 90, back to 80 with step 1, 87 fits.
         {"lowering and finer steps", 12, 100, 1000, 0, 0, 87, 1044, 1050, 17},
+        // Climbs to 9910 in pass 100, whose saving falls short: the results are those of
+        // the pass run, not of the amount lowered after it.
+        {"lowering in pass 100", 12, 40, 118800, 0, 0, 9910, 118920, 118820, 100},
         {"tariff minimum is the first amount", 12, 0, 1e12, 50, 0, 50, 600, 600, 1},
         // Yearly: the search runs on after pass 100 (k = 12..1200); the stored results
         // and the year rows are those of k = 100: 120 + 88 x 1200.
