@@ -170,6 +170,17 @@ TEST_F(PlanFrameTest, PeriodOutsideTheTableRunsNoModel)
     EXPECT_EQ(MorvikVerlauf(50, Col::PotInstalment), 5);  // row 50 untouched
 }
 
+TEST_F(PlanFrameTest, NoContractStartComputesNothing)
+{
+    rechnen();
+    ASSERT_GT(Pot_Beitrag, 0);
+    Variablen.Rewe_VersBeg_01 = QDate();
+    rechnen();
+    EXPECT_EQ(Pot_Beitrag, 0);
+    EXPECT_EQ(BeitragsSumInd, 0);
+    EXPECT_EQ(block(Col::PotInstalment, Col::IndCumTaxSaving), 0);
+}
+
 TEST_F(PlanFrameTest, PreambleValues)
 {
     Variablen.Rewe_ZVE_01 = 0;

@@ -74,6 +74,17 @@ void setModellVergleich(Abzugsvergleich vergleich) { modellVergleichErsatz = std
 
 void ZelvMorvik(const QString& Auswahl)
 {
+    const bool alle = !gleich(Auswahl, u"Ind");
+    if (!Variablen.Rewe_VersBeg_01.isValid() || !Variablen.Rewe_Gebdat_01.isValid()) {
+        // Without the contract start or the birth date there is no year to compute.
+        if (alle) {
+            MorvikVerlauf.clearPotentialDynamik();
+            potentialDynamikNull();
+        }
+        IndividuellZuruecksetzen(MorvikVerlauf);
+        return;
+    }
+
     const FormChoicesFesthalten festhalten;
     const FormChoices fc = formChoices();
     const double Z = Variablen.Rewe_ZW_01;
@@ -139,7 +150,7 @@ void ZelvMorvik(const QString& Auswahl)
         modellVergleichErsatz ? modellVergleichErsatz : Abzugsvergleich([&e](const Zahlungen& z) { return vergleichen(e, z); });
 
     YearTable& t = MorvikVerlauf;
-    if (!gleich(Auswahl, u"Ind")) {
+    if (alle) {
         t.clearPotentialDynamik();
         const bool auslassen = AktSteuerVorteil == 0 || Z == 0 || gleich(fc.Comb_AltEink_01, u"Nein");
         if (auslassen || !imTabellenbereich) {
