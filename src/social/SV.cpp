@@ -47,86 +47,50 @@ const SVColumn* svColumns()
 }
 
 namespace {
-// One year's values; the January and July records of a year differ only in Monat.
-// The amounts are the program's own data as shipped (the 2015 and 2018 fixed
+// What changes from year to year; the January and July records of a year differ only
+// in Monat. The amounts are the program's own data as shipped (the 2015 and 2018 fixed
 // contributions do not follow from that year's rate and ceiling).
+struct YearValues {
+    int jahr;
+    double rvWest, rvOst, kvBBG, rvSatz, pvSatz, pflichtgrenzeKV, gleitzone, azubis, saetzeBisKV;
+    double regel, halbRegel, mindest, hoechst;
+};
+constexpr YearValues kYears[] = {
+    {2015, 6050, 5200, 4125, 0.187, 0.0235, 4575, 0.7585, 400, 0.19325, 6393.84, 3196.92, 1020.6, 13721.4},
+    {2016, 6200, 5400, 4237.5, 0.187, 0.0235, 4687.5, 0.7547, 400, 0.19325, 6518.88, 3259.44, 1009.8, 13912.8},
+    {2017, 6350, 5700, 4350, 0.187, 0.0255, 4800, 0.7547, 400, 0.19525, 6675.96, 3337.98, 1009.8, 14249.4},
+    {2018, 6500, 5800, 4425, 0.186, 0.0255, 4950, 0.7528, 325, 0.19525, 6675.96, 3337.98, 1009.8, 14586},
+};
+
 SV yearRecord(int jahr, int monat)
 {
+    const YearValues& y = kYears[jahr - kYears[0].jahr];
     SV r;
     r.Jahr = jahr;
     r.Monat = monat;
+    r.Rentenversicherung_BBG_West = y.rvWest;
+    r.Rentenversicherung_BBG_Ost = y.rvOst;
+    r.Arbeitslosenversicherung_BBG_West = y.rvWest;
+    r.Arbeitslosenversicherung_BBG_Ost = y.rvOst;
+    r.Krankenversicherung_BBG = y.kvBBG;
+    r.Pflegeversicherung_BBG = y.kvBBG;
+    r.Rentenversicherung_Beitragsatz = y.rvSatz;
     r.Arbeitslosenversicherung_Beitragsatz = 0.03;
     r.Krankenversicherungsbeitragssatz = 0.146;
     r.Beitragssatz_KV_Zahnersatz = 0;
+    r.Pflegeversicherung_Beitragsatz = y.pvSatz;
     r.PV_Beitragszuschlag_kinderlos = 0.0025;
+    r.Beitragssatz_PV_Rentner_nur_Eigenanteil = y.pvSatz;
+    r.Versicherungspflichtgrenze_KV = y.pflichtgrenzeKV;
+    r.Gleitzonenfaktor = y.gleitzone;
     r.Geringfügigkeitsgrenze_Allgemein = 450;
+    r.Geringfügigkeitsgrenze_Azubis = y.azubis;
     r.Gesamtsätze_ab_KV_Grenze_bis_RV_Grenze = 0.1085;
-    switch (jahr) {
-    case 2015:
-        r.Rentenversicherung_BBG_West = 6050;
-        r.Rentenversicherung_BBG_Ost = 5200;
-        r.Krankenversicherung_BBG = 4125;
-        r.Rentenversicherung_Beitragsatz = 0.187;
-        r.Pflegeversicherung_Beitragsatz = 0.0235;
-        r.Versicherungspflichtgrenze_KV = 4575;
-        r.Gleitzonenfaktor = 0.7585;
-        r.Geringfügigkeitsgrenze_Azubis = 400;
-        r.Gesamtsätze_bis_KV_Grenze = 0.19325;
-        r.Regelbeitrag = 6393.84;
-        r.halb_Regel = 3196.92;
-        r.Mindestbeitrag = 1020.6;
-        r.Höchstbeitrag = 13721.4;
-        break;
-    case 2016:
-        r.Rentenversicherung_BBG_West = 6200;
-        r.Rentenversicherung_BBG_Ost = 5400;
-        r.Krankenversicherung_BBG = 4237.5;
-        r.Rentenversicherung_Beitragsatz = 0.187;
-        r.Pflegeversicherung_Beitragsatz = 0.0235;
-        r.Versicherungspflichtgrenze_KV = 4687.5;
-        r.Gleitzonenfaktor = 0.7547;
-        r.Geringfügigkeitsgrenze_Azubis = 400;
-        r.Gesamtsätze_bis_KV_Grenze = 0.19325;
-        r.Regelbeitrag = 6518.88;
-        r.halb_Regel = 3259.44;
-        r.Mindestbeitrag = 1009.8;
-        r.Höchstbeitrag = 13912.8;
-        break;
-    case 2017:
-        r.Rentenversicherung_BBG_West = 6350;
-        r.Rentenversicherung_BBG_Ost = 5700;
-        r.Krankenversicherung_BBG = 4350;
-        r.Rentenversicherung_Beitragsatz = 0.187;
-        r.Pflegeversicherung_Beitragsatz = 0.0255;
-        r.Versicherungspflichtgrenze_KV = 4800;
-        r.Gleitzonenfaktor = 0.7547;
-        r.Geringfügigkeitsgrenze_Azubis = 400;
-        r.Gesamtsätze_bis_KV_Grenze = 0.19525;
-        r.Regelbeitrag = 6675.96;
-        r.halb_Regel = 3337.98;
-        r.Mindestbeitrag = 1009.8;
-        r.Höchstbeitrag = 14249.4;
-        break;
-    default:  // 2018
-        r.Rentenversicherung_BBG_West = 6500;
-        r.Rentenversicherung_BBG_Ost = 5800;
-        r.Krankenversicherung_BBG = 4425;
-        r.Rentenversicherung_Beitragsatz = 0.186;
-        r.Pflegeversicherung_Beitragsatz = 0.0255;
-        r.Versicherungspflichtgrenze_KV = 4950;
-        r.Gleitzonenfaktor = 0.7528;
-        r.Geringfügigkeitsgrenze_Azubis = 325;
-        r.Gesamtsätze_bis_KV_Grenze = 0.19525;
-        r.Regelbeitrag = 6675.96;
-        r.halb_Regel = 3337.98;
-        r.Mindestbeitrag = 1009.8;
-        r.Höchstbeitrag = 14586;
-        break;
-    }
-    r.Arbeitslosenversicherung_BBG_West = r.Rentenversicherung_BBG_West;
-    r.Arbeitslosenversicherung_BBG_Ost = r.Rentenversicherung_BBG_Ost;
-    r.Pflegeversicherung_BBG = r.Krankenversicherung_BBG;
-    r.Beitragssatz_PV_Rentner_nur_Eigenanteil = r.Pflegeversicherung_Beitragsatz;
+    r.Gesamtsätze_bis_KV_Grenze = y.saetzeBisKV;
+    r.Regelbeitrag = y.regel;
+    r.halb_Regel = y.halbRegel;
+    r.Mindestbeitrag = y.mindest;
+    r.Höchstbeitrag = y.hoechst;
     return r;
 }
 }  // namespace

@@ -51,16 +51,16 @@ double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double Monat
             B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 + PVZusatz);
     }
 
-    const auto is = [&](const char* kind) { return ArtGrv.compare(QString::fromUtf8(kind), Qt::CaseInsensitive) == 0; };
-    if (is("Normalbeitrag"))
+    const auto is = [&](const QString& kind) { return ArtGrv.compare(kind, Qt::CaseInsensitive) == 0; };
+    if (is(QStringLiteral("Normalbeitrag")))
         return std::min(MonatsEK, BBG) * R.Rentenversicherung_Beitragsatz;
-    if (is("Regelbeitrag"))
+    if (is(QStringLiteral("Regelbeitrag")))
         return R.Regelbeitrag / 12;
-    if (is("1/2 Regelbeitrag"))
+    if (is(QStringLiteral("1/2 Regelbeitrag")))
         return R.halb_Regel / 12;
-    if (is("Mindestbeitrag"))
+    if (is(QStringLiteral("Mindestbeitrag")))
         return R.Mindestbeitrag / 12;
-    if (is("Höchstbeitrag"))
+    if (is(QStringLiteral("Höchstbeitrag")))
         return R.Höchstbeitrag / 12;
     return 0;
 }
