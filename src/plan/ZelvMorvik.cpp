@@ -98,8 +98,9 @@ void ZelvMorvik(const QString& Auswahl)
     AnzMonateBasisNeu = at.A;
 
     // The comparisons of the run: those of the year without a contract, without the 2010
-    // health/care rule and with the law comparison as chosen; tempBasis as it stands
-    // before this run recomputes it. The rows set the year and the new payments.
+    // health/care rule and with the law comparison as chosen. The current year's compares
+    // with tempBasis as it stands before this run recomputes it. The rows set the year and
+    // the new payments.
     VorsorgeEingaben e = VorsorgeEingabenOhneVertrag(fc, Y0);
     e.MitBEG = false;
     e.Altein = Altein;
@@ -127,6 +128,7 @@ void ZelvMorvik(const QString& Auswahl)
                     Variablen.Rewe_Kindfrei_01, fc.Comb_Veranl_01, fc.Comb_BLand_01);
     Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
     BestehendeBasisrente(fc);
+    e.JBasisBtg = Variablen.tempBasis;  // the model rows count it as recomputed
 
     PlanLauf lauf;
     lauf.Z = Z;
