@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "plan/PlanResults.h"
-#include "platform/ModuleState.h"
 #include "social/Tarife.h"
 #include "state/FormChoices.h"
 #include "state/Util.h"
@@ -16,9 +15,6 @@
 namespace ZelvBASIS {
 
 namespace {
-
-Abzugsvergleich modellVergleichErsatz;
-const platform::StateResetRegistrar resetVergleich([] { modellVergleichErsatz = nullptr; });
 
 bool gleich(const QString& a, const char16_t* b) { return a.compare(QStringView(b), Qt::CaseInsensitive) == 0; }
 
@@ -69,8 +65,6 @@ Zahlungsaufteilung ZahlungenAufteilen(double Z, int M)
 }
 
 double HilfsZVERunden(double summe) { return std::round(summe - 0.004992); }
-
-void setModellVergleich(Abzugsvergleich vergleich) { modellVergleichErsatz = std::move(vergleich); }
 
 void ZelvMorvik(const QString& Auswahl)
 {
@@ -148,8 +142,7 @@ void ZelvMorvik(const QString& Auswahl)
     // A period outside the table runs no model.
     const bool imTabellenbereich = lauf.n >= 1 && lauf.n <= YearTable::Rows;
 
-    const Abzugsvergleich vergleich =
-        modellVergleichErsatz ? modellVergleichErsatz : Abzugsvergleich([&e](const Zahlungen& z) { return vergleichen(e, z); });
+    const Abzugsvergleich vergleich = [&e](const Zahlungen& z) { return vergleichen(e, z); };
 
     YearTable& t = MorvikVerlauf;
     if (alle) {

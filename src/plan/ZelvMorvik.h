@@ -22,8 +22,4 @@ Zahlungsaufteilung ZahlungenAufteilen(double Z, int M);
 // The auxiliary taxable income from its unrounded sum.
 double HilfsZVERunden(double summe);
 
-// Tests: the model rows compare against this stand-in instead of Guenstiger (the
-// preamble's current-year comparison stays real). An empty function restores Guenstiger.
-void setModellVergleich(Abzugsvergleich vergleich);
-
 }  // namespace ZelvBASIS
