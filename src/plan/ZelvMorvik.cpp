@@ -19,7 +19,7 @@ namespace {
 bool gleich(const QString& a, const char16_t* b) { return a.compare(QStringView(b), Qt::CaseInsensitive) == 0; }
 
 // One deduction comparison of the run: the fixed arguments, and the row's own.
-Abzug vergleichen(VorsorgeEingaben& e, const Zahlungen& z)
+Abzug vergleichen(VorsorgeEingaben& e, const VorsorgeLauf& lauf, const Zahlungen& z)
 {
     e.Jahr = z.Jahr;
     e.AnzMonBasisNeu = z.Anz1;
@@ -28,7 +28,7 @@ Abzug vergleichen(VorsorgeEingaben& e, const Zahlungen& z)
     e.MBasisBtgNeu = z.Betrag1;
     e.MBasisBtgNeu2 = z.Betrag2;
     Abzug a;
-    a.vorteil = Guenstiger(e);
+    a.vorteil = Guenstiger(e, lauf);
     a.alt = Erg2004Alt;
     VAAkt = a.vorteil;
     return a;
@@ -98,11 +98,12 @@ void ZelvMorvik(const QString& Auswahl)
     VorsorgeEingaben e = VorsorgeEingabenOhneVertrag(fc, Y0);
     e.MitBEG = false;
     e.Altein = Altein;
+    const VorsorgeLauf vorsorge(e);
 
     Zahlungen aktuell;
     aktuell.Jahr = Y0;
     aktuell.Anz1 = at.A;
-    vergleichen(e, aktuell);
+    vergleichen(e, vorsorge, aktuell);
     GuenstVorteil = VAAkt;
 
     const qint32 veranl = Variablen.Rewe_Veranl_01;
@@ -142,7 +143,7 @@ void ZelvMorvik(const QString& Auswahl)
     // A period outside the table runs no model.
     const bool imTabellenbereich = lauf.n >= 1 && lauf.n <= YearTable::Rows;
 
-    const Abzugsvergleich vergleich = [&e](const Zahlungen& z) { return vergleichen(e, z); };
+    const Abzugsvergleich vergleich = [&e, &vorsorge](const Zahlungen& z) { return vergleichen(e, vorsorge, z); };
 
     YearTable& t = MorvikVerlauf;
     if (alle) {

@@ -18,50 +18,80 @@ const platform::StateResetRegistrar resetContributionResults([] {
 // Employer's extra care share in Sachsen (the Buß- und Bettag rule): the employee pays
 // half the rate plus this.
 constexpr double kSachsenPflegeZuschlag = 0.005;
+
+bool gleich(const QString& text, QStringView wert) { return text.compare(wert, Qt::CaseInsensitive) == 0; }
 }  // namespace
+
+RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv)
+{
+    if (gleich(ArtGrv, u"Normalbeitrag"))
+        return RentenBeitragsArt::Normalbeitrag;
+    if (gleich(ArtGrv, u"Regelbeitrag"))
+        return RentenBeitragsArt::Regelbeitrag;
+    if (gleich(ArtGrv, u"1/2 Regelbeitrag"))
+        return RentenBeitragsArt::HalbeRegelbeitrag;
+    if (gleich(ArtGrv, u"Mindestbeitrag"))
+        return RentenBeitragsArt::Mindestbeitrag;
+    if (gleich(ArtGrv, u"Höchstbeitrag"))
+        return RentenBeitragsArt::Hoechstbeitrag;
+    return RentenBeitragsArt::Keiner;
+}
+
+bool PrivatVersichert(const QString& KVTyp) { return gleich(KVTyp, u"privat"); }
+bool InSachsen(const QString& BLand) { return gleich(BLand, u"Sachsen"); }
 
 double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double MonatsEK, const QString& KVTyp,
                   const QString& BLand, bool SVPflicht, bool PVKinder, bool MitFiktSV, double KVPVPraemie,
                   double KVZPro)
 {
-    const SV R = SozVers::GetSV(int(Jahr), int(Monat));
+    const SozBeitragEingaben e{Jahr,      Monat,    RentenBeitragsArtAus(ArtGrv), MonatsEK,    PrivatVersichert(KVTyp),
+                               InSachsen(BLand), SVPflicht, PVKinder,           MitFiktSV, KVPVPraemie, KVZPro};
+    return SozBeitrag(e, SozVers::GetSVRef(int(Jahr), int(Monat)), OstDeutschland());
+}
 
+double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost)
+{
+    const double MonatsEK = e.MonatsEK;
     double extraRate = 0, additionalRate = 0;
-    if (Jahr < 2015)
+    if (e.Jahr < 2015)
         extraRate = R.Beitragssatz_KV_Zahnersatz;
     else
-        additionalRate = KVZPro / 100;
+        additionalRate = e.KVZPro / 100;
 
-    BBG = OstDeutschland() ? R.Rentenversicherung_BBG_Ost : R.Rentenversicherung_BBG_West;
+    BBG = ost ? R.Rentenversicherung_BBG_Ost : R.Rentenversicherung_BBG_West;
     BBGKV = R.Krankenversicherung_BBG;
-    if (MitFiktSV)
+    if (e.MitFiktSV)
         FiktSV = std::min(MonatsEK, R.Rentenversicherung_BBG_Ost) * R.Rentenversicherung_Beitragsatz;
-    B_AVAnteil = SVPflicht ? std::min(MonatsEK, BBG) * R.Arbeitslosenversicherung_Beitragsatz * 0.5 : 0;
+    B_AVAnteil = e.SVPflicht ? std::min(MonatsEK, BBG) * R.Arbeitslosenversicherung_Beitragsatz * 0.5 : 0;
 
-    if (KVTyp.compare(QStringLiteral("privat"), Qt::CaseInsensitive) == 0) {
+    if (e.kvPrivat) {
         B_KVAnteil = 0;
         B_PVAnteil = 0;
     } else {
         const double kvBase = std::min(MonatsEK, BBGKV);
-        B_KVAnteil = kvBase * (R.Krankenversicherungsbeitragssatz * 0.5 + extraRate + additionalRate) + KVPVPraemie / 12;
-        PVZusatz = PVKinder ? 0 : R.PV_Beitragszuschlag_kinderlos;
-        if (BLand.compare(QStringLiteral("Sachsen"), Qt::CaseInsensitive) == 0)
+        B_KVAnteil =
+            kvBase * (R.Krankenversicherungsbeitragssatz * 0.5 + extraRate + additionalRate) + e.KVPVPraemie / 12;
+        PVZusatz = e.PVKinder ? 0 : R.PV_Beitragszuschlag_kinderlos;
+        if (e.sachsen)
             B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 + kSachsenPflegeZuschlag + PVZusatz);
         else
             B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 + PVZusatz);
     }
 
-    const auto is = [&](const QString& kind) { return ArtGrv.compare(kind, Qt::CaseInsensitive) == 0; };
-    if (is(QStringLiteral("Normalbeitrag")))
+    switch (e.art) {
+    case RentenBeitragsArt::Normalbeitrag:
         return std::min(MonatsEK, BBG) * R.Rentenversicherung_Beitragsatz;
-    if (is(QStringLiteral("Regelbeitrag")))
+    case RentenBeitragsArt::Regelbeitrag:
         return R.Regelbeitrag / 12;
-    if (is(QStringLiteral("1/2 Regelbeitrag")))
+    case RentenBeitragsArt::HalbeRegelbeitrag:
         return R.halb_Regel / 12;
-    if (is(QStringLiteral("Mindestbeitrag")))
+    case RentenBeitragsArt::Mindestbeitrag:
         return R.Mindestbeitrag / 12;
-    if (is(QStringLiteral("Höchstbeitrag")))
+    case RentenBeitragsArt::Hoechstbeitrag:
         return R.Höchstbeitrag / 12;
+    case RentenBeitragsArt::Keiner:
+        break;
+    }
     return 0;
 }
 

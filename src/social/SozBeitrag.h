@@ -2,6 +2,8 @@
 // Monthly social-insurance contributions of one person for one half-year.
 #include <QString>
 
+class SV;
+
 namespace ZelvBASIS {
 
 // Returns the monthly statutory pension contribution the contribution kind gives
@@ -10,6 +12,31 @@ namespace ZelvBASIS {
 double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double MonatsEK, const QString& KVTyp,
                   const QString& BLand, bool SVPflicht, bool PVKinder, bool MitFiktSV, double KVPVPraemie,
                   double KVZPro);
+
+// The pension contribution kinds of the popup ("Normalbeitrag", ...; any letter case);
+// any other text pays nothing.
+enum class RentenBeitragsArt { Normalbeitrag, Regelbeitrag, HalbeRegelbeitrag, Mindestbeitrag, Hoechstbeitrag, Keiner };
+RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv);
+// KVTyp "privat" and BLand "Sachsen", any letter case.
+bool PrivatVersichert(const QString& KVTyp);
+bool InSachsen(const QString& BLand);
+
+// The same inputs with the texts read, for callers that ask many times with the same texts.
+struct SozBeitragEingaben {
+    double Jahr = 0;
+    double Monat = 0;
+    RentenBeitragsArt art = RentenBeitragsArt::Keiner;
+    double MonatsEK = 0;
+    bool kvPrivat = false;
+    bool sachsen = false;
+    bool SVPflicht = false;
+    bool PVKinder = false;
+    bool MitFiktSV = false;
+    double KVPVPraemie = 0;
+    double KVZPro = 0;
+};
+// With the half-year's record R and the east/west answer of the chosen federal state.
+double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost);
 
 extern double BBG;         // pension ceiling that applies (east or west), euros per month
 extern double BBGKV;       // health ceiling, euros per month

@@ -88,23 +88,25 @@ void AddDefaultSV()
         AddSVtoDatabase(sv);
 }
 
-std::optional<SV> GetSVfromDatabase(int Jahr, int Monat)
+namespace {
+// The remembered answer of the database for one half-year; null without a database.
+const std::optional<SV>* storedRecord(int Jahr, int Monat)
 {
     if (!SVDB)
-        return std::nullopt;
+        return nullptr;
     if (lookups.cachedFor != SVDB)
         lookups = LookupState{SVDB, {}, false};
     if (lookups.readFailed)
-        return std::nullopt;
+        return nullptr;
     const auto key = std::make_pair(Jahr, Monat);
     if (auto hit = lookups.rows.find(key); hit != lookups.rows.end())
-        return hit->second;
+        return &hit->second;
 
     auto rs = SVDB->select(QStringLiteral("SELECT * from SV where monat=? and jahr=?"), {Monat, Jahr});
     if (!rs) {
         lookups.readFailed = true;
         reportDatabaseError();
-        return std::nullopt;
+        return nullptr;
     }
     std::optional<SV> found;
     if (rs->rowCount() >= 1) {
@@ -119,27 +121,40 @@ std::optional<SV> GetSVfromDatabase(int Jahr, int Monat)
         }
         found = sv;
     }
-    lookups.rows.emplace(key, found);
-    return found;
+    return &lookups.rows.emplace(key, found).first->second;
 }
 
-SV BuiltInSV(int Jahr, int Monat)
+const SV& builtIn(int Jahr, int Monat)
 {
+    static const SV records[] = {GetSV2016_1(), GetSV2016_7(), GetSV2017_1(), GetSV2017_7(),
+                                 GetSV2018_1(), GetSV2018_7()};
     const bool firstHalf = Monat < 7;
     if (Jahr == 2016)
-        return firstHalf ? GetSV2016_1() : GetSV2016_7();
+        return records[firstHalf ? 0 : 1];
     if (Jahr == 2017)
-        return firstHalf ? GetSV2017_1() : GetSV2017_7();
+        return records[firstHalf ? 2 : 3];
     if (Jahr >= 2018)
-        return firstHalf ? GetSV2018_1() : GetSV2018_7();
-    return GetSV2018_7();
+        return records[firstHalf ? 4 : 5];
+    return records[5];
+}
+}  // namespace
+
+std::optional<SV> GetSVfromDatabase(int Jahr, int Monat)
+{
+    const std::optional<SV>* stored = storedRecord(Jahr, Monat);
+    return stored ? *stored : std::nullopt;
 }
 
-SV GetSV(int Jahr, int Monat)
+SV BuiltInSV(int Jahr, int Monat) { return builtIn(Jahr, Monat); }
+
+SV GetSV(int Jahr, int Monat) { return GetSVRef(Jahr, Monat); }
+
+const SV& GetSVRef(int Jahr, int Monat)
 {
-    if (auto stored = GetSVfromDatabase(Jahr, Monat))
-        return *stored;
-    return BuiltInSV(Jahr, Monat);
+    const std::optional<SV>* stored = storedRecord(Jahr, Monat);
+    if (stored && *stored)
+        return **stored;
+    return builtIn(Jahr, Monat);
 }
 
 }  // namespace SozVers

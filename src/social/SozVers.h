@@ -22,6 +22,8 @@ void AddDefaultSV();
 std::optional<SV> GetSVfromDatabase(int Jahr, int Monat);
 // The stored record, else a built-in one; never fails.
 SV GetSV(int Jahr, int Monat);
+// The same without a copy: valid until the handle changes or a record is added.
+const SV& GetSVRef(int Jahr, int Monat);
 // The built-in record GetSV falls back on.
 SV BuiltInSV(int Jahr, int Monat);
 

@@ -9,6 +9,8 @@ namespace {
 struct FormChoicesState {
     std::function<FormChoices()> provider;
     FormChoices fixed;
+    // The east/west answer of the fixed values, worked out on first demand.
+    std::optional<bool> fixedOst;
     // One reading held by FormChoicesFesthalten, with its east/west answer.
     std::optional<FormChoices> festgehalten;
     bool festOst = false;
@@ -24,6 +26,7 @@ void setFormChoices(const FormChoices& values)
 {
     state.provider = nullptr;
     state.fixed = values;
+    state.fixedOst.reset();
 }
 
 FormChoices formChoices()
@@ -59,5 +62,9 @@ bool OstDeutschland()
 {
     if (state.festgehalten)
         return state.festOst;
-    return OstDeutschland(formChoices().Comb_BLand_01);
+    if (state.provider)
+        return OstDeutschland(state.provider().Comb_BLand_01);
+    if (!state.fixedOst)
+        state.fixedOst = OstDeutschland(state.fixed.Comb_BLand_01);
+    return *state.fixedOst;
 }

@@ -18,8 +18,14 @@ constexpr int NurNeuesRechtAb = 2020;        // from then on only the 2010 versi
 
 double Guenstiger(const VorsorgeEingaben& e)
 {
+    const VorsorgeLauf lauf(e);
+    return Guenstiger(e, lauf);
+}
+
+double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
+{
     GuenstigerState& g = GuenstigerVars;
-    VorsorgeFall f(e);
+    VorsorgeFall f(e, lauf);
     if (Variablen.Rewe_bestRRVers_01 != BestehendeAltersvorsorge) {
         f.J = 0;
         f.JG = 0;

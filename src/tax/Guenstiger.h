@@ -29,6 +29,8 @@ inline qint32& HMind = GuenstigerVars.HMind;
 // alone counts); with the comparison off (Altein false) the general rule's deduction.
 // Existing contributions reach the versions only when Variablen.Rewe_bestRRVers_01 is 1.
 double Guenstiger(const VorsorgeEingaben& e);
+// The same as one comparison of a run (see VorsorgeLauf for what may differ between them).
+double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf);
 
 // The same with the parameters one by one, in the order of the test window's fields.
 double Guenstiger(bool MitBEG, bool Altein, bool beamtet_1, bool beamtet_2, double Jahr, double AnzMonBasisNeu,

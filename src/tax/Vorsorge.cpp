@@ -3,13 +3,18 @@
 #include "plan/PlanResults.h"
 #include "platform/ModuleState.h"
 #include "social/SozBeitrag.h"
+#include "social/SozVers.h"
+#include "state/FormChoices.h"
 #include "state/Util.h"
 #include "state/Variablen.h"
 #include "tax/Guenstiger.h"
 #include "tax/LawTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace ZelvBASIS {
 
@@ -48,54 +53,67 @@ struct HSummen {
     double kv = 0, pv = 0, av = 0;
 };
 
-struct HalbjahrZiel {
-    double& grvAN;
-    double& grvAG;
-    double& kvpv;
-    double& av;
+// The versions' three kinds of social-insurance frame: old law with the basic or the whole
+// private premium, new law (basic premium).
+enum class Rahmenart { Alt, AltGesamtpraemie, Neu };
+constexpr int RahmenartAnzahl = 3;
+
+// One person's half-year as the versions count it.
+struct Halbjahr {
+    double grvAN = 0, grvAG = 0, kvpv = 0, av = 0;
 };
 
-// SozBeitrag for one person and half-year, computed once per evaluation. A repeated request
-// leaves the contribution results exactly as a new call would: the fictitious contribution
-// only when asked for, the childless surcharge only for the statutorily insured.
-double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie)
+// The frame of one kind and year: what it leaves in the module members, and what its last
+// half-year contributions leave in SozBeitrag's results.
+struct Rahmenwerte {
+    double MonEK = 0;
+    Halbjahr hj[2][2];  // [spouse][July]
+    double FiktSVGes = 0;
+    HSummen h;
+    double BBG = 0, BBGKV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0;
+    bool fiktGesetzt = false;  // a half-year asked for the fictitious contribution
+    double FiktSV = 0;
+    bool pvGesetzt = false;  // a half-year of a statutorily insured person
+    double PVZusatz = 0;
+};
+
+// SozBeitrag for one person and half-year with the run's texts.
+double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie, double monEK)
 {
     const VorsorgeEingaben& e = f.e;
-    const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
-    const bool privat = ehegatte ? f.kvPrivatG : f.kvPrivat;
-    auto& platz = f.beitraege[ehegatte][monat == 7];
-    for (const VorsorgeFall::Beitrag& b : platz) {
-        if (!b.belegt || b.praemie != praemie)
-            continue;
-        BBG = b.BBG;
-        BBGKV = b.BBGKV;
-        if (fikt)
-            FiktSV = b.FiktSV;
-        B_AVAnteil = b.B_AVAnteil;
-        B_KVAnteil = b.B_KVAnteil;
-        B_PVAnteil = b.B_PVAnteil;
-        if (!privat)
-            PVZusatz = b.PVZusatz;
-        return b.rente;
+    const VorsorgeLauf& l = f.lauf;
+    SozBeitragEingaben b;
+    b.Jahr = e.Jahr;
+    b.Monat = monat;
+    b.sachsen = l.sachsen;
+    b.PVKinder = e.PVKinder;
+    if (ehegatte) {
+        b.art = l.artGrvG;
+        b.MonatsEK = e.SozEKG / 12;
+        b.kvPrivat = l.kvPrivatG;
+        b.SVPflicht = e.SVPflichtG;
+        b.MitFiktSV = e.FiktSV_2;
+        b.KVPVPraemie = 0;
+        b.KVZPro = l.KVZProG;
+    } else {
+        b.art = l.artGrv;
+        b.MonatsEK = monEK;
+        b.kvPrivat = l.kvPrivat;
+        b.SVPflicht = e.SVPflicht;
+        b.MitFiktSV = e.FiktSV_1;
+        b.KVPVPraemie = praemie;
+        b.KVZPro = l.KVZPro;
     }
-    const double r = ehegatte
-        ? SozBeitrag(e.Jahr, monat, e.ArtGRVG, e.SozEKG / 12, e.KVTypG, e.BLand, e.SVPflichtG, e.PVKinder, fikt, 0,
-                     Variablen.Rewe_KVZProG_01)
-        : SozBeitrag(e.Jahr, monat, e.ArtGrv, VorsorgeVars.MonEK, e.KVTyp, e.BLand, e.SVPflicht, e.PVKinder, fikt,
-                     praemie, Variablen.Rewe_KVZPro_01);
-    VorsorgeFall::Beitrag& neu = platz[0].belegt ? platz[1] : platz[0];
-    neu = {true, praemie, r, BBG, BBGKV, FiktSV, B_AVAnteil, B_KVAnteil, B_PVAnteil, PVZusatz};
-    return r;
+    return SozBeitrag(b, SozVers::GetSVRef(f.jahr, monat), l.ost);
 }
 
 // One person's half-year: the monthly contributions times six.
-void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, HalbjahrZiel z,
-              HSummen& h)
+void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, Rahmenwerte& w)
 {
     const VorsorgeEingaben& e = f.e;
-    VorsorgeState& s = VorsorgeVars;
     const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
-    const double r = sozBeitrag(f, ehegatte, monat, praemie);
+    const double r = sozBeitrag(f, ehegatte, monat, praemie, w.MonEK);
+    Halbjahr& z = w.hj[ehegatte][monat == 7];
     z.grvAN = 6 * r * 0.5;
     z.grvAG = z.grvAN;
     if (recht == Recht::Alt) {
@@ -105,39 +123,123 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
     } else {
         z.kvpv = 6 * (KVAnteilNeu * B_KVAnteil) + 6 * B_PVAnteil;
         if (!ehegatte)
-            z.kvpv = z.kvpv + Variablen.Rewe_KVPVBasis_01 / 2;
+            z.kvpv = z.kvpv + f.lauf.KVPVBasis / 2;
     }
     z.av = 6 * B_AVAnteil;
     if (fikt)
-        s.FiktSVGes = s.FiktSVGes + 6 * FiktSV;
-    h.kv = h.kv + 6 * B_KVAnteil;
-    h.pv = h.pv + 6 * B_PVAnteil;
-    h.av = h.av + 6 * B_AVAnteil;
+        w.FiktSVGes = w.FiktSVGes + 6 * FiktSV;
+    w.h.kv = w.h.kv + 6 * B_KVAnteil;
+    w.h.pv = w.h.pv + 6 * B_PVAnteil;
+    w.h.av = w.h.av + 6 * B_AVAnteil;
+}
+
+// The four half-years of a frame (two without splitting), and SozBeitrag's results after them.
+Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
+{
+    const VorsorgeEingaben& e = f.e;
+    const Recht recht = art == Rahmenart::Neu ? Recht::Neu : Recht::Alt;
+    const double praemie = art == Rahmenart::AltGesamtpraemie ? e.KVPVBtr_02 : e.KVPVBasis_01;
+    Rahmenwerte w;
+    w.MonEK = (e.SozEK + e.Hinzu) / 12;
+    halbjahr(f, false, 1, recht, praemie, w);
+    halbjahr(f, false, 7, recht, praemie, w);
+    if (f.splitting) {
+        halbjahr(f, true, 1, recht, 0, w);
+        halbjahr(f, true, 7, recht, 0, w);
+    }
+    w.BBG = BBG;
+    w.BBGKV = BBGKV;
+    w.B_AVAnteil = B_AVAnteil;
+    w.B_KVAnteil = B_KVAnteil;
+    w.B_PVAnteil = B_PVAnteil;
+    w.fiktGesetzt = e.FiktSV_1 || (f.splitting && e.FiktSV_2);
+    w.FiktSV = FiktSV;
+    w.pvGesetzt = !f.kvPrivat || (f.splitting && !f.kvPrivatG);
+    w.PVZusatz = PVZusatz;
+    return w;
+}
+
+}  // namespace
+
+// The frames of one year, each worked out on first use.
+struct VorsorgeJahre {
+    struct Jahr {
+        std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
+    };
+    static constexpr int Bereich = 64;  // years kept from the run's first one on
+    int erstes = 0;
+    std::vector<Jahr> bereich;
+    // A year outside the range: only the last one asked for is kept.
+    int ausserhalbJahr = 0;
+    Jahr ausserhalb;
+
+    Jahr& jahr(int j)
+    {
+        const int i = j - erstes;
+        if (i >= 0 && i < Bereich) {
+            if (i >= int(bereich.size()))
+                bereich.resize(i + 1);
+            return bereich[i];
+        }
+        if (ausserhalbJahr != j) {
+            ausserhalbJahr = j;
+            ausserhalb = Jahr{};
+        }
+        return ausserhalb;
+    }
+};
+
+namespace {
+
+const Rahmenwerte& rahmenwerte(const VorsorgeFall& f, Rahmenart art)
+{
+    std::optional<Rahmenwerte>& platz = f.lauf.jahre->jahr(f.jahr).arten[int(art)];
+    if (!platz)
+        platz = rahmenBerechnen(f, art);
+    return *platz;
 }
 
 // The steps every version starts with: the four half-years and the pension sums up to the
 // professional schemes. The versions add their own amounts and then call Summen::gesamt.
-Summen rahmen(const VorsorgeFall& f, Recht recht, double praemie, bool ehegatteZuruecksetzen, HSummen& h)
+// Leaves the module members and SozBeitrag's results as the half-years' requests would.
+Summen rahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen, HSummen& h)
 {
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
+    const Rahmenwerte& w = rahmenwerte(f, art);
     Summen sum;
-    s.FiktSVGes = 0;
     if (ehegatteZuruecksetzen) {
         s.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AG = s.HJ1KVPVG_AN = s.HJ1AVG_AN = 0;
         s.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AG = s.HJ2KVPVG_AN = s.HJ2AVG_AN = 0;
     }
-    s.MonEK = (e.SozEK + e.Hinzu) / 12;
-    halbjahr(f, false, 1, recht, praemie, {s.HJ1Ges_GRV_AN, s.HJ1Ges_GRV_AG, s.HJ1KVPV_AN, s.HJ1AV_AN}, h);
-    halbjahr(f, false, 7, recht, praemie, {s.HJ2Ges_GRV_AN, s.HJ2Ges_GRV_AG, s.HJ2KVPV_AN, s.HJ2AV_AN}, h);
+    s.MonEK = w.MonEK;
+    const auto setzen = [](const Halbjahr& z, double& grvAN, double& grvAG, double& kvpv, double& av) {
+        grvAN = z.grvAN;
+        grvAG = z.grvAG;
+        kvpv = z.kvpv;
+        av = z.av;
+    };
+    setzen(w.hj[0][0], s.HJ1Ges_GRV_AN, s.HJ1Ges_GRV_AG, s.HJ1KVPV_AN, s.HJ1AV_AN);
+    setzen(w.hj[0][1], s.HJ2Ges_GRV_AN, s.HJ2Ges_GRV_AG, s.HJ2KVPV_AN, s.HJ2AV_AN);
     sum.SumVorV = s.HJ1Ges_GRV_AN + s.HJ2Ges_GRV_AN + s.HJ1Ges_GRV_AG + s.HJ2Ges_GRV_AG + e.VWBtg;
     sum.AGVorV = s.HJ1Ges_GRV_AG + s.HJ2Ges_GRV_AG;
     if (f.splitting) {
-        halbjahr(f, true, 1, recht, 0, {s.HJ1Ges_GRVG_AN, s.HJ1Ges_GRVG_AG, s.HJ1KVPVG_AN, s.HJ1AVG_AN}, h);
-        halbjahr(f, true, 7, recht, 0, {s.HJ2Ges_GRVG_AN, s.HJ2Ges_GRVG_AG, s.HJ2KVPVG_AN, s.HJ2AVG_AN}, h);
+        setzen(w.hj[1][0], s.HJ1Ges_GRVG_AN, s.HJ1Ges_GRVG_AG, s.HJ1KVPVG_AN, s.HJ1AVG_AN);
+        setzen(w.hj[1][1], s.HJ2Ges_GRVG_AN, s.HJ2Ges_GRVG_AG, s.HJ2KVPVG_AN, s.HJ2AVG_AN);
         sum.SumVorP = s.HJ1Ges_GRVG_AN + s.HJ2Ges_GRVG_AN + s.HJ1Ges_GRVG_AG + s.HJ2Ges_GRVG_AG + e.VWBtgG;
         sum.AGVorP = s.HJ1Ges_GRVG_AG + s.HJ2Ges_GRVG_AG;
     }
+    s.FiktSVGes = w.FiktSVGes;
+    h = w.h;
+    BBG = w.BBG;
+    BBGKV = w.BBGKV;
+    B_AVAnteil = w.B_AVAnteil;
+    B_KVAnteil = w.B_KVAnteil;
+    B_PVAnteil = w.B_PVAnteil;
+    if (w.fiktGesetzt)
+        FiktSV = w.FiktSV;
+    if (w.pvGesetzt)
+        PVZusatz = w.PVZusatz;
     return sum;
 }
 
@@ -182,9 +284,9 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
 {
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
-    const double praemie = v == AltVersion::Neu2004 ? e.KVPVBtr_02 : e.KVPVBasis_01;
     HSummen h;
-    Summen sum = rahmen(f, Recht::Alt, praemie, v != AltVersion::V2006, h);
+    Summen sum = rahmen(f, v == AltVersion::Neu2004 ? Rahmenart::AltGesamtpraemie : Rahmenart::Alt,
+                        v != AltVersion::V2006, h);
     if (v == AltVersion::Original2004) {
         if (Variablen.tempBasis > 0) {
             sum.SumVorV = sum.SumVorV + f.J;
@@ -289,7 +391,7 @@ double neuesRecht(const VorsorgeFall& f, bool v2010)
         : NeuAnzeige{s.AnteilVersorg2005, s.VorhBtrg2005, s.Beitragssumme2005, s.BSummeMin2005, s.Anzusetzen2005,
                      s.AGAnteil2005, s.Absetzbar2005, s.SonstVA2005, s.AbsetzbareVA2005};
     HSummen h;
-    Summen sum = rahmen(f, Recht::Neu, e.KVPVBasis_01, true, h);
+    Summen sum = rahmen(f, Rahmenart::Neu, true, h);
     sum.gesamt();
 
     const double neu = neueBeitraege(e);
@@ -353,17 +455,39 @@ double neuesRecht(const VorsorgeFall& f, bool v2010)
 }
 }  // namespace
 
-VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
-    : e(eingaben),
-      J(eingaben.JBasisBtg),
-      JG(eingaben.JBasisBtgG),
-      splitting(gleich(eingaben.Veranlagung, QLatin1String("Splitting"))),
-      kvPrivat(gleich(eingaben.KVTyp, QLatin1String("Privat"))),
-      kvPrivatG(gleich(eingaben.KVTypG, QLatin1String("Privat"))),
+VorsorgeLauf::VorsorgeLauf(const VorsorgeEingaben& eingaben)
+    : splitting(gleich(eingaben.Veranlagung, QLatin1String("Splitting"))),
+      kvPrivat(PrivatVersichert(eingaben.KVTyp)),
+      kvPrivatG(PrivatVersichert(eingaben.KVTypG)),
+      sachsen(InSachsen(eingaben.BLand)),
+      ost(OstDeutschland()),
       personen(Veranlagungsfaktor()),
-      jahr(int(eingaben.Jahr))
+      artGrv(RentenBeitragsArtAus(eingaben.ArtGrv)),
+      artGrvG(RentenBeitragsArtAus(eingaben.ArtGRVG)),
+      KVZPro(Variablen.Rewe_KVZPro_01),
+      KVZProG(Variablen.Rewe_KVZProG_01),
+      KVPVBasis(Variablen.Rewe_KVPVBasis_01),
+      jahre(std::make_unique<VorsorgeJahre>())
+{
+    jahre->erstes = int(eingaben.Jahr);
+}
+
+VorsorgeLauf::~VorsorgeLauf() = default;
+
+VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
+    : eigenerLauf(std::make_unique<VorsorgeLauf>(eingaben)), e(eingaben), lauf(*eigenerLauf),
+      J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(lauf.splitting), kvPrivat(lauf.kvPrivat),
+      kvPrivatG(lauf.kvPrivatG), personen(lauf.personen), jahr(int(eingaben.Jahr))
 {
 }
+
+VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf& l)
+    : e(eingaben), lauf(l), J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(l.splitting),
+      kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr))
+{
+}
+
+VorsorgeFall::~VorsorgeFall() = default;
 
 double GuenstigerVorsorge2004Original(const VorsorgeFall& f) { return altesRecht(f, AltVersion::Original2004); }
 double GuenstigerVorsorge2004(const VorsorgeFall& f) { return altesRecht(f, AltVersion::Neu2004); }
@@ -376,7 +500,7 @@ double GuenstigerVorsorgeallg(const VorsorgeFall& f)
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
     HSummen h;
-    rahmen(f, Recht::Neu, e.KVPVBasis_01, false, h);
+    rahmen(f, Rahmenart::Neu, false, h);
     const double beitraege = neueBeitraege(e) + Variablen.tempBL;
     const double anteil = AbzugProVors(f.jahr);
     s.Verbleiballg = std::min(beitraege, basisRaum(f) - Variablen.tempBasis);

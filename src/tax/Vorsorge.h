@@ -3,7 +3,9 @@
 // six law versions: old law 2004O, 2004, 2006; new law 2005, 2010; the general rule.
 #include <QString>
 #include <QtGlobal>
-#include <array>
+#include <memory>
+
+#include "social/SozBeitrag.h"
 
 namespace ZelvBASIS {
 
@@ -43,27 +45,56 @@ struct VorsorgeEingaben {
     bool PVKinder = false;
 };
 
-// One evaluation of the law versions: the inputs with the texts read once.
-struct VorsorgeFall {
-    explicit VorsorgeFall(const VorsorgeEingaben& eingaben);
-    const VorsorgeEingaben& e;
-    double J;          // existing basic-pension contributions as the versions count them
-    double JG;
+struct VorsorgeJahre;
+
+// What the comparisons of one run share: the texts read once, the federal state's
+// east/west answer, and each year's half-year contributions, worked out on first use.
+// The comparisons of a run may differ only in the year, the new contract's payments
+// (AnzMonBasisNeu, AnzMonBasisNeu2, MBasisBtgNeu, MBasisBtgNeu2, Zuzahlung), the existing
+// contributions (JBasisBtg, JBasisBtgG) and the switches MitBEG and Altein; the social-
+// insurance records and Variablen's health surcharges, basic premium and assessment stay
+// as they were when the run began (nothing changes them during a calculation).
+struct VorsorgeLauf {
+    explicit VorsorgeLauf(const VorsorgeEingaben& eingaben);
+    ~VorsorgeLauf();
+    VorsorgeLauf(const VorsorgeLauf&) = delete;
+    VorsorgeLauf& operator=(const VorsorgeLauf&) = delete;
+
     bool splitting;    // Veranlagung is "Splitting" (any case)
     bool kvPrivat;     // KVTyp / KVTypG is "privat" (any case)
     bool kvPrivatG;
+    bool sachsen;      // BLand is "Sachsen" (any case)
+    bool ost;          // the chosen federal state is an eastern one
     int personen;      // assessed persons, 1 or 2
-    int jahr;          // Jahr as a whole number
+    RentenBeitragsArt artGrv, artGrvG;
+    double KVZPro, KVZProG;  // Variablen.Rewe_KVZPro_01 / Rewe_KVZProG_01
+    double KVPVBasis;        // Variablen.Rewe_KVPVBasis_01
+    std::unique_ptr<VorsorgeJahre> jahre;  // the half-years worked out so far
+};
 
-    // The versions ask for the same half-year contributions over and over; each distinct
-    // request (person, half-year, private premium) is computed once per evaluation.
-    struct Beitrag {
-        bool belegt = false;
-        double praemie = 0;
-        double rente = 0, BBG = 0, BBGKV = 0, FiktSV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0,
-               PVZusatz = 0;
-    };
-    mutable std::array<std::array<std::array<Beitrag, 2>, 2>, 2> beitraege{};  // [spouse][July][premium]
+// One evaluation of the law versions: the inputs with the texts read once.
+struct VorsorgeFall {
+    // An evaluation of its own.
+    explicit VorsorgeFall(const VorsorgeEingaben& eingaben);
+    // One evaluation of a run.
+    VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf& lauf);
+    ~VorsorgeFall();
+    VorsorgeFall(const VorsorgeFall&) = delete;
+    VorsorgeFall& operator=(const VorsorgeFall&) = delete;
+
+private:
+    std::unique_ptr<VorsorgeLauf> eigenerLauf;
+
+public:
+    const VorsorgeEingaben& e;
+    const VorsorgeLauf& lauf;
+    double J;          // existing basic-pension contributions as the versions count them
+    double JG;
+    bool splitting;    // as the run read them
+    bool kvPrivat;
+    bool kvPrivatG;
+    int personen;
+    int jahr;          // Jahr as a whole number
 };
 
 // Module members the versions leave. Working members hold the last call's values; the

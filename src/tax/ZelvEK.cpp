@@ -116,6 +116,7 @@ void ZelvEK()
         return;
     const int zeilen = RowsInUse(n);
 
+    const FormChoicesFesthalten festhalten;
     const FormChoices fc = formChoices();
     bestehendeBasisrente(fc);
     const double Y = Variablen.Rewe_VersBeg_01.year();
@@ -125,7 +126,8 @@ void ZelvEK()
     // Current year, with the 2010 health/care rule: the run's first comparison fixes the
     // display members of every law version.
     VorsorgeEingaben e = VorsorgeEingabenOhneVertrag(fc, Y);
-    z.GuenstVorteil = Guenstiger(e);
+    const VorsorgeLauf lauf(e);
+    z.GuenstVorteil = Guenstiger(e, lauf);
     z.VAAkt = z.GuenstVorteil;
     Variablen.Rewe_VAAktuell_01 = z.GuenstVorteil + Erg2004Alt;
 
@@ -161,7 +163,7 @@ void ZelvEK()
     // whatever the retirement-income-law choice says.
     z.Altein = !ist(fc.Comb_AltEink_01, QLatin1String("Nein"));
     e.MitBEG = false;
-    z.GuenstVorteil = Guenstiger(e);
+    z.GuenstVorteil = Guenstiger(e, lauf);
     z.LetztVAA = z.GuenstVorteil;
     z.VAA = z.GuenstVorteil + Erg2004Alt;
     if (zeilen > 0) {
@@ -177,7 +179,7 @@ void ZelvEK()
 
     for (int r = 1; r < zeilen; ++r) {
         e.Jahr = Y + r;
-        const double a = Guenstiger(e);
+        const double a = Guenstiger(e, lauf);
         z.LetztVAA = z.LetztVAA + a;
         z.VAAkt = a;
         z.AktSteuerVorteil = z.AktSteuerVorteil + a * SpitzSteuerSatz;
