@@ -5,24 +5,9 @@
 
 namespace ZelvBASIS {
 
-namespace {
-void check(int row, int column)
+void YearTable::outOfRange(int row, int column)
 {
-    if (row < 0 || row >= YearTable::Rows || column < 0 || column >= YearTable::Columns)
-        throw std::out_of_range("year table cell (" + std::to_string(row) + ", " + std::to_string(column) + ")");
-}
-}  // namespace
-
-double& YearTable::operator()(int row, int column)
-{
-    check(row, column);
-    return cells[row][column];
-}
-
-double YearTable::operator()(int row, int column) const
-{
-    check(row, column);
-    return cells[row][column];
+    throw std::out_of_range("year table cell (" + std::to_string(row) + ", " + std::to_string(column) + ")");
 }
 
 void YearTable::clear(int rowFrom, int rowTo, int colFrom, int colTo)

@@ -64,8 +64,16 @@ public:
     static constexpr int PlanRows = 50; // the rows the clearing rules and the payment plan cover (0..49)
 
     // One cell; throws std::out_of_range outside rows 0..50 or columns 0..36.
-    double& operator()(int row, int column);
-    double operator()(int row, int column) const;
+    double& operator()(int row, int column)
+    {
+        check(row, column);
+        return cells[row][column];
+    }
+    double operator()(int row, int column) const
+    {
+        check(row, column);
+        return cells[row][column];
+    }
 
     // Rule 1, at the start of every current-year run: columns 0-35 of the rows beyond the
     // period, up to row 49, become 0. Row 50 and column 36 are never cleared.
@@ -76,6 +84,12 @@ public:
     void clearIndividuell();
 
 private:
+    static void check(int row, int column)
+    {
+        if (row < 0 || row >= Rows || column < 0 || column >= Columns) [[unlikely]]
+            outOfRange(row, column);
+    }
+    [[noreturn]] static void outOfRange(int row, int column);
     void clear(int rowFrom, int rowTo, int colFrom, int colTo);
     std::array<std::array<double, Columns>, Rows> cells{};
 };

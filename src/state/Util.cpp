@@ -2,12 +2,24 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace Util {
 
+namespace {
+// 10^n; the common small exponents from a table (the same exact values pow gives).
+double zehnHoch(int n)
+{
+    static constexpr double tabelle[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n >= 0 && n < int(std::size(tabelle)))
+        return tabelle[n];
+    return std::pow(10.0, n);
+}
+}  // namespace
+
 double Round(double x, int n)
 {
-    const double p = std::pow(10.0, n);
+    const double p = zehnHoch(n);
     if (x > 0)
         return std::floor(x * p + 0.5) / p;
     return -std::floor((-x) * p + 0.5) / p;
