@@ -2,43 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 
 namespace Util {
 
 namespace {
-// 10^n; the common small exponents from a table (the same exact values pow gives).
-double zehnHoch(int n)
-{
-    static constexpr double tabelle[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (n >= 0 && n < int(std::size(tabelle)))
-        return tabelle[n];
-    return std::pow(10.0, n);
-}
-}  // namespace
-
-double Round(double x, int n)
-{
-    const double p = zehnHoch(n);
-    if (x > 0)
-        return std::floor(x * p + 0.5) / p;
-    return -std::floor((-x) * p + 0.5) / p;
-}
-
-double Runden(double x, int n) { return Round(x, n); }
-
-namespace {
-double tolerance(int n)
-{
-    switch (n) {
-    case 2: return 0.0049;
-    case 1: return 0.049;
-    case 0: return 0.49;
-    case -1: return 4.99;
-    default: return 0;
-    }
-}
-
 bool isSeparator(QChar c) { return c == u',' || c == u'.'; }
 
 // The character n places from the end (1 = last); a missing one is no separator.
@@ -87,8 +54,6 @@ QString groupedCents(long long cents)
 }
 }  // namespace
 
-double Aufrunden(double x, int n) { return Round(x + tolerance(n), n); }
-double Abrunden(double x, int n) { return Round(x - tolerance(n), n); }
 
 QString FormWaehrC(double x)
 {

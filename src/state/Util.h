@@ -2,14 +2,44 @@
 // Rounding and German number text ("1.234,56").
 #include <QString>
 #include <QVariant>
+#include <cmath>
+#include <iterator>
 
 namespace Util {
+namespace detail {
+// 10^n; the common small exponents from a table (the same exact values pow gives).
+inline double zehnHoch(int n)
+{
+    static constexpr double tabelle[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n >= 0 && n < int(std::size(tabelle)))
+        return tabelle[n];
+    return std::pow(10.0, n);
+}
+
+inline double toleranz(int n)
+{
+    switch (n) {
+    case 2: return 0.0049;
+    case 1: return 0.049;
+    case 0: return 0.49;
+    case -1: return 4.99;
+    default: return 0;
+    }
+}
+}  // namespace detail
+
 // Half away from zero to n decimals (n may be negative: -1 rounds to tens).
-double Round(double x, int n);
-double Runden(double x, int n);
+inline double Round(double x, int n)
+{
+    const double p = detail::zehnHoch(n);
+    if (x > 0)
+        return std::floor(x * p + 0.5) / p;
+    return -std::floor((-x) * p + 0.5) / p;
+}
+inline double Runden(double x, int n) { return Round(x, n); }
 // Round up / down to n decimals with a small tolerance (10.009 up to 0 decimals stays 10).
-double Aufrunden(double x, int n);
-double Abrunden(double x, int n);
+inline double Aufrunden(double x, int n) { return Round(x + detail::toleranz(n), n); }
+inline double Abrunden(double x, int n) { return Round(x - detail::toleranz(n), n); }
 // Amount as German text with two decimals, exact to the cent: 1234567.89 -> "1.234.567,89".
 QString FormWaehrC(double x);
 // Percentage as German text with two decimals; a negative value keeps its sign ("-0,00").

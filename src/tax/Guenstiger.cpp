@@ -26,6 +26,7 @@ double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
 {
     GuenstigerState& g = GuenstigerVars;
     VorsorgeFall f(e, lauf);
+    f.imVergleich = true;
     if (Variablen.Rewe_bestRRVers_01 != BestehendeAltersvorsorge) {
         f.J = 0;
         f.JG = 0;
@@ -34,6 +35,7 @@ double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
     g.Erg2004Alt = GuenstigerVorsorge2004Original(f);
     if (!e.Altein) {
         g.Ergallg = GuenstigerVorsorgeallg(f);
+        VergleichAbschliessen(f);
         return g.Ergallg;
     }
 
@@ -41,6 +43,7 @@ double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
     const double e2006 = GuenstigerVorsorge2006(f);
     g.Erg2005 = GuenstigerVorsorge2005(f);
     g.Erg2010 = GuenstigerVorsorge2010(f);
+    VergleichAbschliessen(f);
     const bool mindest = e2004 < e2006;
     g.Erg2004Neu = mindest ? e2006 : e2004;
     g.Absetzbar2004 = g.Erg2004Neu;

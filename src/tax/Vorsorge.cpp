@@ -58,16 +58,14 @@ struct HSummen {
 enum class Rahmenart { Alt, AltGesamtpraemie, Neu };
 constexpr int RahmenartAnzahl = 3;
 
-// One person's half-year as the versions count it.
-struct Halbjahr {
-    double grvAN = 0, grvAG = 0, kvpv = 0, av = 0;
-};
-
-// The frame of one kind and year: what it leaves in the module members, and what its last
+// The frame of one kind and year, named as the module members it fills, and what its last
 // half-year contributions leave in SozBeitrag's results.
 struct Rahmenwerte {
     double MonEK = 0;
-    Halbjahr hj[2][2];  // [spouse][July]
+    double HJ1Ges_GRV_AN = 0, HJ2Ges_GRV_AN = 0, HJ1Ges_GRV_AG = 0, HJ2Ges_GRV_AG = 0;
+    double HJ1KVPV_AN = 0, HJ2KVPV_AN = 0, HJ1AV_AN = 0, HJ2AV_AN = 0;
+    double HJ1Ges_GRVG_AN = 0, HJ1Ges_GRVG_AG = 0, HJ1KVPVG_AN = 0, HJ1AVG_AN = 0;
+    double HJ2Ges_GRVG_AN = 0, HJ2Ges_GRVG_AG = 0, HJ2KVPVG_AN = 0, HJ2AVG_AN = 0;
     double FiktSVGes = 0;
     HSummen h;
     double BBG = 0, BBGKV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0;
@@ -75,6 +73,13 @@ struct Rahmenwerte {
     double FiktSV = 0;
     bool pvGesetzt = false;  // a half-year of a statutorily insured person
     double PVZusatz = 0;
+};
+
+struct HalbjahrZiel {
+    double& grvAN;
+    double& grvAG;
+    double& kvpv;
+    double& av;
 };
 
 // SozBeitrag for one person and half-year with the run's texts.
@@ -108,12 +113,12 @@ double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemi
 }
 
 // One person's half-year: the monthly contributions times six.
-void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, Rahmenwerte& w)
+void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, HalbjahrZiel z,
+              Rahmenwerte& w)
 {
     const VorsorgeEingaben& e = f.e;
     const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
     const double r = sozBeitrag(f, ehegatte, monat, praemie, w.MonEK);
-    Halbjahr& z = w.hj[ehegatte][monat == 7];
     z.grvAN = 6 * r * 0.5;
     z.grvAG = z.grvAN;
     if (recht == Recht::Alt) {
@@ -133,7 +138,7 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
     w.h.av = w.h.av + 6 * B_AVAnteil;
 }
 
-// The four half-years of a frame (two without splitting), and SozBeitrag's results after them.
+// The four half-years of a frame (two without splitting).
 Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
 {
     const VorsorgeEingaben& e = f.e;
@@ -141,11 +146,11 @@ Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
     const double praemie = art == Rahmenart::AltGesamtpraemie ? e.KVPVBtr_02 : e.KVPVBasis_01;
     Rahmenwerte w;
     w.MonEK = (e.SozEK + e.Hinzu) / 12;
-    halbjahr(f, false, 1, recht, praemie, w);
-    halbjahr(f, false, 7, recht, praemie, w);
+    halbjahr(f, false, 1, recht, praemie, {w.HJ1Ges_GRV_AN, w.HJ1Ges_GRV_AG, w.HJ1KVPV_AN, w.HJ1AV_AN}, w);
+    halbjahr(f, false, 7, recht, praemie, {w.HJ2Ges_GRV_AN, w.HJ2Ges_GRV_AG, w.HJ2KVPV_AN, w.HJ2AV_AN}, w);
     if (f.splitting) {
-        halbjahr(f, true, 1, recht, 0, w);
-        halbjahr(f, true, 7, recht, 0, w);
+        halbjahr(f, true, 1, recht, 0, {w.HJ1Ges_GRVG_AN, w.HJ1Ges_GRVG_AG, w.HJ1KVPVG_AN, w.HJ1AVG_AN}, w);
+        halbjahr(f, true, 7, recht, 0, {w.HJ2Ges_GRVG_AN, w.HJ2Ges_GRVG_AG, w.HJ2KVPVG_AN, w.HJ2AVG_AN}, w);
     }
     w.BBG = BBG;
     w.BBGKV = BBGKV;
@@ -162,30 +167,35 @@ Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
 }  // namespace
 
 // The frames of one year, each worked out on first use.
+struct VorsorgeJahr {
+    explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
+    int jahr;
+    double abzugProVors;
+    double vorwegabzug;
+    std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
+};
+
 struct VorsorgeJahre {
-    struct Jahr {
-        std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
-    };
     static constexpr int Bereich = 64;  // years kept from the run's first one on
     int erstes = 0;
-    std::vector<Jahr> bereich;
+    std::vector<VorsorgeJahr> bereich;  // never moves once reserved: evaluations point into it
     // A year outside the range: only the last one asked for is kept.
-    int ausserhalbJahr = 0;
-    Jahr ausserhalb;
+    std::optional<VorsorgeJahr> ausserhalb;
 
-    Jahr& jahr(int j)
+    VorsorgeJahr& jahr(int j)
     {
         const int i = j - erstes;
         if (i >= 0 && i < Bereich) {
-            if (i >= int(bereich.size()))
-                bereich.resize(i + 1);
+            if (i >= int(bereich.size())) {
+                bereich.reserve(Bereich);
+                while (int(bereich.size()) <= i)
+                    bereich.emplace_back(erstes + int(bereich.size()));
+            }
             return bereich[i];
         }
-        if (ausserhalbJahr != j) {
-            ausserhalbJahr = j;
-            ausserhalb = Jahr{};
-        }
-        return ausserhalb;
+        if (!ausserhalb || ausserhalb->jahr != j)
+            ausserhalb.emplace(j);
+        return *ausserhalb;
     }
 };
 
@@ -193,44 +203,41 @@ namespace {
 
 const Rahmenwerte& rahmenwerte(const VorsorgeFall& f, Rahmenart art)
 {
-    std::optional<Rahmenwerte>& platz = f.lauf.jahre->jahr(f.jahr).arten[int(art)];
+    std::optional<Rahmenwerte>& platz = f.rahmenJahr->arten[int(art)];
     if (!platz)
         platz = rahmenBerechnen(f, art);
     return *platz;
 }
 
-// The steps every version starts with: the four half-years and the pension sums up to the
-// professional schemes. The versions add their own amounts and then call Summen::gesamt.
-// Leaves the module members and SozBeitrag's results as the half-years' requests would.
-Summen rahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen, HSummen& h)
+// Leaves a frame in the module members and SozBeitrag's results, as its half-year requests
+// would. Without splitting the spouse's half-years are reset or left as they are.
+void rahmenSetzen(const VorsorgeFall& f, const Rahmenwerte& w, bool ehegatteZuruecksetzen)
 {
-    const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
-    const Rahmenwerte& w = rahmenwerte(f, art);
-    Summen sum;
     if (ehegatteZuruecksetzen) {
         s.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AG = s.HJ1KVPVG_AN = s.HJ1AVG_AN = 0;
         s.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AG = s.HJ2KVPVG_AN = s.HJ2AVG_AN = 0;
     }
     s.MonEK = w.MonEK;
-    const auto setzen = [](const Halbjahr& z, double& grvAN, double& grvAG, double& kvpv, double& av) {
-        grvAN = z.grvAN;
-        grvAG = z.grvAG;
-        kvpv = z.kvpv;
-        av = z.av;
-    };
-    setzen(w.hj[0][0], s.HJ1Ges_GRV_AN, s.HJ1Ges_GRV_AG, s.HJ1KVPV_AN, s.HJ1AV_AN);
-    setzen(w.hj[0][1], s.HJ2Ges_GRV_AN, s.HJ2Ges_GRV_AG, s.HJ2KVPV_AN, s.HJ2AV_AN);
-    sum.SumVorV = s.HJ1Ges_GRV_AN + s.HJ2Ges_GRV_AN + s.HJ1Ges_GRV_AG + s.HJ2Ges_GRV_AG + e.VWBtg;
-    sum.AGVorV = s.HJ1Ges_GRV_AG + s.HJ2Ges_GRV_AG;
+    s.HJ1Ges_GRV_AN = w.HJ1Ges_GRV_AN;
+    s.HJ1Ges_GRV_AG = w.HJ1Ges_GRV_AG;
+    s.HJ1KVPV_AN = w.HJ1KVPV_AN;
+    s.HJ1AV_AN = w.HJ1AV_AN;
+    s.HJ2Ges_GRV_AN = w.HJ2Ges_GRV_AN;
+    s.HJ2Ges_GRV_AG = w.HJ2Ges_GRV_AG;
+    s.HJ2KVPV_AN = w.HJ2KVPV_AN;
+    s.HJ2AV_AN = w.HJ2AV_AN;
     if (f.splitting) {
-        setzen(w.hj[1][0], s.HJ1Ges_GRVG_AN, s.HJ1Ges_GRVG_AG, s.HJ1KVPVG_AN, s.HJ1AVG_AN);
-        setzen(w.hj[1][1], s.HJ2Ges_GRVG_AN, s.HJ2Ges_GRVG_AG, s.HJ2KVPVG_AN, s.HJ2AVG_AN);
-        sum.SumVorP = s.HJ1Ges_GRVG_AN + s.HJ2Ges_GRVG_AN + s.HJ1Ges_GRVG_AG + s.HJ2Ges_GRVG_AG + e.VWBtgG;
-        sum.AGVorP = s.HJ1Ges_GRVG_AG + s.HJ2Ges_GRVG_AG;
+        s.HJ1Ges_GRVG_AN = w.HJ1Ges_GRVG_AN;
+        s.HJ1Ges_GRVG_AG = w.HJ1Ges_GRVG_AG;
+        s.HJ1KVPVG_AN = w.HJ1KVPVG_AN;
+        s.HJ1AVG_AN = w.HJ1AVG_AN;
+        s.HJ2Ges_GRVG_AN = w.HJ2Ges_GRVG_AN;
+        s.HJ2Ges_GRVG_AG = w.HJ2Ges_GRVG_AG;
+        s.HJ2KVPVG_AN = w.HJ2KVPVG_AN;
+        s.HJ2AVG_AN = w.HJ2AVG_AN;
     }
     s.FiktSVGes = w.FiktSVGes;
-    h = w.h;
     BBG = w.BBG;
     BBGKV = w.BBGKV;
     B_AVAnteil = w.B_AVAnteil;
@@ -240,13 +247,58 @@ Summen rahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen, 
         FiktSV = w.FiktSV;
     if (w.pvGesetzt)
         PVZusatz = w.PVZusatz;
+}
+
+// A version called on its own leaves its frame in the module members and works with what
+// they then hold. Within Guenstiger the versions work with the kept frames, and Guenstiger
+// leaves the last one (GuenstigerVorsorge2004Original, which every comparison runs first,
+// has reset the spouse's half-years by then).
+Rahmenwerte mitEhegatteAusModul(const Rahmenwerte& w)
+{
+    const VorsorgeState& s = VorsorgeVars;
+    Rahmenwerte r = w;
+    r.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AN;
+    r.HJ1Ges_GRVG_AG = s.HJ1Ges_GRVG_AG;
+    r.HJ1KVPVG_AN = s.HJ1KVPVG_AN;
+    r.HJ1AVG_AN = s.HJ1AVG_AN;
+    r.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AN;
+    r.HJ2Ges_GRVG_AG = s.HJ2Ges_GRVG_AG;
+    r.HJ2KVPVG_AN = s.HJ2KVPVG_AN;
+    r.HJ2AVG_AN = s.HJ2AVG_AN;
+    return r;
+}
+
+template <typename Rechnung>
+double mitRahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen, Rechnung rechnung)
+{
+    const Rahmenwerte& w = rahmenwerte(f, art);
+    if (f.imVergleich)
+        return rechnung(w);
+    rahmenSetzen(f, w, ehegatteZuruecksetzen);
+    if (f.splitting || ehegatteZuruecksetzen)
+        return rechnung(w);
+    return rechnung(mitEhegatteAusModul(w));
+}
+
+// The pension sums up to the professional schemes. The versions add their own amounts and
+// then call Summen::gesamt.
+Summen summen(const VorsorgeFall& f, const Rahmenwerte& r)
+{
+    const VorsorgeEingaben& e = f.e;
+    Summen sum;
+    sum.SumVorV = r.HJ1Ges_GRV_AN + r.HJ2Ges_GRV_AN + r.HJ1Ges_GRV_AG + r.HJ2Ges_GRV_AG + e.VWBtg;
+    sum.AGVorV = r.HJ1Ges_GRV_AG + r.HJ2Ges_GRV_AG;
+    if (f.splitting) {
+        sum.SumVorP = r.HJ1Ges_GRVG_AN + r.HJ2Ges_GRVG_AN + r.HJ1Ges_GRVG_AG + r.HJ2Ges_GRVG_AG + e.VWBtgG;
+        sum.AGVorP = r.HJ1Ges_GRVG_AG + r.HJ2Ges_GRVG_AG;
+    }
     return sum;
 }
 
 bool ersterAufruf() { return GuenstigerVars.HMind == 0; }
 
 // Maximum of basic-provision contributions less the fictitious pension contributions.
-double basisRaum(const VorsorgeFall& f) { return Maxsumme * f.personen - VorsorgeVars.FiktSVGes; }
+double basisRaum(const VorsorgeFall& f, const Rahmenwerte& r) { return Maxsumme * f.personen - r.FiktSVGes; }
 
 // ---- Old law -------------------------------------------------------------------------
 
@@ -280,13 +332,11 @@ void zeigeHoechstbetraege(const AltHoechst& a, double& vorwegabzug, double& grun
     haelftig = a.haelftig;
 }
 
-double altesRecht(const VorsorgeFall& f, AltVersion v)
+double altesRecht(const VorsorgeFall& f, AltVersion v, const Rahmenwerte& r)
 {
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
-    HSummen h;
-    Summen sum = rahmen(f, v == AltVersion::Neu2004 ? Rahmenart::AltGesamtpraemie : Rahmenart::Alt,
-                        v != AltVersion::V2006, h);
+    Summen sum = summen(f, r);
     if (v == AltVersion::Original2004) {
         if (Variablen.tempBasis > 0) {
             sum.SumVorV = sum.SumVorV + f.J;
@@ -299,21 +349,21 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
     }
     sum.gesamt();
 
-    const double verbleib = sum.SumVor - sum.AGVor + s.HJ1KVPV_AN + s.HJ2KVPV_AN + s.HJ1AV_AN + s.HJ2AV_AN +
-                            s.HJ1KVPVG_AN + s.HJ2KVPVG_AN + s.HJ1AVG_AN + s.HJ2AVG_AN + e.SonsVors;
+    const double verbleib = sum.SumVor - sum.AGVor + r.HJ1KVPV_AN + r.HJ2KVPV_AN + r.HJ1AV_AN + r.HJ2AV_AN +
+                            r.HJ1KVPVG_AN + r.HJ2KVPVG_AN + r.HJ1AVG_AN + r.HJ2AVG_AN + e.SonsVors;
     double vorweg;
     if (v == AltVersion::Original2004) {
         vorweg = VorwegOriginal * f.personen;
         Variablen.H_Vorweg = vorweg;
     } else {
-        vorweg = Vorwegabzug(f.jahr) * f.personen;
+        vorweg = f.vorwegabzug * f.personen;
     }
     s.Vorweg = vorweg;
     const AltHoechst a = hoechstbetraege(f, verbleib, vorweg);
 
     const double basisSumme =
         f.JG + f.J + e.AnzMonBasisNeu * e.MBasisBtgNeu + e.Zuzahlung + e.AnzMonBasisNeu2 * e.MBasisBtgNeu2;
-    const double raum = basisRaum(f);
+    const double raum = basisRaum(f, r);
     double vorsorge = a.haelftig + a.grund + a.vorwegabzug;
     switch (v) {
     case AltVersion::Original2004:
@@ -329,7 +379,7 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
             s.VorhBtrg2004 = basisSumme;
             s.Beitragssumme2004 = basisSumme;
             s.BSummeMin2004 = std::min(raum, basisSumme);
-            s.Anzusetzen2004 = s.BSummeMin2004 * AbzugProVors(f.jahr);
+            s.Anzusetzen2004 = s.BSummeMin2004 * f.abzugProVors;
         }
         s.Vorsorge2004 = vorsorge;
         break;
@@ -341,21 +391,27 @@ double altesRecht(const VorsorgeFall& f, AltVersion v)
             s.VorhBtrg2006 = basisSumme;
             s.Beitragssumme2006 = basisSumme;
             s.BSummeMin2006 = raum;
-            s.Anzusetzen2006 = std::min(s.VorhBtrg2006, s.BSummeMin2006) * AbzugProVors(f.jahr);
+            s.Anzusetzen2006 = std::min(s.VorhBtrg2006, s.BSummeMin2006) * f.abzugProVors;
             const double neu = Variablen.tempBasis + e.AnzMonBasisNeu * e.MBasisBtgNeu + e.Zuzahlung +
                                e.AnzMonBasisNeu2 * e.MBasisBtgNeu2;
-            s.Abzug2006 = std::max(0.0, std::min(neu, raum) * AbzugProVors(f.jahr));
-            Variablen.H_GRVBTG_AN = s.HJ1Ges_GRVG_AN + s.HJ2Ges_GRVG_AN + s.HJ1Ges_GRV_AN + s.HJ2Ges_GRV_AN;
-            Variablen.H_GRVBTG_AG = s.HJ1Ges_GRVG_AG + s.HJ2Ges_GRVG_AG + s.HJ1Ges_GRV_AG + s.HJ2Ges_GRV_AG;
-            Variablen.H_KVBTG = h.kv;
-            Variablen.H_PVBTG = h.pv;
-            Variablen.H_AVAN = h.av;
+            s.Abzug2006 = std::max(0.0, std::min(neu, raum) * f.abzugProVors);
+            Variablen.H_GRVBTG_AN = r.HJ1Ges_GRVG_AN + r.HJ2Ges_GRVG_AN + r.HJ1Ges_GRV_AN + r.HJ2Ges_GRV_AN;
+            Variablen.H_GRVBTG_AG = r.HJ1Ges_GRVG_AG + r.HJ2Ges_GRVG_AG + r.HJ1Ges_GRV_AG + r.HJ2Ges_GRV_AG;
+            Variablen.H_KVBTG = r.h.kv;
+            Variablen.H_PVBTG = r.h.pv;
+            Variablen.H_AVAN = r.h.av;
         }
-        vorsorge = vorsorge + std::max(0.0, std::min(basisSumme, raum) * AbzugProVors(f.jahr));
+        vorsorge = vorsorge + std::max(0.0, std::min(basisSumme, raum) * f.abzugProVors);
         s.Vorsorge2006 = vorsorge;
         break;
     }
     return Util::Aufrunden(vorsorge, 0);
+}
+
+double altesRecht(const VorsorgeFall& f, AltVersion v)
+{
+    const Rahmenart art = v == AltVersion::Neu2004 ? Rahmenart::AltGesamtpraemie : Rahmenart::Alt;
+    return mitRahmen(f, art, v != AltVersion::V2006, [&](const Rahmenwerte& r) { return altesRecht(f, v, r); });
 }
 
 // ---- New law -------------------------------------------------------------------------
@@ -368,46 +424,52 @@ double neueBeitraege(const VorsorgeEingaben& e)
 // Rounded to cents after adding a small amount (the 2010 version 0.00499, the general rule 0.499).
 double aufCent(double betrag, double zuschlag) { return std::round(betrag * 100 + zuschlag) / 100; }
 
+// The display members of the 2005 and the 2010 version.
 struct NeuAnzeige {
-    double& AnteilVersorg;
-    double& VorhBtrg;
-    double& Beitragssumme;
-    double& BSummeMin;
-    double& Anzusetzen;
-    double& AGAnteil;
-    double& Absetzbar;
-    double& SonstVA;
-    double& AbsetzbareVA;
+    double VorsorgeState::*AnteilVersorg;
+    double VorsorgeState::*VorhBtrg;
+    double VorsorgeState::*Beitragssumme;
+    double VorsorgeState::*BSummeMin;
+    double VorsorgeState::*Anzusetzen;
+    double VorsorgeState::*AGAnteil;
+    double VorsorgeState::*Absetzbar;
+    double VorsorgeState::*SonstVA;
+    double VorsorgeState::*AbsetzbareVA;
 };
+constexpr NeuAnzeige Anzeige2005{&VorsorgeState::AnteilVersorg2005, &VorsorgeState::VorhBtrg2005,
+                                 &VorsorgeState::Beitragssumme2005, &VorsorgeState::BSummeMin2005,
+                                 &VorsorgeState::Anzusetzen2005,    &VorsorgeState::AGAnteil2005,
+                                 &VorsorgeState::Absetzbar2005,     &VorsorgeState::SonstVA2005,
+                                 &VorsorgeState::AbsetzbareVA2005};
+constexpr NeuAnzeige Anzeige2010{&VorsorgeState::AnteilVersorg2010, &VorsorgeState::VorhBtrg2010,
+                                 &VorsorgeState::Beitragssumme2010, &VorsorgeState::BSummeMin2010,
+                                 &VorsorgeState::Anzusetzen2010,    &VorsorgeState::AGAnteil2010,
+                                 &VorsorgeState::Absetzbar2010,     &VorsorgeState::SonstVA2010,
+                                 &VorsorgeState::AbsetzbareVA2010};
 
-double neuesRecht(const VorsorgeFall& f, bool v2010)
+double neuesRecht(const VorsorgeFall& f, bool v2010, const Rahmenwerte& r)
 {
     const VorsorgeEingaben& e = f.e;
     VorsorgeState& s = VorsorgeVars;
     const bool erster = ersterAufruf();
-    NeuAnzeige anzeige = v2010
-        ? NeuAnzeige{s.AnteilVersorg2010, s.VorhBtrg2010, s.Beitragssumme2010, s.BSummeMin2010, s.Anzusetzen2010,
-                     s.AGAnteil2010, s.Absetzbar2010, s.SonstVA2010, s.AbsetzbareVA2010}
-        : NeuAnzeige{s.AnteilVersorg2005, s.VorhBtrg2005, s.Beitragssumme2005, s.BSummeMin2005, s.Anzusetzen2005,
-                     s.AGAnteil2005, s.Absetzbar2005, s.SonstVA2005, s.AbsetzbareVA2005};
-    HSummen h;
-    Summen sum = rahmen(f, Rahmenart::Neu, true, h);
+    const NeuAnzeige& anzeige = v2010 ? Anzeige2010 : Anzeige2005;
+    Summen sum = summen(f, r);
     sum.gesamt();
 
     const double neu = neueBeitraege(e);
-    const double raum = basisRaum(f);
-    const double anteil = AbzugProVors(f.jahr);
+    const double raum = basisRaum(f, r);
+    const double anteil = f.abzugProVors;
     if (erster) {
-        anzeige.AnteilVersorg = sum.SumVor;
-        anzeige.VorhBtrg = f.J + f.JG + neu;
+        s.*anzeige.AnteilVersorg = sum.SumVor;
+        s.*anzeige.VorhBtrg = f.J + f.JG + neu;
     }
     sum.SumVor = sum.SumVor + neu + Variablen.tempBasis;
     if (erster)
-        anzeige.Beitragssumme = sum.SumVor;
+        s.*anzeige.Beitragssumme = sum.SumVor;
 
     double verbleib = std::min(sum.SumVor, raum);
     if (erster) {
-        anzeige.BSummeMin = verbleib;
+        s.*anzeige.BSummeMin = verbleib;
         if (v2010) {
             s.Offen2010 = std::max(0.0, raum - s.Beitragssumme2010);
             s.AnsetzProzent = anteil;
@@ -415,17 +477,17 @@ double neuesRecht(const VorsorgeFall& f, bool v2010)
     }
     verbleib = v2010 ? aufCent(verbleib * anteil, 0.00499) : verbleib * anteil;
     if (erster) {
-        anzeige.Anzusetzen = verbleib;
-        anzeige.AGAnteil = sum.AGVor;
+        s.*anzeige.Anzusetzen = verbleib;
+        s.*anzeige.AGAnteil = sum.AGVor;
     }
     verbleib = verbleib - sum.AGVor;
     if (erster)
-        anzeige.Absetzbar = verbleib;
+        s.*anzeige.Absetzbar = verbleib;
 
-    s.AndereVA = s.HJ1AV_AN + s.HJ2AV_AN + s.HJ1AVG_AN + s.HJ2AVG_AN + e.SonsVors + s.HJ1KVPV_AN + s.HJ2KVPV_AN +
-                 s.HJ1KVPVG_AN + s.HJ2KVPVG_AN;
+    s.AndereVA = r.HJ1AV_AN + r.HJ2AV_AN + r.HJ1AVG_AN + r.HJ2AVG_AN + e.SonsVors + r.HJ1KVPV_AN + r.HJ2KVPV_AN +
+                 r.HJ1KVPVG_AN + r.HJ2KVPVG_AN;
     if (erster)
-        anzeige.SonstVA = s.AndereVA;
+        s.*anzeige.SonstVA = s.AndereVA;
 
     const double zuschlagV = (f.kvPrivat && !e.SVPflicht && !e.beamtet_1) ? SonstigeZuschlagPrivat : 0;
     const double zuschlagP = (f.splitting && f.kvPrivatG && !e.SVPflichtG && !e.beamtet_2) ? SonstigeZuschlagPrivat : 0;
@@ -441,17 +503,36 @@ double neuesRecht(const VorsorgeFall& f, bool v2010)
     double absetzbar = std::min(grenze, s.AndereVA);
     if (v2010 && e.MitBEG) {
         // Basic health and care contributions are deductible in full, even above the cap.
-        const double t = std::max(absetzbar, s.HJ1KVPV_AN + s.HJ2KVPV_AN + s.HJ1KVPVG_AN + s.HJ2KVPVG_AN);
+        const double t = std::max(absetzbar, r.HJ1KVPV_AN + r.HJ2KVPV_AN + r.HJ1KVPVG_AN + r.HJ2KVPVG_AN);
         s.BEGVorteil = std::max(0.0, t - absetzbar);
         absetzbar = t;
     }
     if (erster)
-        anzeige.AbsetzbareVA = absetzbar;
+        s.*anzeige.AbsetzbareVA = absetzbar;
 
     const double vorsorge = verbleib + absetzbar;
     (v2010 ? s.Verbleib2010 : s.Verbleib2005) = verbleib;
     (v2010 ? s.Vorsorge2010 : s.Vorsorge2005) = vorsorge;
     return Util::Aufrunden(vorsorge, 0);
+}
+
+double neuesRecht(const VorsorgeFall& f, bool v2010)
+{
+    return mitRahmen(f, Rahmenart::Neu, true, [&](const Rahmenwerte& r) { return neuesRecht(f, v2010, r); });
+}
+
+double allgemeineRegel(const VorsorgeFall& f, const Rahmenwerte& r)
+{
+    const VorsorgeEingaben& e = f.e;
+    VorsorgeState& s = VorsorgeVars;
+    const double beitraege = neueBeitraege(e) + Variablen.tempBL;
+    const double anteil = f.abzugProVors;
+    s.Verbleiballg = std::min(beitraege, basisRaum(f, r) - Variablen.tempBasis);
+    if (ersterAufruf())
+        s.AnsetzProzent = anteil;
+    s.Verbleiballg = aufCent(s.Verbleiballg * anteil, 0.499);
+    s.Vorsorgeallg = s.Verbleiballg;
+    return s.Vorsorgeallg;
 }
 }  // namespace
 
@@ -477,13 +558,15 @@ VorsorgeLauf::~VorsorgeLauf() = default;
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
     : eigenerLauf(std::make_unique<VorsorgeLauf>(eingaben)), e(eingaben), lauf(*eigenerLauf),
       J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(lauf.splitting), kvPrivat(lauf.kvPrivat),
-      kvPrivatG(lauf.kvPrivatG), personen(lauf.personen), jahr(int(eingaben.Jahr))
+      kvPrivatG(lauf.kvPrivatG), personen(lauf.personen), jahr(int(eingaben.Jahr)),
+      rahmenJahr(&lauf.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
 }
 
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf& l)
     : e(eingaben), lauf(l), J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(l.splitting),
-      kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr))
+      kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr)),
+      rahmenJahr(&l.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
 }
 
@@ -497,18 +580,9 @@ double GuenstigerVorsorge2010(const VorsorgeFall& f) { return neuesRecht(f, true
 
 double GuenstigerVorsorgeallg(const VorsorgeFall& f)
 {
-    const VorsorgeEingaben& e = f.e;
-    VorsorgeState& s = VorsorgeVars;
-    HSummen h;
-    rahmen(f, Rahmenart::Neu, false, h);
-    const double beitraege = neueBeitraege(e) + Variablen.tempBL;
-    const double anteil = AbzugProVors(f.jahr);
-    s.Verbleiballg = std::min(beitraege, basisRaum(f) - Variablen.tempBasis);
-    if (ersterAufruf())
-        s.AnsetzProzent = anteil;
-    s.Verbleiballg = aufCent(s.Verbleiballg * anteil, 0.499);
-    s.Vorsorgeallg = s.Verbleiballg;
-    return s.Vorsorgeallg;
+    return mitRahmen(f, Rahmenart::Neu, false, [&](const Rahmenwerte& r) { return allgemeineRegel(f, r); });
 }
+
+void VergleichAbschliessen(const VorsorgeFall& f) { rahmenSetzen(f, rahmenwerte(f, Rahmenart::Neu), true); }
 
 }  // namespace ZelvBASIS

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "social/SozBeitrag.h"
+#include "tax/LawTables.h"
 
 namespace ZelvBASIS {
 
@@ -45,6 +46,7 @@ struct VorsorgeEingaben {
     bool PVKinder = false;
 };
 
+struct VorsorgeJahr;
 struct VorsorgeJahre;
 
 // What the comparisons of one run share: the texts read once, the federal state's
@@ -95,6 +97,12 @@ public:
     bool kvPrivatG;
     int personen;
     int jahr;          // Jahr as a whole number
+    VorsorgeJahr* rahmenJahr;  // the year's frames in the run
+    double abzugProVors;  // AbzugProVors(jahr)
+    double vorwegabzug;   // Vorwegabzug(jahr)
+    // Set by Guenstiger: the versions leave their half-year frame in the module members only
+    // once, when Guenstiger calls VergleichAbschliessen after the last of them.
+    bool imVergleich = false;
 };
 
 // Module members the versions leave. Working members hold the last call's values; the
@@ -212,5 +220,8 @@ double GuenstigerVorsorge2006(const VorsorgeFall& f);
 double GuenstigerVorsorge2005(const VorsorgeFall& f);
 double GuenstigerVorsorge2010(const VorsorgeFall& f);
 double GuenstigerVorsorgeallg(const VorsorgeFall& f);
+// Guenstiger's last step (GuenstigerVorsorge2004Original having come first): leaves the
+// half-year members and SozBeitrag's results as the versions one by one would have.
+void VergleichAbschliessen(const VorsorgeFall& f);
 
 }  // namespace ZelvBASIS
