@@ -138,8 +138,8 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
     w.h.av = w.h.av + 6 * B_AVAnteil;
 }
 
-// The four half-years of a frame (two without splitting).
-Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
+// The four half-years of a frame (two without splitting). Once per kind and year of a run.
+[[gnu::noinline]] Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
 {
     const VorsorgeEingaben& e = f.e;
     const Recht recht = art == Rahmenart::Neu ? Recht::Neu : Recht::Alt;
@@ -183,6 +183,14 @@ struct VorsorgeJahre {
     std::optional<VorsorgeJahr> ausserhalb;
 
     VorsorgeJahr& jahr(int j)
+    {
+        const int i = j - erstes;
+        if (i >= 0 && i < int(bereich.size()))
+            return bereich[i];
+        return anlegen(j);
+    }
+
+    [[gnu::noinline]] VorsorgeJahr& anlegen(int j)
     {
         const int i = j - erstes;
         if (i >= 0 && i < Bereich) {
@@ -253,31 +261,31 @@ void rahmenSetzen(const VorsorgeFall& f, const Rahmenwerte& w, bool ehegatteZuru
 // they then hold. Within Guenstiger the versions work with the kept frames, and Guenstiger
 // leaves the last one (GuenstigerVorsorge2004Original, which every comparison runs first,
 // has reset the spouse's half-years by then).
-Rahmenwerte mitEhegatteAusModul(const Rahmenwerte& w)
+[[gnu::noinline]] Rahmenwerte einzelnerRahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen)
 {
-    const VorsorgeState& s = VorsorgeVars;
+    const Rahmenwerte& w = rahmenwerte(f, art);
+    rahmenSetzen(f, w, ehegatteZuruecksetzen);
     Rahmenwerte r = w;
-    r.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AN;
-    r.HJ1Ges_GRVG_AG = s.HJ1Ges_GRVG_AG;
-    r.HJ1KVPVG_AN = s.HJ1KVPVG_AN;
-    r.HJ1AVG_AN = s.HJ1AVG_AN;
-    r.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AN;
-    r.HJ2Ges_GRVG_AG = s.HJ2Ges_GRVG_AG;
-    r.HJ2KVPVG_AN = s.HJ2KVPVG_AN;
-    r.HJ2AVG_AN = s.HJ2AVG_AN;
+    if (!f.splitting && !ehegatteZuruecksetzen) {
+        const VorsorgeState& s = VorsorgeVars;
+        r.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AN;
+        r.HJ1Ges_GRVG_AG = s.HJ1Ges_GRVG_AG;
+        r.HJ1KVPVG_AN = s.HJ1KVPVG_AN;
+        r.HJ1AVG_AN = s.HJ1AVG_AN;
+        r.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AN;
+        r.HJ2Ges_GRVG_AG = s.HJ2Ges_GRVG_AG;
+        r.HJ2KVPVG_AN = s.HJ2KVPVG_AN;
+        r.HJ2AVG_AN = s.HJ2AVG_AN;
+    }
     return r;
 }
 
 template <typename Rechnung>
 double mitRahmen(const VorsorgeFall& f, Rahmenart art, bool ehegatteZuruecksetzen, Rechnung rechnung)
 {
-    const Rahmenwerte& w = rahmenwerte(f, art);
     if (f.imVergleich)
-        return rechnung(w);
-    rahmenSetzen(f, w, ehegatteZuruecksetzen);
-    if (f.splitting || ehegatteZuruecksetzen)
-        return rechnung(w);
-    return rechnung(mitEhegatteAusModul(w));
+        return rechnung(rahmenwerte(f, art));
+    return rechnung(einzelnerRahmen(f, art, ehegatteZuruecksetzen));
 }
 
 // The pension sums up to the professional schemes. The versions add their own amounts and
