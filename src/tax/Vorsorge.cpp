@@ -139,7 +139,7 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
 }
 
 // The four half-years of a frame (two without splitting). Once per kind and year of a run.
-[[gnu::noinline]] Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
+Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
 {
     const VorsorgeEingaben& e = f.e;
     const Recht recht = art == Rahmenart::Neu ? Recht::Neu : Recht::Alt;
@@ -209,12 +209,15 @@ struct VorsorgeJahre {
 
 namespace {
 
+[[gnu::noinline]] const Rahmenwerte& rahmenAnlegen(const VorsorgeFall& f, Rahmenart art)
+{
+    return f.rahmenJahr->arten[int(art)].emplace(rahmenBerechnen(f, art));
+}
+
 const Rahmenwerte& rahmenwerte(const VorsorgeFall& f, Rahmenart art)
 {
-    std::optional<Rahmenwerte>& platz = f.rahmenJahr->arten[int(art)];
-    if (!platz)
-        platz = rahmenBerechnen(f, art);
-    return *platz;
+    const std::optional<Rahmenwerte>& platz = f.rahmenJahr->arten[int(art)];
+    return platz ? *platz : rahmenAnlegen(f, art);
 }
 
 // Leaves a frame in the module members and SozBeitrag's results, as its half-year requests
