@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -34,6 +35,7 @@ constexpr double SonstigeGrenzeProPerson = 1900;
 constexpr double SonstigeZuschlagPrivat = 900;  // privately insured, not liable, no civil servant
 
 bool gleich(const QString& text, QLatin1String wert) { return text.compare(wert, Qt::CaseInsensitive) == 0; }
+bool gleicheBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
 enum class Recht { Alt, Neu };
 
@@ -167,12 +169,20 @@ Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
 }  // namespace
 
 // The frames of one year, each worked out on first use.
+// The old law of 2004 as first enacted does not look at the new contract: within a run its
+// result is the same for every comparison of a year with the same existing contributions.
+struct Alt2004OStand {
+    double J, JG, tempBasis;  // what it was computed with
+    double ergebnis, Verbleib2004O, Vorsorge2004O, Vorweg;
+};
+
 struct VorsorgeJahr {
     explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
     int jahr;
     double abzugProVors;
     double vorwegabzug;
     std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
+    std::optional<Alt2004OStand> alt2004O;
 };
 
 struct VorsorgeJahre {
@@ -583,7 +593,25 @@ VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf&
 
 VorsorgeFall::~VorsorgeFall() = default;
 
-double GuenstigerVorsorge2004Original(const VorsorgeFall& f) { return altesRecht(f, AltVersion::Original2004); }
+double GuenstigerVorsorge2004Original(const VorsorgeFall& f)
+{
+    // The run's first comparison fills the display members: always computed.
+    if (!f.imVergleich || ersterAufruf())
+        return altesRecht(f, AltVersion::Original2004);
+    VorsorgeState& s = VorsorgeVars;
+    std::optional<Alt2004OStand>& stand = f.rahmenJahr->alt2004O;
+    if (stand && gleicheBits(stand->J, f.J) && gleicheBits(stand->JG, f.JG) &&
+        gleicheBits(stand->tempBasis, Variablen.tempBasis)) {
+        s.Verbleib2004O = stand->Verbleib2004O;
+        s.Vorsorge2004O = stand->Vorsorge2004O;
+        s.Vorweg = stand->Vorweg;
+        Variablen.H_Vorweg = stand->Vorweg;
+        return stand->ergebnis;
+    }
+    const double ergebnis = altesRecht(f, AltVersion::Original2004);
+    stand = Alt2004OStand{f.J, f.JG, Variablen.tempBasis, ergebnis, s.Verbleib2004O, s.Vorsorge2004O, s.Vorweg};
+    return ergebnis;
+}
 double GuenstigerVorsorge2004(const VorsorgeFall& f) { return altesRecht(f, AltVersion::Neu2004); }
 double GuenstigerVorsorge2006(const VorsorgeFall& f) { return altesRecht(f, AltVersion::V2006); }
 double GuenstigerVorsorge2005(const VorsorgeFall& f) { return neuesRecht(f, false); }
