@@ -84,6 +84,67 @@ struct HalbjahrZiel {
     double& av;
 };
 
+// SozBeitrag's answer for one person and half-year, with the side results it leaves.
+struct HalbjahrBeitrag {
+    double praemie = 0;  // the private premium asked with (the client's)
+    double rente = 0, BBG = 0, BBGKV = 0, FiktSV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0, PVZusatz = 0;
+};
+
+// The old law of 2004 as first enacted does not look at the new contract: within a run its
+// result is the same for every comparison of a year with the same existing contributions.
+struct Alt2004OStand {
+    double J, JG, tempBasis;  // what it was computed with
+    double ergebnis, Verbleib2004O, Vorsorge2004O, Vorweg;
+};
+
+}  // namespace
+
+// What a run keeps of one year: its frames, each worked out on first use, and the
+// half-year contributions they rest on.
+struct VorsorgeJahr {
+    explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
+    int jahr;
+    double abzugProVors;
+    double vorwegabzug;
+    std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
+    std::optional<Alt2004OStand> alt2004O;
+    // The frames of a year ask for the same half-years again: [spouse][July], up to two
+    // premiums each.
+    std::array<std::array<std::array<std::optional<HalbjahrBeitrag>, 2>, 2>, 2> beitraege;
+};
+
+struct VorsorgeJahre {
+    static constexpr int Bereich = 64;  // years kept from the run's first one on
+    int erstes = 0;
+    std::vector<std::unique_ptr<VorsorgeJahr>> bereich;  // evaluations point into the years
+    // A year outside the range: only the last one asked for is kept.
+    std::optional<VorsorgeJahr> ausserhalb;
+
+    VorsorgeJahr& jahr(int j)
+    {
+        const int i = j - erstes;
+        if (i >= 0 && i < int(bereich.size()) && bereich[i])
+            return *bereich[i];
+        return anlegen(j);
+    }
+
+    [[gnu::noinline]] VorsorgeJahr& anlegen(int j)
+    {
+        const int i = j - erstes;
+        if (i >= 0 && i < Bereich) {
+            if (i >= int(bereich.size()))
+                bereich.resize(i + 1);
+            bereich[i] = std::make_unique<VorsorgeJahr>(j);
+            return *bereich[i];
+        }
+        if (!ausserhalb || ausserhalb->jahr != j)
+            ausserhalb.emplace(j);
+        return *ausserhalb;
+    }
+};
+
+namespace {
+
 // SozBeitrag for one person and half-year with the run's texts.
 double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie, double monEK)
 {
@@ -114,13 +175,42 @@ double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemi
     return SozBeitrag(b, SozVers::GetSVRef(f.jahr, monat), l.ost);
 }
 
+// The same, each distinct request computed once per year of the run. A repeated request
+// leaves the side results exactly as a new call would: the fictitious contribution only
+// when asked for, the childless surcharge only for the statutorily insured.
+double sozBeitragGemerkt(const VorsorgeFall& f, bool ehegatte, int monat, double praemie, double monEK)
+{
+    const VorsorgeEingaben& e = f.e;
+    const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
+    const bool privat = ehegatte ? f.kvPrivatG : f.kvPrivat;
+    auto& plaetze = f.rahmenJahr->beitraege[ehegatte][monat == 7];
+    for (const std::optional<HalbjahrBeitrag>& b : plaetze) {
+        if (!b || !gleicheBits(b->praemie, praemie))
+            continue;
+        BBG = b->BBG;
+        BBGKV = b->BBGKV;
+        if (fikt)
+            FiktSV = b->FiktSV;
+        B_AVAnteil = b->B_AVAnteil;
+        B_KVAnteil = b->B_KVAnteil;
+        B_PVAnteil = b->B_PVAnteil;
+        if (!privat)
+            PVZusatz = b->PVZusatz;
+        return b->rente;
+    }
+    const double r = sozBeitrag(f, ehegatte, monat, praemie, monEK);
+    std::optional<HalbjahrBeitrag>& neu = plaetze[0] ? plaetze[1] : plaetze[0];
+    neu = HalbjahrBeitrag{praemie, r, BBG, BBGKV, FiktSV, B_AVAnteil, B_KVAnteil, B_PVAnteil, PVZusatz};
+    return r;
+}
+
 // One person's half-year: the monthly contributions times six.
 void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, double praemie, HalbjahrZiel z,
               Rahmenwerte& w)
 {
     const VorsorgeEingaben& e = f.e;
     const bool fikt = ehegatte ? e.FiktSV_2 : e.FiktSV_1;
-    const double r = sozBeitrag(f, ehegatte, monat, praemie, w.MonEK);
+    const double r = sozBeitragGemerkt(f, ehegatte, monat, praemie, w.MonEK);
     z.grvAN = 6 * r * 0.5;
     z.grvAG = z.grvAN;
     if (recht == Recht::Alt) {
@@ -165,59 +255,6 @@ Rahmenwerte rahmenBerechnen(const VorsorgeFall& f, Rahmenart art)
     w.PVZusatz = PVZusatz;
     return w;
 }
-
-}  // namespace
-
-// The frames of one year, each worked out on first use.
-// The old law of 2004 as first enacted does not look at the new contract: within a run its
-// result is the same for every comparison of a year with the same existing contributions.
-struct Alt2004OStand {
-    double J, JG, tempBasis;  // what it was computed with
-    double ergebnis, Verbleib2004O, Vorsorge2004O, Vorweg;
-};
-
-struct VorsorgeJahr {
-    explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
-    int jahr;
-    double abzugProVors;
-    double vorwegabzug;
-    std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
-    std::optional<Alt2004OStand> alt2004O;
-};
-
-struct VorsorgeJahre {
-    static constexpr int Bereich = 64;  // years kept from the run's first one on
-    int erstes = 0;
-    std::vector<VorsorgeJahr> bereich;  // never moves once reserved: evaluations point into it
-    // A year outside the range: only the last one asked for is kept.
-    std::optional<VorsorgeJahr> ausserhalb;
-
-    VorsorgeJahr& jahr(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < int(bereich.size()))
-            return bereich[i];
-        return anlegen(j);
-    }
-
-    [[gnu::noinline]] VorsorgeJahr& anlegen(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < Bereich) {
-            if (i >= int(bereich.size())) {
-                bereich.reserve(Bereich);
-                while (int(bereich.size()) <= i)
-                    bereich.emplace_back(erstes + int(bereich.size()));
-            }
-            return bereich[i];
-        }
-        if (!ausserhalb || ausserhalb->jahr != j)
-            ausserhalb.emplace(j);
-        return *ausserhalb;
-    }
-};
-
-namespace {
 
 [[gnu::noinline]] const Rahmenwerte& rahmenAnlegen(const VorsorgeFall& f, Rahmenart art)
 {
