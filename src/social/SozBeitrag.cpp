@@ -5,6 +5,7 @@
 #include "platform/ModuleState.h"
 #include "social/SozVers.h"
 #include "state/FormChoices.h"
+#include "state/Util.h"
 
 namespace ZelvBASIS {
 
@@ -19,7 +20,7 @@ const platform::StateResetRegistrar resetContributionResults([] {
 // half the rate plus this.
 constexpr double kSachsenPflegeZuschlag = 0.005;
 
-bool gleich(const QString& text, QStringView wert) { return text.compare(wert, Qt::CaseInsensitive) == 0; }
+bool gleich(const QString& text, QStringView wert) { return Util::GleicherText(text, wert); }
 }  // namespace
 
 RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv)

@@ -40,6 +40,13 @@ inline double Runden(double x, int n) { return Round(x, n); }
 // Round up / down to n decimals with a small tolerance (10.009 up to 0 decimals stays 10).
 inline double Aufrunden(double x, int n) { return Round(x + detail::toleranz(n), n); }
 inline double Abrunden(double x, int n) { return Round(x - detail::toleranz(n), n); }
+// A choice text in any letter case, as QString::compare(..., Qt::CaseInsensitive) == 0 says,
+// with the usual exact match and the different lengths answered without folding.
+inline bool GleicherText(const QString& text, QStringView wert)
+{
+    return text.size() == wert.size() && (text == wert || text.compare(wert, Qt::CaseInsensitive) == 0);
+}
+
 // Amount as German text with two decimals, exact to the cent: 1234567.89 -> "1.234.567,89".
 QString FormWaehrC(double x);
 // Percentage as German text with two decimals; a negative value keeps its sign ("-0,00").

@@ -34,7 +34,6 @@ constexpr double KVAnteilNeu = 0.96;          // share of the health contributio
 constexpr double SonstigeGrenzeProPerson = 1900;
 constexpr double SonstigeZuschlagPrivat = 900;  // privately insured, not liable, no civil servant
 
-bool gleich(const QString& text, QLatin1String wert) { return text.compare(wert, Qt::CaseInsensitive) == 0; }
 bool gleicheBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
 enum class Recht { Alt, Neu };
@@ -595,7 +594,7 @@ double allgemeineRegel(const VorsorgeFall& f, const Rahmenwerte& r)
 }  // namespace
 
 VorsorgeLauf::VorsorgeLauf(const VorsorgeEingaben& eingaben)
-    : splitting(gleich(eingaben.Veranlagung, QLatin1String("Splitting"))),
+    : splitting(Util::GleicherText(eingaben.Veranlagung, u"Splitting")),
       kvPrivat(PrivatVersichert(eingaben.KVTyp)),
       kvPrivatG(PrivatVersichert(eingaben.KVTypG)),
       sachsen(InSachsen(eingaben.BLand)),
