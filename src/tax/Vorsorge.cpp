@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -116,8 +117,7 @@ struct VorsorgeJahre {
     static constexpr int Bereich = 64;  // years kept from the run's first one on
     int erstes = 0;
     std::vector<std::unique_ptr<VorsorgeJahr>> bereich;  // evaluations point into the years
-    // A year outside the range: only the last one asked for is kept.
-    std::optional<VorsorgeJahr> ausserhalb;
+    std::map<int, VorsorgeJahr> ausserhalb;  // years before the first one or far beyond
 
     VorsorgeJahr& jahr(int j)
     {
@@ -136,9 +136,7 @@ struct VorsorgeJahre {
             bereich[i] = std::make_unique<VorsorgeJahr>(j);
             return *bereich[i];
         }
-        if (!ausserhalb || ausserhalb->jahr != j)
-            ausserhalb.emplace(j);
-        return *ausserhalb;
+        return ausserhalb.try_emplace(j, j).first->second;
     }
 };
 
