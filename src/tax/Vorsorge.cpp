@@ -60,15 +60,9 @@ struct HSummen {
 enum class Rahmenart { Alt, AltGesamtpraemie, Neu };
 constexpr int RahmenartAnzahl = 3;
 
-// The frame of one kind and year, named as the module members it fills, and what its last
-// half-year contributions leave in SozBeitrag's results.
-struct Rahmenwerte {
-    double MonEK = 0;
-    double HJ1Ges_GRV_AN = 0, HJ2Ges_GRV_AN = 0, HJ1Ges_GRV_AG = 0, HJ2Ges_GRV_AG = 0;
-    double HJ1KVPV_AN = 0, HJ2KVPV_AN = 0, HJ1AV_AN = 0, HJ2AV_AN = 0;
-    double HJ1Ges_GRVG_AN = 0, HJ1Ges_GRVG_AG = 0, HJ1KVPVG_AN = 0, HJ1AVG_AN = 0;
-    double HJ2Ges_GRVG_AN = 0, HJ2Ges_GRVG_AG = 0, HJ2KVPVG_AN = 0, HJ2AVG_AN = 0;
-    double FiktSVGes = 0;
+// The frame of one kind and year: the half-year members it fills (without splitting the
+// spouse's stay 0), and what its last half-year contributions leave in SozBeitrag's results.
+struct Rahmenwerte : VorsorgeHalbjahre {
     HSummen h;
     double BBG = 0, BBGKV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0;
     bool fiktGesetzt = false;  // a half-year asked for the fictitious contribution
@@ -268,31 +262,14 @@ const Rahmenwerte& rahmenwerte(const VorsorgeFall& f, Rahmenart art)
 // would. Without splitting the spouse's half-years are reset or left as they are.
 void rahmenSetzen(const VorsorgeFall& f, const Rahmenwerte& w, bool ehegatteZuruecksetzen)
 {
-    VorsorgeState& s = VorsorgeVars;
-    if (ehegatteZuruecksetzen) {
-        s.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AG = s.HJ1KVPVG_AN = s.HJ1AVG_AN = 0;
-        s.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AG = s.HJ2KVPVG_AN = s.HJ2AVG_AN = 0;
+    VorsorgeHalbjahre& s = VorsorgeVars;
+    if (f.splitting || ehegatteZuruecksetzen) {
+        s = w;
+    } else {
+        VorsorgeHalbjahre neu = w;
+        neu.ehegatteVon(s);
+        s = neu;
     }
-    s.MonEK = w.MonEK;
-    s.HJ1Ges_GRV_AN = w.HJ1Ges_GRV_AN;
-    s.HJ1Ges_GRV_AG = w.HJ1Ges_GRV_AG;
-    s.HJ1KVPV_AN = w.HJ1KVPV_AN;
-    s.HJ1AV_AN = w.HJ1AV_AN;
-    s.HJ2Ges_GRV_AN = w.HJ2Ges_GRV_AN;
-    s.HJ2Ges_GRV_AG = w.HJ2Ges_GRV_AG;
-    s.HJ2KVPV_AN = w.HJ2KVPV_AN;
-    s.HJ2AV_AN = w.HJ2AV_AN;
-    if (f.splitting) {
-        s.HJ1Ges_GRVG_AN = w.HJ1Ges_GRVG_AN;
-        s.HJ1Ges_GRVG_AG = w.HJ1Ges_GRVG_AG;
-        s.HJ1KVPVG_AN = w.HJ1KVPVG_AN;
-        s.HJ1AVG_AN = w.HJ1AVG_AN;
-        s.HJ2Ges_GRVG_AN = w.HJ2Ges_GRVG_AN;
-        s.HJ2Ges_GRVG_AG = w.HJ2Ges_GRVG_AG;
-        s.HJ2KVPVG_AN = w.HJ2KVPVG_AN;
-        s.HJ2AVG_AN = w.HJ2AVG_AN;
-    }
-    s.FiktSVGes = w.FiktSVGes;
     BBG = w.BBG;
     BBGKV = w.BBGKV;
     B_AVAnteil = w.B_AVAnteil;
@@ -313,17 +290,8 @@ void rahmenSetzen(const VorsorgeFall& f, const Rahmenwerte& w, bool ehegatteZuru
     const Rahmenwerte& w = rahmenwerte(f, art);
     rahmenSetzen(f, w, ehegatteZuruecksetzen);
     Rahmenwerte r = w;
-    if (!f.splitting && !ehegatteZuruecksetzen) {
-        const VorsorgeState& s = VorsorgeVars;
-        r.HJ1Ges_GRVG_AN = s.HJ1Ges_GRVG_AN;
-        r.HJ1Ges_GRVG_AG = s.HJ1Ges_GRVG_AG;
-        r.HJ1KVPVG_AN = s.HJ1KVPVG_AN;
-        r.HJ1AVG_AN = s.HJ1AVG_AN;
-        r.HJ2Ges_GRVG_AN = s.HJ2Ges_GRVG_AN;
-        r.HJ2Ges_GRVG_AG = s.HJ2Ges_GRVG_AG;
-        r.HJ2KVPVG_AN = s.HJ2KVPVG_AN;
-        r.HJ2AVG_AN = s.HJ2AVG_AN;
-    }
+    if (!f.splitting && !ehegatteZuruecksetzen)
+        r.ehegatteVon(VorsorgeVars);
     return r;
 }
 

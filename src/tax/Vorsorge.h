@@ -105,17 +105,33 @@ public:
     bool imVergleich = false;
 };
 
-// Module members the versions leave. Working members hold the last call's values; the
-// display members (marked) only the values of the first comparison of a run (HMind = 0).
-struct VorsorgeState {
-    // Half-year contributions (client, and spouse under splitting): employee and employer
-    // pension share, counted health/care, unemployment.
+// Half-year contributions (client, and spouse under splitting): employee and employer
+// pension share, counted health/care, unemployment.
+struct VorsorgeHalbjahre {
     double MonEK = 0;
     double HJ1Ges_GRV_AN = 0, HJ2Ges_GRV_AN = 0, HJ1Ges_GRV_AG = 0, HJ2Ges_GRV_AG = 0;
     double HJ1KVPV_AN = 0, HJ2KVPV_AN = 0, HJ1AV_AN = 0, HJ2AV_AN = 0;
     double HJ1Ges_GRVG_AN = 0, HJ1Ges_GRVG_AG = 0, HJ1KVPVG_AN = 0, HJ1AVG_AN = 0;
     double HJ2Ges_GRVG_AN = 0, HJ2Ges_GRVG_AG = 0, HJ2KVPVG_AN = 0, HJ2AVG_AN = 0;
     double FiktSVGes = 0;  // yearly fictitious pension contribution
+
+    // The spouse's half-years of another set.
+    void ehegatteVon(const VorsorgeHalbjahre& h)
+    {
+        HJ1Ges_GRVG_AN = h.HJ1Ges_GRVG_AN;
+        HJ1Ges_GRVG_AG = h.HJ1Ges_GRVG_AG;
+        HJ1KVPVG_AN = h.HJ1KVPVG_AN;
+        HJ1AVG_AN = h.HJ1AVG_AN;
+        HJ2Ges_GRVG_AN = h.HJ2Ges_GRVG_AN;
+        HJ2Ges_GRVG_AG = h.HJ2Ges_GRVG_AG;
+        HJ2KVPVG_AN = h.HJ2KVPVG_AN;
+        HJ2AVG_AN = h.HJ2AVG_AN;
+    }
+};
+
+// Module members the versions leave. Working members hold the last call's values; the
+// display members (marked) only the values of the first comparison of a run (HMind = 0).
+struct VorsorgeState : VorsorgeHalbjahre {
 
     double Verbleib2004O = 0, Verbleib2004 = 0, Verbleib2006 = 0;
     double Verbleib2005 = 0, Verbleib2010 = 0, Verbleiballg = 0;
