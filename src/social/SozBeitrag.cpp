@@ -45,8 +45,17 @@ double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double Monat
                   const QString& BLand, bool SVPflicht, bool PVKinder, bool MitFiktSV, double KVPVPraemie,
                   double KVZPro)
 {
-    const SozBeitragEingaben e{Jahr,      Monat,    RentenBeitragsArtAus(ArtGrv), MonatsEK,    PrivatVersichert(KVTyp),
-                               InSachsen(BLand), SVPflicht, PVKinder,           MitFiktSV, KVPVPraemie, KVZPro};
+    const SozBeitragEingaben e{Jahr,
+                               Monat,
+                               RentenBeitragsArtAus(ArtGrv),
+                               MonatsEK,
+                               PrivatVersichert(KVTyp),
+                               InSachsen(BLand),
+                               SVPflicht,
+                               PVKinder,
+                               MitFiktSV,
+                               KVPVPraemie,
+                               KVZPro};
     return SozBeitrag(e, SozVers::GetSVRef(int(Jahr), int(Monat)), OstDeutschland());
 }
 

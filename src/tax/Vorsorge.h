@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "social/SozBeitrag.h"
-#include "tax/LawTables.h"
 
 namespace ZelvBASIS {
 
