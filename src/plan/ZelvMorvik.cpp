@@ -16,7 +16,6 @@ namespace ZelvBASIS {
 
 namespace {
 
-bool gleich(const QString& a, const char16_t* b) { return a.compare(QStringView(b), Qt::CaseInsensitive) == 0; }
 
 // One deduction comparison of the run: the fixed arguments, and the row's own.
 Abzug vergleichen(VorsorgeEingaben& e, const VorsorgeLauf& lauf, const Zahlungen& z)
@@ -68,7 +67,7 @@ double HilfsZVERunden(double summe) { return std::round(summe - 0.004992); }
 
 void ZelvMorvik(const QString& Auswahl)
 {
-    const bool alle = !gleich(Auswahl, u"Ind");
+    const bool alle = !Util::GleicherText(Auswahl, u"Ind");
     if (!Variablen.Rewe_VersBeg_01.isValid() || !Variablen.Rewe_Gebdat_01.isValid()) {
         // Without the contract start or the birth date there is no year to compute.
         if (alle) {
@@ -84,7 +83,7 @@ void ZelvMorvik(const QString& Auswahl)
     const double Z = Variablen.Rewe_ZW_01;
 
     // Preamble.
-    Altein = !gleich(fc.Comb_AltEink_01, u"Nein");
+    Altein = !Util::GleicherText(fc.Comb_AltEink_01, u"Nein");
     Tarife::Tarifwerte(fc.Comb_ProdG_01, fc.Comb_Tarif_01, Z, GR_VBegAlter());
     const QDate& beginn = Variablen.Rewe_VersBeg_01;
     const double Y0 = beginn.year();
@@ -119,7 +118,7 @@ void ZelvMorvik(const QString& Auswahl)
     if (Variablen.Rewe_ZVE_01 == 0)
         Variablen.Rewe_ZVE_01 = HilfsZVE;
 
-    Einkommensteuer(static_cast<int>(Y0), static_cast<double>(D_ZVE), gleich(fc.Comb_KiStpfl_01, u"Ja"),
+    Einkommensteuer(static_cast<int>(Y0), static_cast<double>(D_ZVE), Util::GleicherText(fc.Comb_KiStpfl_01, u"Ja"),
                     Variablen.Rewe_Kindfrei_01, fc.Comb_Veranl_01, fc.Comb_BLand_01);
     Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
     BestehendeBasisrente(fc);
@@ -148,12 +147,12 @@ void ZelvMorvik(const QString& Auswahl)
     YearTable& t = MorvikVerlauf;
     if (alle) {
         t.clearPotentialDynamik();
-        const bool auslassen = AktSteuerVorteil == 0 || Z == 0 || gleich(fc.Comb_AltEink_01, u"Nein");
+        const bool auslassen = AktSteuerVorteil == 0 || Z == 0 || Util::GleicherText(fc.Comb_AltEink_01, u"Nein");
         if (auslassen || !imTabellenbereich) {
             potentialDynamikNull();
         } else {
             ModellPotential(lauf, vergleich, t);
-            if (!gleich(Variablen.Produktgeber, u"Korbelia"))
+            if (!Util::GleicherText(Variablen.Produktgeber, u"Korbelia"))
                 ModellDynamik(lauf, vergleich, t);
         }
     }

@@ -20,26 +20,25 @@ const platform::StateResetRegistrar resetContributionResults([] {
 // half the rate plus this.
 constexpr double kSachsenPflegeZuschlag = 0.005;
 
-bool gleich(const QString& text, QStringView wert) { return Util::GleicherText(text, wert); }
 }  // namespace
 
 RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv)
 {
-    if (gleich(ArtGrv, u"Normalbeitrag"))
+    if (Util::GleicherText(ArtGrv, u"Normalbeitrag"))
         return RentenBeitragsArt::Normalbeitrag;
-    if (gleich(ArtGrv, u"Regelbeitrag"))
+    if (Util::GleicherText(ArtGrv, u"Regelbeitrag"))
         return RentenBeitragsArt::Regelbeitrag;
-    if (gleich(ArtGrv, u"1/2 Regelbeitrag"))
+    if (Util::GleicherText(ArtGrv, u"1/2 Regelbeitrag"))
         return RentenBeitragsArt::HalbeRegelbeitrag;
-    if (gleich(ArtGrv, u"Mindestbeitrag"))
+    if (Util::GleicherText(ArtGrv, u"Mindestbeitrag"))
         return RentenBeitragsArt::Mindestbeitrag;
-    if (gleich(ArtGrv, u"Höchstbeitrag"))
+    if (Util::GleicherText(ArtGrv, u"Höchstbeitrag"))
         return RentenBeitragsArt::Hoechstbeitrag;
     return RentenBeitragsArt::Keiner;
 }
 
-bool PrivatVersichert(const QString& KVTyp) { return gleich(KVTyp, u"privat"); }
-bool InSachsen(const QString& BLand) { return gleich(BLand, u"Sachsen"); }
+bool PrivatVersichert(const QString& KVTyp) { return Util::GleicherText(KVTyp, u"privat"); }
+bool InSachsen(const QString& BLand) { return Util::GleicherText(BLand, u"Sachsen"); }
 
 double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double MonatsEK, const QString& KVTyp,
                   const QString& BLand, bool SVPflicht, bool PVKinder, bool MitFiktSV, double KVPVPraemie,

@@ -48,7 +48,6 @@ const platform::StateResetRegistrar resetTarife([] {
     seams = Seams{};
 });
 
-bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // ---- Tariff limits -------------------------------------------------------------------
 
@@ -130,8 +129,8 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
     const qint32 a = Eintrittsalter;
     QString status = QStringLiteral("OK");
 
-    if (same(Produktgeber, "Brenhall") || same(Produktgeber, "QUENDRA")) {
-        if (same(Tarif, "Brenhall Plan Basic")) {
+    if (Util::GleicherText(Produktgeber, u"Brenhall") || Util::GleicherText(Produktgeber, u"QUENDRA")) {
+        if (Util::GleicherText(Tarif, u"Brenhall Plan Basic")) {
             if (x == 0)
                 Mindestbeitrag = kBasicTotal;
             else if (x == 12)
@@ -140,7 +139,7 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
                 Mindestbeitrag = std::max(400.0 / x, spreadOverTerm(kBasicTotal, term));
             setEndAges(std::max(60, a + 2), std::min(85, a + 50));
             MindestZuzahlung = 750;
-        } else if (same(Tarif, "Brenhall Plan Invest")) {
+        } else if (Util::GleicherText(Tarif, u"Brenhall Plan Invest")) {
             // A single premium only; the end ages and the extra-payment minimum apply anyway.
             if (x == 0)
                 Mindestbeitrag = 5000;
@@ -149,7 +148,7 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
             setEndAges(std::max(60, a + 2), std::min(85, a + 50));
             MindestZuzahlung = 750;
         }
-    } else if (same(Produktgeber, "Korbelia")) {
+    } else if (Util::GleicherText(Produktgeber, u"Korbelia")) {
         if (x == 0)
             Mindestbeitrag = kKorbeliaTotal;
         else if (x == 12)

@@ -43,7 +43,8 @@ struct FormChoices {
 void setFormChoicesProvider(std::function<FormChoices()> provider);
 // Tests: fixed values, no provider.
 void setFormChoices(const FormChoices& values);
-// What the calculation reads; asks the provider afresh on each call.
+// What the calculation reads; asks the provider afresh on each call unless a
+// FormChoicesFesthalten holds one reading.
 FormChoices formChoices();
 
 // While one exists, formChoices() and OstDeutschland() answer from one reading of the
@@ -60,5 +61,5 @@ public:
 
 // True for the eastern federal states (Berlin counts as western).
 bool OstDeutschland(const QString& bundesland);
-// The same for the state currently chosen in Comb_BLand_01 (asked afresh on every call).
+// The same for the state currently chosen in Comb_BLand_01 (from the held reading, if any).
 bool OstDeutschland();

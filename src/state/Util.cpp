@@ -54,7 +54,6 @@ QString groupedCents(long long cents)
 }
 }  // namespace
 
-
 QString FormWaehrC(double x)
 {
     // Exact to the cent at every magnitude; a negative amount that rounds to zero shows no sign.

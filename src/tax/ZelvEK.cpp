@@ -25,10 +25,6 @@ constexpr int SondPauschProPerson = 36;
 
 enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
 
-bool ist(const QString& text, QLatin1String wert)
-{
-    return text.compare(wert, Qt::CaseInsensitive) == 0;
-}
 
 // The fraction dropped, held within the 32-bit range.
 qint32 ganzeEuro(double x)
@@ -47,7 +43,7 @@ void bestehendeBasisrente(const FormChoices& fc)
     switch (Variablen.Rewe_bestRRVers_01) {
     case TeilDesLoesungsmodells:
         Variablen.tempBasis = 0;
-        Variablen.tempBL = ist(fc.Comb_ZW_01, QLatin1String("Einmalbeitrag")) ? 0 : summe;
+        Variablen.tempBL = Util::GleicherText(fc.Comb_ZW_01, u"Einmalbeitrag") ? 0 : summe;
         break;
     case TeilBestehenderAltersvorsorge:
         Variablen.tempBasis = summe;
@@ -63,8 +59,8 @@ void bestehendeBasisrente(const FormChoices& fc)
 // Civil servants and directors with a pension promise carry a fictitious pension contribution.
 bool fiktiveRente(const QString& berufsgruppe)
 {
-    return ist(berufsgruppe, QLatin1String("Beamter")) ||
-           ist(berufsgruppe, QLatin1String("SV-befr. GGF/Vorstand mit Zusage"));
+    return Util::GleicherText(berufsgruppe, u"Beamter") ||
+           Util::GleicherText(berufsgruppe, u"SV-befr. GGF/Vorstand mit Zusage");
 }
 
 double steuerersparnis(double abzug) { return Util::Runden(abzug * SpitzSteuerSatz, 2); }
@@ -120,8 +116,8 @@ void ZelvEK()
     const FormChoices fc = formChoices();
     bestehendeBasisrente(fc);
     const double Y = Variablen.Rewe_VersBeg_01.year();
-    z.beamtet_1 = ist(fc.Comb_BerufsGr_01, QLatin1String("Beamter"));
-    z.beamtet_2 = ist(fc.Comb_BerufsGG_01, QLatin1String("Beamter"));
+    z.beamtet_1 = Util::GleicherText(fc.Comb_BerufsGr_01, u"Beamter");
+    z.beamtet_2 = Util::GleicherText(fc.Comb_BerufsGG_01, u"Beamter");
 
     // Current year, with the 2010 health/care rule: the run's first comparison fixes the
     // display members of every law version.
@@ -145,7 +141,7 @@ void ZelvEK()
     z.D_ZVE = ganzeEuro(Variablen.Rewe_ZVE_01);
 
     // The run's first income-tax computation fixes the top rate.
-    Einkommensteuer(int(Y), double(z.D_ZVE), ist(fc.Comb_KiStpfl_01, QLatin1String("Ja")), Variablen.Rewe_Kindfrei_01,
+    Einkommensteuer(int(Y), double(z.D_ZVE), Util::GleicherText(fc.Comb_KiStpfl_01, u"Ja"), Variablen.Rewe_Kindfrei_01,
                     fc.Comb_Veranl_01, fc.Comb_BLand_01);
     Variablen.Rewe_SpSteuer_01 = SpitzSteuerSatz;
     z.D_ZVERed = ganzeEuro(z.D_ZVE - AnsetzProzent * Offen2010);
@@ -161,7 +157,7 @@ void ZelvEK()
 
     // Every year of the period without the 2010 rule; the law versions are compared
     // whatever the retirement-income-law choice says.
-    z.Altein = !ist(fc.Comb_AltEink_01, QLatin1String("Nein"));
+    z.Altein = !Util::GleicherText(fc.Comb_AltEink_01, u"Nein");
     e.MitBEG = false;
     z.GuenstVorteil = Guenstiger(e, lauf);
     z.LetztVAA = z.GuenstVorteil;
