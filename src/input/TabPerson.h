@@ -1,16 +1,36 @@
 #pragma once
 // Person input container (client and spouse person data), placed on the main window as
-// tPerson.
+// tPerson on the tab "Daten zur Person".
 #include <QWidget>
 
+#include "controls/Form.h"
+
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QPushButton;
+class DateEditfield;
+class NumberEditField;
+class TextEditField;
 
 class TabPerson : public QWidget {
     Q_OBJECT
 public:
     explicit TabPerson(QWidget* parent = nullptr);
 
-    // Hidden reference label: its text size (12) is the common size Util::FixControls
-    // gives the input controls.
-    QLabel* TestGröße12;
+    void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
+
+    Form::Registry controls;
+
+    TextEditField *boxe_Vorname_01, *boxe_Name_01, *boxe_Strasse_01, *boxe_PLZ_01, *boxe_Ort_01;
+    TextEditField *boxe_VornamG_01, *boxe_NameG_01;
+    DateEditfield *boxe_Gebdat_01, *boxe_GebdatG_01;
+    NumberEditField* boxe_Endalter_01;
+    QComboBox *Comb_Sex_01, *Comb_FamStand_01, *Comb_BLand_01, *Comb_Veranl_01, *Comb_BerufsGr_01;
+    QComboBox* Comb_BerufsGG_01;
+    QGroupBox* AngGatte1;
+    QPushButton *Comm_StandDat_01, *Comm_Angebote_01, *Comm_Test_01, *Comm_Beenden_01, *Comm_Weiter_01;
+    // Hidden reference labels: their text sizes (12 and 14) are the common sizes
+    // Util::FixControls gives the input controls and headings.
+    QLabel *TestGröße11, *TestGröße12, *TestGröße14;
 };

@@ -2,16 +2,42 @@
 // The program's main window. The single instance is reached with MainWindow(), which
 // creates it on first use; since that function shares the class's name, outside code
 // names the type as `class MainWindow`.
+#include <QColor>
 #include <QWidget>
+#include <memory>
 
+#include "controls/Form.h"
+
+class QTabBar;
+class Datenbanken;
 class TabPerson;
+class TabEinkommen;
+class TabModelle;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
+    Form::Registry controls;
+    QTabBar* TabPanel1;
     TabPerson* tPerson;
+    TabEinkommen* tEinkommen;
+    TabModelle* tModelle;
+
+    // kd.db and sv.db for the program's lifetime.
+    std::unique_ptr<Datenbanken> db;
+
+    // Recalculation of what the shown tab needs, and its redisplay.
+    void Aktualisieren();
+    void RecalcWork();
+    void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
+
+    // Writes the current client and offer into kd.db; true only when the row was stored.
+    bool KundenDatenSichern();
+    // Fills every input from row `rowId` of table Kunden; true when the row was loaded.
+    bool KundeLaden(qint32 rowId);
 };
 
 class MainWindow* MainWindow();
