@@ -54,6 +54,18 @@ void MainWindow::SetColors(const QColor& c1, const QColor& c2, const QColor& c3)
     tModelle->SetColors(c1, c2, c3);
 }
 
+void MainWindow::GRVBer(int) {}
+
+void MainWindow::applyPensionContribution(int) {}
+
+void MainWindow::Ehepartner(bool) {}
+
+void MainWindow::AnsichtModelle() {}
+
+void MainWindow::Tarifergebnisse_löschen() {}
+
+bool MainWindow::Aenderung() { return false; }
+
 bool MainWindow::KundenDatenSichern() { return false; }
 
 bool MainWindow::KundeLaden(qint32) { return false; }

@@ -34,6 +34,18 @@ public:
     void RecalcWork();
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
 
+    // Statutory pension contribution of client (1), spouse (2) or both (3) from the kind
+    // chosen in tSteuer.
+    void GRVBer(int n);
+    // The yearly statutory pension contribution of client (1) or spouse (2) into its field,
+    // Rewe_ and Vore_; an "individuell" kind keeps the amount the adviser typed.
+    void applyPensionContribution(int person);
+    void Ehepartner(bool verheiratet);
+    void AnsichtModelle();
+    void Tarifergebnisse_löschen();
+    // True when an input differs from the snapshot of the last load.
+    bool Aenderung();
+
     // Writes the current client and offer into kd.db; true only when the row was stored.
     bool KundenDatenSichern();
     // Fills every input from row `rowId` of table Kunden; true when the row was loaded.

@@ -9,7 +9,8 @@
 
 struct VariablenState {
     // Rewe_: the value of each input as the calculation uses it.
-    QDate Rewe_VersBeg_01, Rewe_Gebdat_01;
+    QDate Rewe_VersBeg_01, Rewe_Gebdat_01, Rewe_GebdatG_01;
+    double Rewe_KVSatz_01 = 0, Rewe_KVSatzG_01 = 0;
     double Rewe_JBrutto_01 = 0, Rewe_Hinzu_01 = 0, Rewe_StbAV_01 = 0, Rewe_SVbAV_01 = 0, Rewe_KVZPro_01 = 0;
     double Rewe_KVPVBasis_01 = 0, Rewe_GRV_01 = 0, Rewe_BasisBtg_01 = 0, Rewe_VWerk_01 = 0;
     double Rewe_JBruttoG_01 = 0, Rewe_GRVG_01 = 0, Rewe_BasisBtgG_01 = 0, Rewe_VWerkG_01 = 0;
@@ -35,8 +36,10 @@ struct VariablenState {
     QString Vore_ArtGRV_01, Vore_KVPVBtrG_01, Vore_ArtGRVG_01, Vore_Hinzu_01, Vore_VersBeg_01;
     QString Vore_KVSatz_01, Vore_KVSatzG_01, Vore_CoMod_01, Vore_IndBtr_01, Vore_IndEB_01, Vore_BtrDyn_01;
     QString Vore_ProdG_01, Vore_Tarif_01, Vore_ZW_01, Vore_WEAusw_01, Vore_erbrMRmZ_01, Vore_PauschWerb_01;
-    bool Vore_PVKinder_01 = false, Vore_KiStpfl_01 = false, Vore_Kindfrei_01 = false;
-    bool Vore_StandBer_01 = false, Vore_BasPot_01 = false, Vore_BasDyn_01 = false, Vore_BasisR_01 = false;
+    bool Vore_PVKinder_01 = false;
+    // Row numbers of popups (8 bits, as stored): a boolean would lose the child-allowance rows.
+    qint8 Vore_KiStpfl_01 = 0, Vore_Kindfrei_01 = 0, Vore_StandBer_01 = 0;
+    bool Vore_BasPot_01 = false, Vore_BasDyn_01 = false, Vore_BasisR_01 = false;
     double Vore_BasisRG_01 = 0;
     qint32 vore_CChefarzt_01 = 0, vore_CEinbett_01 = 0, vore_CHeilPrak_01 = 0, vore_CZahnvers_01 = 0;
     qint32 vore_CKiefer_01 = 0, vore_bestRRVers_01 = 0, vore_AktJahr_01 = 0, vore_DAltEink_01 = 0;
@@ -61,8 +64,9 @@ struct VariablenState {
     QString Star_AltEink_01, Star_ZW_01, Star_CoMod_01, Star_IndBtr_01, Star_IndEB_01, Star_BtrDyn_01;
     QString Star_ProdG_01, Star_Tarif_01, Star_WEAusw_01, Star_erbrMRmZ_01;
     quint8 Star_Sex_01 = 0, Star_ArtKV_01 = 0;
-    bool Star_PVKinder_01 = false, Star_BasisR_01 = false, Star_KiStpfl_01 = false, Star_Kindfrei_01 = false;
-    bool Star_BasPot_01 = false, Star_BasDyn_01 = false, Star_StandBer_01 = false;
+    bool Star_PVKinder_01 = false, Star_BasisR_01 = false;
+    qint8 Star_KiStpfl_01 = 0, Star_Kindfrei_01 = 0, Star_StandBer_01 = 0;
+    bool Star_BasPot_01 = false, Star_BasDyn_01 = false;
     double Star_BasisRG_01 = 0;
     qint32 Star_SozPfl_01 = 0, Star_SozPflG_01 = 0, Star_ArtKVG_01 = 0, Star_BRueck_01 = 0;
 
@@ -75,6 +79,7 @@ struct VariablenState {
     bool LetztJahrBtg = false;
     qint32 LintavaKennzeichen = 0;  // 1 in suite mode
     bool KVMeldung1 = false;
+    bool RedWPausch = false;
     bool SchnellErgV = false;
     qint32 TabPanelKennzeichen = 0;
     qint32 ResizedKennzeichen = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The memo prompt shown before an offer is saved, and the protocol both save buttons
+// (tEinkommen and tModelle) share.
+#include <QDialog>
+
+#include "controls/Form.h"
+
+class Merkerabfrage : public QDialog {
+    Q_OBJECT
+public:
+    explicit Merkerabfrage(QWidget* parent = nullptr);
+
+    Form::Registry controls;
+};
+
+class Merkerabfrage* Merkerabfrage();
+
+// Asks for the memo, then saves through MainWindow::KundenDatenSichern; confirms with
+// "Das Angebot wurde gespeichert." and returns true only when the offer was stored.
+bool saveOfferAfterMemoPrompt();
