@@ -14,6 +14,23 @@ public:
 
     Form::Registry controls;
     TabEinVerlauf* tEinzahlungen;
+
+    // Closed windows are done with: the accessor makes a new one on its next call.
+    bool isDiscarded() const { return discarded; }
+
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void discard();
+    bool discarded = false;
 };
 
 class Einzahlungen* Einzahlungen();
+
+// The models tab's "Individuelle Vorgabe der Einzahlungen": asks for a contribution first,
+// sizes the pane to the observation period and shows the plan modally.
+void showPaymentPlan();

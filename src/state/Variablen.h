@@ -24,6 +24,7 @@ struct VariablenState {
     qint32 Rewe_ErgUeber_01 = 0, Rewe_ErgGrafik_01 = 0, Rewe_HighlBl_01 = 0, Rewe_Veranl_01 = 0;
     qint32 Rewe_Endalter_01 = 0;
     QString Rewe_StandBer_01;
+    double Rewe_erbrMRmZ_01 = 0;  // chosen interest rate of the tariff result, in percent
 
     // Vore_/vore_: each input's last accepted state.
     qint32 Vore_SozPfl_01 = 0, Vore_Sex_01 = 0, Vore_ArtKV_01 = 0, Vore_SozPflG_01 = 0, Vore_ArtKVG_01 = 0;
@@ -138,6 +139,7 @@ struct VariablenState {
     qint32 RZ = 0;
     qint32 AWert = 0;
     qint32 AktivLI = 0, AktivColumn = 0, AktivSortD = 0;
+    qint32 WE = 0;  // value-development row 1..4 of the chosen growth rate
 
     // Row number (1..4) of a growth or interest rate in percent.
     static qint32 ZinsNr(double x);

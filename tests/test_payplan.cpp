@@ -1,0 +1,406 @@
+// The payment plan: its window, the year grid, the refresh and the two row handler families.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "controls/CheckboxControl.h"
+#include "controls/NumberEditField.h"
+#include "controls/RectControl.h"
+#include "controls/TextControl.h"
+#include "controls/XStaticText.h"
+#include "input/CC_Verlauf.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
+#include "input/TabModelle.h"
+#include "plan/PlanResults.h"
+#include "plan/ZelvMorvik.h"
+#include "social/Tarife.h"
+#include "state/Util.h"
+#include "support/MainWindowTest.h"
+#include "support/PlanFall.h"
+#include "tax/ZelvEK.h"
+
+namespace {
+namespace Col = ZelvBASIS::Col;
+
+double& cell(int row, int column) { return ZelvBASIS::MorvikVerlauf(row, column); }
+
+// What the adviser does in a cell: replace its text and press Return.
+void typeInto(NumberEditField* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Leaving a cell with the Tab key.
+void tabOutOf(QWidget* field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &out);
+}
+}  // namespace
+
+class PaymentPlanTest : public MainWindowTest {
+protected:
+    // An employed couple with an Individuell contract of `monthly` euros over `years` years.
+    void fill(int years, double monthly = 500)
+    {
+        window();
+        planfall::EhepaarBeideAngestellt(years);
+        Variablen.Rewe_IndBtr_01 = monthly;
+        Tarife::MindestZuzahlung = 750;
+        window()->tModelle->Chec_BasisR_01->setvalue(true);
+        ZelvBASIS::ZelvEK();
+        ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
+        plan()->Aktualisieren();
+    }
+    TabEinVerlauf* plan() { return Einzahlungen()->tEinzahlungen; }
+    CC_Verlauf::YearRow& row(int n) { return plan()->Rectangle1->rows[n]; }
+
+    std::array<std::array<double, 37>, 51> tableCopy() const
+    {
+        std::array<std::array<double, 37>, 51> copy{};
+        for (int r = 0; r < 51; ++r)
+            for (int c = 0; c < 37; ++c)
+                copy[r][c] = ZelvBASIS::MorvikVerlauf(r, c);
+        return copy;
+    }
+};
+
+TEST_F(PaymentPlanTest, PaneHeightCountsRowsAndBands)
+{
+    const struct {
+        int years, height;
+    } cases[] = {{4, 100}, {5, 141}, {10, 282}, {26, 730}, {50, 1410}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TabEinVerlauf::paneHeight(c.years), c.height) << c.years;
+
+    plan()->setPaneHeight(TabEinVerlauf::paneHeight(26));
+    EXPECT_EQ(plan()->Rectangle1->height(), 730);
+    EXPECT_EQ(plan()->ScrollBar1->maximum(), 730);
+}
+
+TEST_F(PaymentPlanTest, GridHas711ControlsNamedByTheContract)
+{
+    const CC_Verlauf* grid = plan()->Rectangle1;
+    ASSERT_EQ(grid->controls.inOrder().size(), 711u);
+    EXPECT_EQ(grid->controls.inOrder().front(), grid->Rectangle1);
+    // The grid and its background share a name in different registries.
+    EXPECT_EQ(plan()->controls.find(u"rectangle1"), grid);
+    EXPECT_EQ(grid->controls.find(u"RECTANGLE1"), grid->Rectangle1);
+    EXPECT_NE(grid->controls.find(u"labn_GesInv_0113"), nullptr);
+    EXPECT_NE(grid->controls.find(u"labn_NettoInv_0111112211"), nullptr);
+    EXPECT_NE(grid->controls.find(u"Rectangle11"), nullptr);
+
+    for (int n = 1; n <= 50; ++n) {
+        const auto& r = grid->rows[n];
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(r.Rectjahr && r.boxa_Jahr && r.boxa_LfdBtg && r.labn_EBtg && r.boxa_GesInv && r.boxa_StVor
+                    && r.boxa_NettoInv && r.boxa_FoerderQ && r.boxa_EBtg && r.Chec_Vorteil)
+            << n;
+        EXPECT_EQ(r.Rectjahr->objectName(), QStringLiteral("Rectjahr%1").arg(n));
+        EXPECT_EQ(r.boxa_EBtg->objectName(), QStringLiteral("boxa_EBtg_") + nn);
+        EXPECT_EQ(r.Chec_Vorteil->parentWidget(), r.Rectjahr);
+        EXPECT_EQ(r.boxa_Jahr->text(), QString::number(2010 + n));
+        EXPECT_EQ(plan()->boxa_EBtg[n], r.boxa_EBtg);
+        EXPECT_EQ(plan()->Chec_Vorteil[n], r.Chec_Vorteil);
+    }
+
+    const struct {
+        int n, top;
+        QRgb fill;
+    } rowCases[] = {{1, 0, 0xFFFFFF}, {2, 24, 0xF0FFFC}, {5, 96, 0xFFFFFF}, {6, 134, 0xFFFFFF},
+                    {7, 158, 0xF0FFFC}, {16, 406, 0xFFFFFF}, {17, 429, 0xF0FFFC}, {50, 1308, 0xFFFFFF}};
+    for (const auto& c : rowCases) {
+        EXPECT_EQ(grid->rows[c.n].Rectjahr->geometry(), QRect(0, c.top, 908, 25)) << c.n;
+        EXPECT_EQ(grid->rows[c.n].Rectjahr->FillColor.rgb() & 0xFFFFFF, c.fill) << c.n;
+    }
+    // Cells stand relative to their row; a few depart from their column.
+    EXPECT_EQ(grid->rows[7].boxa_StVor->geometry(), QRect(583, 3, 90, 20));
+    EXPECT_EQ(grid->rows[3].boxa_StVor->geometry(), QRect(583, 2, 90, 20));
+    EXPECT_EQ(grid->rows[16].boxa_StVor->geometry(), QRect(583, 0, 89, 20));
+    EXPECT_EQ(grid->rows[16].boxa_LfdBtg->geometry().top(), 5);
+    EXPECT_EQ(grid->rows[22].boxa_GesInv->geometry().top(), 0);
+    EXPECT_EQ(grid->rows[22].boxa_NettoInv->geometry().top(), 5);
+    EXPECT_EQ(grid->rows[46].Chec_Vorteil->geometry().top(), 4);
+    EXPECT_EQ(grid->rows[37].labn_EBtg->geometry().left(), 360);
+    EXPECT_EQ(grid->rows[41].boxa_FoerderQ->geometry().left(), 818);
+    EXPECT_EQ(grid->rows[9].boxa_EBtg->geometry(), QRect(246, 0, 110, 24));
+}
+
+TEST_F(PaymentPlanTest, RefreshFillsThePeriodAndTheSums)
+{
+    fill(20);
+    TabEinVerlauf* p = plan();
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_TRUE(Variablen.MorvikBerechnet);
+    EXPECT_FALSE(Variablen.TarifBerechnet);
+    qint64 contributions = 0, totals = 0, savings = 0;
+    for (int n = 1; n <= 50; ++n) {
+        SCOPED_TRACE(n);
+        const auto& r = row(n);
+        EXPECT_EQ(!r.Rectjahr->isHidden(), n <= 20);
+        EXPECT_EQ(!r.Chec_Vorteil->isHidden(), n < 20);
+        if (n > 20) {
+            EXPECT_TRUE(r.boxa_Jahr->text().isEmpty());
+            EXPECT_TRUE(r.boxa_EBtg->isHidden());
+            continue;
+        }
+        EXPECT_FALSE(r.boxa_EBtg->isHidden());
+        EXPECT_EQ(r.boxa_Jahr->text(), QString::number(2026 + n));
+        EXPECT_EQ(r.boxa_LfdBtg->text(), Util::FormWaehrC(cell(n - 1, Col::IndYearContribution)));
+        EXPECT_EQ(r.boxa_StVor->text(), Util::FormWaehrC(cell(n - 1, Col::IndTaxSaving)));
+        contributions += std::llround(Util::AusleseC(r.boxa_LfdBtg->text()) * 100);
+        totals += std::llround(Util::AusleseC(r.boxa_GesInv->text()) * 100);
+        savings += std::llround(Util::AusleseC(r.boxa_StVor->text()) * 100);
+    }
+    EXPECT_EQ(p->boxa_Sum_Jahr->text(), QStringLiteral("Gesamt"));
+    EXPECT_EQ(p->boxa_Sum_LfdBtg->text(), Util::FormWaehrC(contributions / 100.0));
+    EXPECT_EQ(p->boxa_Sum_GesInv->text(), Util::FormWaehrC(totals / 100.0));
+    EXPECT_EQ(p->boxa_Sum_StVor->text(), Util::FormWaehrC(savings / 100.0));
+    EXPECT_EQ(p->boxa_Sum_NettoInv->text(), Util::FormWaehrC((totals - savings) / 100.0));
+    EXPECT_FALSE(p->boxa_Sum_FoerderQ->text().isEmpty());
+    EXPECT_EQ(Variablen.Foerdertext, p->boxa_Sum_FoerderQ->text());
+    EXPECT_EQ(p->Labt_SonEin_01->Text, QStringLiteral("Sondereinzahlung\r(mind. 750,00€)"));
+    EXPECT_EQ(p->Labt_GesAnl_01->Text, QStringLiteral("Gesamt\ranlage"));
+    EXPECT_TRUE(p->Laba_VorbehVhB_01->isHidden());
+}
+
+TEST_F(PaymentPlanTest, RefreshWhileStartIsHeldChangesNothing)
+{
+    fill(20);
+    const QString sum = plan()->boxa_Sum_GesInv->text();
+    Variablen.Rewe_IndBtr_01 = 900;
+    Variablen.Start = 1;
+    plan()->Aktualisieren();
+    EXPECT_EQ(plan()->boxa_Sum_GesInv->text(), sum);
+    EXPECT_EQ(Variablen.Start, 1);
+}
+
+TEST_F(PaymentPlanTest, ReinvestBoxesFollowThePeriod)
+{
+    for (int years : {12, 50, 53}) {
+        SCOPED_TRACE(years);
+        fill(years);
+        for (int n = 1; n <= 50; ++n)
+            EXPECT_EQ(!row(n).Chec_Vorteil->isHidden(), n < years) << n;
+    }
+}
+
+TEST_F(PaymentPlanTest, AnEntryBelowTheMinimumIsRaisedToIt)
+{
+    fill(20);
+    typeInto(row(3).boxa_EBtg, QStringLiteral("0,01"));
+    ASSERT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Der vorgegebene Beitrag wurde auf die Mindestzuzahlung in Höhe von 750,00 EUR erhöht!")});
+    EXPECT_EQ(Variablen.vore_Ebtg[3], 750);
+    EXPECT_EQ(cell(2, Col::IndExtraPayment) + cell(2, Col::IndReinvestedSaving), 750);
+}
+
+TEST_F(PaymentPlanTest, ZeroFallsBackToTheReinvestedSaving)
+{
+    fill(20);
+    typeInto(row(6).boxa_EBtg, QStringLiteral("2000"));
+    ASSERT_NE(cell(5, Col::IndExtraPayment), 0);
+    const double carry = cell(5, Col::IndReinvestedSaving);
+    ASSERT_GE(carry, 750);
+    ASSERT_EQ(cell(4, Col::IndNoReinvest), 0);
+
+    typeInto(row(6).boxa_EBtg, QStringLiteral("0"));
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(Variablen.vore_Ebtg[6], carry);
+    EXPECT_EQ(cell(5, Col::IndExtraPayment), 0);
+    EXPECT_EQ(row(6).boxa_EBtg->text(), Util::FormWaehrC(carry));
+}
+
+TEST_F(PaymentPlanTest, YearTwentyKeepsAnEnteredZero)
+{
+    fill(25);
+    const double carry = cell(19, Col::IndReinvestedSaving);
+    ASSERT_GT(carry, 0);
+    typeInto(row(20).boxa_EBtg, QStringLiteral("0"));
+    EXPECT_EQ(Variablen.vore_Ebtg[20], 0);
+    EXPECT_EQ(cell(19, Col::IndExtraPayment), -carry);
+}
+
+TEST_F(PaymentPlanTest, UntickingARowStopsNextYearsCarry)
+{
+    fill(20);
+    QTest::mouseClick(row(7).Chec_Vorteil, Qt::LeftButton);
+    EXPECT_EQ(cell(6, Col::IndNoReinvest), 1);
+    EXPECT_EQ(cell(7, Col::IndReinvestedSaving), 0);
+    EXPECT_FALSE(row(7).Chec_Vorteil->Value);
+    EXPECT_EQ(cell(6, Col::IndExtraPayment), 0);  // the own payment stays as it was
+
+    QTest::mouseClick(row(7).Chec_Vorteil, Qt::LeftButton);
+    EXPECT_EQ(cell(6, Col::IndNoReinvest), 0);
+    EXPECT_EQ(cell(7, Col::IndReinvestedSaving), cell(6, Col::IndTaxSaving));
+}
+
+TEST_F(PaymentPlanTest, SetAllTicksOrClearsThePeriodOnly)
+{
+    fill(20);
+    for (int r = 19; r <= 50; ++r)
+        cell(r, Col::IndNoReinvest) = 1;  // marks what must stay untouched
+    QTest::mouseClick(row(3).Chec_Vorteil, Qt::LeftButton);
+
+    plan()->Comm_VortNutz_01->click();
+    for (int n = 1; n <= 50; ++n) {
+        EXPECT_EQ(!row(n).Chec_Vorteil->isHidden(), n <= 19) << n;
+        if (n <= 19) {
+            EXPECT_TRUE(row(n).Chec_Vorteil->Value) << n;
+        }
+    }
+    for (int r = 0; r <= 18; ++r)
+        EXPECT_EQ(cell(r, Col::IndNoReinvest), 0) << r;
+    for (int r = 19; r <= 50; ++r)
+        EXPECT_EQ(cell(r, Col::IndNoReinvest), 1) << r;
+    EXPECT_EQ(Variablen.Start, 0);
+
+    plan()->Comm_VortKein_01->click();
+    for (int r = 0; r <= 18; ++r)
+        EXPECT_EQ(cell(r, Col::IndNoReinvest), 1) << r;
+    for (int r = 1; r <= 19; ++r)
+        EXPECT_EQ(cell(r, Col::IndReinvestedSaving), 0) << r;
+    for (int n = 1; n <= 19; ++n)
+        EXPECT_FALSE(row(n).Chec_Vorteil->Value) << n;
+}
+
+TEST_F(PaymentPlanTest, TabbingThroughAFilledPlanChangesNothing)
+{
+    fill(30);
+    typeInto(row(2).boxa_EBtg, QStringLiteral("1500"));
+    typeInto(row(9).boxa_EBtg, QStringLiteral("4000"));
+    QTest::mouseClick(row(12).Chec_Vorteil, Qt::LeftButton);
+    const auto table = tableCopy();
+    const auto remembered = Variablen.vore_Ebtg;
+    const QString sum = plan()->boxa_Sum_EBtg->text();
+    const int shown = messages->texts().size();
+
+    for (int n = 1; n <= 30; ++n) {
+        const QString text = row(n).boxa_EBtg->text();
+        tabOutOf(row(n).boxa_EBtg);
+        QTest::keyClick(row(n).boxa_EBtg, Qt::Key_Return);
+        EXPECT_EQ(row(n).boxa_EBtg->text(), text) << n;
+    }
+    EXPECT_EQ(tableCopy(), table);
+    EXPECT_EQ(Variablen.vore_Ebtg, remembered);
+    EXPECT_EQ(plan()->boxa_Sum_EBtg->text(), sum);
+    EXPECT_EQ(messages->texts().size(), shown);
+}
+
+TEST_F(PaymentPlanTest, ClearingExtraPaymentsKeepsReinvestChoices)
+{
+    fill(20);
+    Variablen.Rewe_IndEB_01 = 10000;
+    plan()->Aktualisieren();
+    typeInto(row(1).boxa_EBtg, QStringLiteral("5000"));
+    typeInto(row(4).boxa_EBtg, QStringLiteral("3000"));
+    QTest::mouseClick(row(5).Chec_Vorteil, Qt::LeftButton);
+    cell(50, Col::IndExtraPayment) = 77;
+
+    plan()->Comm_EinZWeg_01->click();
+    EXPECT_EQ(Variablen.vore_Ebtg[1], 0);
+    EXPECT_EQ(cell(0, Col::IndExtraPayment), 10000);  // the single premium alone
+    EXPECT_EQ(row(1).boxa_EBtg->text(), QStringLiteral("0,00"));
+    for (int r = 1; r < 50; ++r)
+        EXPECT_EQ(cell(r, Col::IndExtraPayment), 0) << r;
+    EXPECT_EQ(cell(50, Col::IndExtraPayment), 77);
+    EXPECT_EQ(cell(4, Col::IndNoReinvest), 1);
+    EXPECT_TRUE(Variablen.MorvikBerechnet);
+    EXPECT_EQ(Variablen.Start, 0);
+}
+
+TEST_F(PaymentPlanTest, SavingConfirmsOnlyAStoredOffer)
+{
+    fill(20);
+    plan()->Comm_AngSave_01->click();
+    // The save routine stores nothing here and reports its own failure.
+    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
+}
+
+TEST_F(PaymentPlanTest, ScrollingPlacesThePaneFromTheValue)
+{
+    fill(30);
+    TabEinVerlauf* p = plan();
+    p->setPaneHeight(TabEinVerlauf::paneHeight(30));
+    const auto paneTop = [p] { return p->Rectangle1->mapTo(p, QPoint(0, 0)).y(); };
+    EXPECT_EQ(paneTop(), 260);
+    p->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(paneTop(), 255);
+    p->ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(paneTop(), 215);
+    EXPECT_EQ(Variablen.AWert, 45);
+    p->Event_Activate();  // resets the remembered value, not the pane
+    EXPECT_EQ(paneTop(), 215);
+    p->ScrollBar1->setValue(p->ScrollBar1->maximum());
+    EXPECT_EQ(paneTop(), 260 - TabEinVerlauf::paneHeight(30));
+}
+
+TEST_F(PaymentPlanTest, RatePopupsStoreTheirChoice)
+{
+    fill(20);
+    plan()->Comb_erbrMRmZ_01->setCurrentIndex(2);
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_erbrMRmZ_01, 4.7);
+    EXPECT_EQ(Variablen.RZ, 3);
+    EXPECT_EQ(Variablen.Vore_erbrMRmZ_01, QStringLiteral("4,70%"));
+    plan()->Comb_WEAusw_01->setCurrentIndex(3);
+    EXPECT_EQ(Variablen.Rewe_WEAusw_01, 9);
+    EXPECT_EQ(Variablen.WE, 4);
+    EXPECT_EQ(Variablen.Vore_WEAusw_01, QStringLiteral("9%"));
+}
+
+TEST_F(PaymentPlanTest, ClosingMakesAFreshHiddenWindow)
+{
+    fill(20);
+    class Einzahlungen* first = Einzahlungen();
+    first->tEinzahlungen->TarifAnzeige2->show();
+    first->tEinzahlungen->Comb_erbrMRmZ_01->setCurrentIndex(0);
+    first->tEinzahlungen->Comm_Zurück_06->click();
+    class Einzahlungen* second = Einzahlungen();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(second->tEinzahlungen->TarifAnzeige2->isHidden());
+    EXPECT_EQ(second->tEinzahlungen->Comb_erbrMRmZ_01->currentText(), QStringLiteral("3,20%"));
+    EXPECT_EQ(second->tEinzahlungen->Comb_WEAusw_01->currentText(), QStringLiteral("0%"));
+    EXPECT_EQ(second->tEinzahlungen->Rectangle1->height(), 1374);
+    EXPECT_EQ(second->tEinzahlungen->ScrollBar1->maximum(), 1000);
+}
+
+TEST_F(PaymentPlanTest, OpeningWithoutContributionAsksForOne)
+{
+    window();
+    Variablen.Rewe_IndBtr_01 = 0;
+    Variablen.Rewe_IndEB_01 = 0;
+    window()->tModelle->Comb_CoMod_01->addItem(QStringLiteral("Nein"));
+    window()->tModelle->Comb_CoMod_01->setCurrentIndex(window()->tModelle->Comb_CoMod_01->count() - 1);
+    showPaymentPlan();
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Bitte geben Sie zunächst einen Beitrag vor!")});
+    EXPECT_TRUE(modalWindows.isEmpty());
+}
+
+TEST_F(PaymentPlanTest, OpeningSizesThePaneAndShowsThePlanModally)
+{
+    fill(26);
+    showPaymentPlan();
+    EXPECT_EQ(modalWindows, QStringList{QStringLiteral("Einzahlungen")});
+    EXPECT_EQ(plan()->Rectangle1->height(), 730);
+    EXPECT_EQ(plan()->ScrollBar1->maximum(), 730);
+}
+
+TEST_F(PaymentPlanTest, Screenshot)
+{
+    fill(30);
+    typeInto(row(3).boxa_EBtg, QStringLiteral("2500"));
+    QTest::mouseClick(row(6).Chec_Vorteil, Qt::LeftButton);
+    class Einzahlungen* w = Einzahlungen();
+    w->tEinzahlungen->setPaneHeight(TabEinVerlauf::paneHeight(30));
+    w->tEinzahlungen->TarifAnzeige2->show();
+    w->tEinzahlungen->boxa_ErrbKap_01->SetValue(98765.43);
+    w->tEinzahlungen->boxa_errbMR_01->SetValue(345.67);
+    saveScreenshot(w, QStringLiteral("Einzahlungen"));
+}
