@@ -376,8 +376,8 @@ TEST_F(PaymentPlanTest, OpeningWithoutContributionAsksForOne)
     window();
     Variablen.Rewe_IndBtr_01 = 0;
     Variablen.Rewe_IndEB_01 = 0;
-    window()->tModelle->Comb_CoMod_01->addItem(QStringLiteral("Nein"));
-    window()->tModelle->Comb_CoMod_01->setCurrentIndex(window()->tModelle->Comb_CoMod_01->count() - 1);
+    QComboBox* combination = window()->tModelle->Comb_CoMod_01;
+    combination->setCurrentIndex(combination->findText(QStringLiteral("Nein")));
     showPaymentPlan();
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Bitte geben Sie zunächst einen Beitrag vor!")});
     EXPECT_TRUE(modalWindows.isEmpty());
@@ -403,4 +403,97 @@ TEST_F(PaymentPlanTest, Screenshot)
     w->tEinzahlungen->boxa_ErrbKap_01->SetValue(98765.43);
     w->tEinzahlungen->boxa_errbMR_01->SetValue(345.67);
     saveScreenshot(w, QStringLiteral("Einzahlungen"));
+}
+
+TEST_F(PaymentPlanTest, WindowIsAFixedDocumentWindow)
+{
+    class Einzahlungen* w = Einzahlungen();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("           Lintava - Zelv Morvik! - Einzahlungen"));
+    EXPECT_EQ(w->size(), QSize(1024, 720));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->controls.find(u"tEinzahlungen"), w->tEinzahlungen);
+    EXPECT_TRUE(w->tEinzahlungen->Comm_TarifErg_01->isHidden());
+    EXPECT_TRUE(w->tEinzahlungen->Comm_TrfRech_01->isHidden());
+    EXPECT_EQ(w->tEinzahlungen->Comm_VortKein_01->text(), QStringLiteral("Keinen Vorteile nutzen"));
+}
+
+TEST_F(PaymentPlanTest, ActivationFollowsTheModelsTabsValueDevelopment)
+{
+    fill(20);
+    window()->tModelle->Comb_WEAusw_01->setCurrentIndex(2);
+    Variablen.AWert = 35;
+    plan()->Event_Activate();
+    EXPECT_EQ(plan()->Comb_WEAusw_01->currentIndex(), 2);
+    EXPECT_EQ(Variablen.Rewe_WEAusw_01, 6);
+    EXPECT_EQ(Variablen.WE, 3);
+    EXPECT_EQ(window()->tModelle->Comb_WEAusw_01->currentIndex(), 2);
+    EXPECT_EQ(Variablen.AWert, 0);
+    EXPECT_TRUE(Variablen.MorvikBerechnet);
+}
+
+TEST_F(PaymentPlanTest, ActivationWhileStartIsHeldDoesNothing)
+{
+    fill(20);
+    window()->tModelle->Comb_WEAusw_01->setCurrentIndex(3);
+    Variablen.Start = 1;
+    Variablen.MorvikBerechnet = false;
+    plan()->Event_Activate();
+    EXPECT_EQ(plan()->Comb_WEAusw_01->currentIndex(), 0);
+    EXPECT_FALSE(Variablen.MorvikBerechnet);
+}
+
+TEST_F(PaymentPlanTest, HandlersDoNothingWhileStartIsHeld)
+{
+    fill(20);
+    const auto table = tableCopy();
+    Variablen.Start = 1;
+    typeInto(row(4).boxa_EBtg, QStringLiteral("0,01"));
+    QTest::mouseClick(row(4).Chec_Vorteil, Qt::LeftButton);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(Variablen.vore_Ebtg[4], 0);
+    EXPECT_EQ(tableCopy(), table);
+}
+
+TEST_F(PaymentPlanTest, OtherModelsShowNoExtraPayments)
+{
+    fill(20);
+    typeInto(row(4).boxa_EBtg, QStringLiteral("3000"));
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    plan()->Aktualisieren();
+    for (int n = 1; n <= 20; ++n) {
+        EXPECT_TRUE(row(n).boxa_EBtg->isHidden()) << n;
+        EXPECT_TRUE(row(n).labn_EBtg->isHidden()) << n;
+        EXPECT_EQ(row(n).boxa_LfdBtg->text(), Util::FormWaehrC(cell(n - 1, Col::PotYearContribution))) << n;
+    }
+    EXPECT_FALSE(row(4).Chec_Vorteil->isHidden());
+    EXPECT_EQ(plan()->boxa_Sum_EBtg->text(), QStringLiteral("0,00"));
+    const double net = cell(3, Col::PotYearContribution) - cell(3, Col::PotTaxSaving);
+    EXPECT_EQ(row(4).boxa_NettoInv->text(), Util::FormWaehrC(net));
+}
+
+TEST_F(PaymentPlanTest, ExistingContractsCountInTheTotalsOnly)
+{
+    fill(20);
+    Variablen.Rewe_BasisBtg_01 = 1200;
+    plan()->Aktualisieren();
+    EXPECT_EQ(plan()->Labt_GesAnl_01->Text, QStringLiteral("Gesamt\ranlage *"));
+    EXPECT_FALSE(plan()->Laba_VorbehVhB_01->isHidden());
+    const double paid = cell(5, Col::IndExtraPayment) + cell(5, Col::IndReinvestedSaving);
+    EXPECT_EQ(row(6).boxa_GesInv->text(), Util::FormWaehrC(cell(5, Col::IndYearContribution) + paid + 1200));
+    EXPECT_EQ(row(6).boxa_NettoInv->text(),
+              Util::FormWaehrC(cell(5, Col::IndYearContribution) + paid - cell(5, Col::IndTaxSaving)));
+}
+
+TEST_F(PaymentPlanTest, NoPeriodHidesEveryRow)
+{
+    fill(20);
+    Variablen.Rewe_Gebdat_01 = QDate();
+    plan()->Aktualisieren();
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_TRUE(row(n).Rectjahr->isHidden()) << n;
+    for (QLabel* sum : {plan()->boxa_Sum_LfdBtg, plan()->boxa_Sum_EBtg, plan()->boxa_Sum_GesInv,
+                        plan()->boxa_Sum_StVor, plan()->boxa_Sum_NettoInv})
+        EXPECT_EQ(sum->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(plan()->boxa_Sum_FoerderQ->text().isEmpty());
 }
