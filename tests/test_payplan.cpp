@@ -136,9 +136,13 @@ TEST_F(PaymentPlanTest, RefreshFillsThePeriodAndTheSums)
 {
     fill(20);
     TabEinVerlauf* p = plan();
+    p->TarifAnzeige2->show();
+    Variablen.TarifBerechnet = true;
+    p->Aktualisieren();
     EXPECT_EQ(Variablen.Start, 0);
     EXPECT_TRUE(Variablen.MorvikBerechnet);
     EXPECT_FALSE(Variablen.TarifBerechnet);
+    EXPECT_TRUE(p->TarifAnzeige2->isHidden());
     qint64 contributions = 0, totals = 0, savings = 0;
     for (int n = 1; n <= 50; ++n) {
         SCOPED_TRACE(n);
@@ -176,8 +180,10 @@ TEST_F(PaymentPlanTest, RefreshWhileStartIsHeldChangesNothing)
     const QString sum = plan()->boxa_Sum_GesInv->text();
     Variablen.Rewe_IndBtr_01 = 900;
     Variablen.Start = 1;
+    plan()->TarifAnzeige2->show();
     plan()->Aktualisieren();
     EXPECT_EQ(plan()->boxa_Sum_GesInv->text(), sum);
+    EXPECT_FALSE(plan()->TarifAnzeige2->isHidden());
     EXPECT_EQ(Variablen.Start, 1);
 }
 
@@ -348,10 +354,12 @@ TEST_F(PaymentPlanTest, RatePopupsStoreTheirChoice)
     EXPECT_DOUBLE_EQ(Variablen.Rewe_erbrMRmZ_01, 4.7);
     EXPECT_EQ(Variablen.RZ, 3);
     EXPECT_EQ(Variablen.Vore_erbrMRmZ_01, QStringLiteral("4,70%"));
+    EXPECT_EQ(window()->tModelle->Comb_erbrMRmZ_01->currentText(), QStringLiteral("4,70%"));
     plan()->Comb_WEAusw_01->setCurrentIndex(3);
     EXPECT_EQ(Variablen.Rewe_WEAusw_01, 9);
     EXPECT_EQ(Variablen.WE, 4);
     EXPECT_EQ(Variablen.Vore_WEAusw_01, QStringLiteral("9%"));
+    EXPECT_EQ(window()->tModelle->Comb_WEAusw_01->currentIndex(), 3);
 }
 
 TEST_F(PaymentPlanTest, ClosingMakesAFreshHiddenWindow)
@@ -386,7 +394,9 @@ TEST_F(PaymentPlanTest, OpeningWithoutContributionAsksForOne)
 TEST_F(PaymentPlanTest, OpeningSizesThePaneAndShowsThePlanModally)
 {
     fill(26);
+    const class Einzahlungen* built = Einzahlungen();
     showPaymentPlan();
+    EXPECT_EQ(Einzahlungen(), built);  // the hidden window is shown, not built again
     EXPECT_EQ(modalWindows, QStringList{QStringLiteral("Einzahlungen")});
     EXPECT_EQ(plan()->Rectangle1->height(), 730);
     EXPECT_EQ(plan()->ScrollBar1->maximum(), 730);

@@ -274,7 +274,9 @@ void TabEinVerlauf::Aktualisieren()
         return;
     try {
         Variablen.MorvikBerechnet = false;
+        // A shown tariff result belongs to the plan before this change.
         MainWindow()->Tarifergebnisse_löschen();
+        TarifAnzeige2->hide();
         Variablen.TarifBerechnet = false;
         {
             const StartGuard guard;
