@@ -364,6 +364,46 @@ TEST_F(TabModelleTest, TariffResultIsShownOnlyWhileValid)
     EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(TabModelleTest, GrowthRecomputesAShownKorbeliaResult)
+{
+    std::vector<std::pair<qint32, qint32>> shown;
+    Tarife::setTarifergebnisseZeigen([&](qint32 row, qint32 rate) { shown.push_back({row, rate}); });
+    Variablen.Produktgeber = QStringLiteral("Korbelia");
+    Variablen.Rewe_Gebdat_01 = QDate(1998, 3, 10);
+    Variablen.Rewe_VersBeg_01 = QDate(2016, 6, 1);
+    Variablen.Rewe_Endalter_01 = 62;
+    ZelvBASIS::Pot_Beitrag = 146;
+    FormChoices form;
+    form.Chec_BasPot_01 = true;
+    setFormChoices(form);
+
+    tm->Comb_WEAusw_01->setCurrentText(QStringLiteral("9,0%"));  // no result on screen: stored only
+    EXPECT_EQ(Variablen.Rewe_WEAusw_01, 9);
+    EXPECT_TRUE(shown.empty());
+
+    tm->Tarifanzeige->show();
+    tm->Comb_WEAusw_01->setCurrentText(QStringLiteral("3,0%"));
+    EXPECT_TRUE(Variablen.TarifBerechnet);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back(), (std::pair<qint32, qint32>{2, 1}));
+}
+
+TEST_F(TabModelleTest, TariffAndProviderListsClearTheResults)
+{
+    Variablen.Produktgeber = QStringLiteral("Brenhall");
+    Variablen.Rewe_ZW_01 = 12;
+    Variablen.MorvikBerechnet = Variablen.TarifBerechnet = true;
+    tm->Comb_Tarif_01->addItem(QStringLiteral("Brenhall Plan Invest"));
+    tm->Comb_Tarif_01->setCurrentIndex(1);
+    EXPECT_FALSE(Variablen.MorvikBerechnet || Variablen.TarifBerechnet);
+    EXPECT_EQ(Variablen.Vore_Tarif_01, u"Brenhall Plan Invest");
+
+    tm->Comb_ProdG_01->addItem(QStringLiteral("Brenhall"));
+    tm->Comb_ProdG_01->setCurrentIndex(1);
+    EXPECT_EQ(Variablen.Vore_ProdG_01, u"Brenhall");
+    EXPECT_EQ(Variablen.Produktgeber, u"Brenhall");
+}
+
 TEST_F(TabModelleTest, TariffResultNeedsAContributionForIndividuell)
 {
     Variablen.Produktgeber = QStringLiteral("Brenhall");

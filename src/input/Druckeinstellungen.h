@@ -62,4 +62,9 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
+// The accessor shares the class's name by design; outside code names the type as
+// `class Druckeinstellungen`.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class Druckeinstellungen* Druckeinstellungen();
+#pragma GCC diagnostic pop

@@ -379,6 +379,16 @@ void TabModelle::Chec_Modell_Action(CheckboxControl* box)
     MainWindow()->RecalcWork();
 }
 
+void TabModelle::recomputeIndividuell(double amount)
+{
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
+    if (amount > 0) {
+        ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
+        Variablen.MorvikBerechnet = true;
+    }
+}
+
 void TabModelle::boxe_IndBtr_01_ValueChanged(double value)
 {
     if (Variablen.Start == 1)
@@ -395,12 +405,7 @@ void TabModelle::boxe_IndBtr_01_ValueChanged(double value)
     }
     MainWindow()->Tarifergebnisse_löschen();
     Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-    Variablen.MorvikBerechnet = false;
-    Variablen.TarifBerechnet = false;
-    if (value > 0) {
-        ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
-        Variablen.MorvikBerechnet = true;
-    }
+    recomputeIndividuell(value);
     MainWindow()->RecalcWork();
     showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);
 }
@@ -414,12 +419,7 @@ void TabModelle::boxe_IndEB_01_ValueChanged(double value)
     Variablen.Rewe_IndEB_01 = value;
     firstYearPayment() = value;
     MainWindow()->Tarifergebnisse_löschen();
-    Variablen.MorvikBerechnet = false;
-    Variablen.TarifBerechnet = false;
-    if (value > 0) {
-        ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
-        Variablen.MorvikBerechnet = true;
-    }
+    recomputeIndividuell(value);
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
     showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);

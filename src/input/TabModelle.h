@@ -88,6 +88,8 @@ private:
     // The three result boxes from a model's sums (contributions, subsidy, their difference).
     void showSums(double contributions, double subsidy);
     void clearSums();
+    // The computed flags off, then the Individuell model alone when the amount is positive.
+    void recomputeIndividuell(double amount);
     // The tariff calculation of the edition's provider (Brenhall has none).
     void runTariffCalculation();
 };
