@@ -195,6 +195,22 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     }
 }
 
+TEST_F(TabModelleTest, SinglePremiumBelowAMinimumIsRaised)
+{
+    computedClient();
+    type(tm->boxe_IndEB_01, QStringLiteral("10"));  // no tariff sets a minimum
+    EXPECT_EQ(Variablen.Rewe_IndEB_01, 10);
+    EXPECT_TRUE(messages->entries.empty());
+
+    Variablen.MinEB = 1000;
+    type(tm->boxe_IndEB_01, QStringLiteral("10"));
+    EXPECT_EQ(tm->boxe_IndEB_01->text(), u"1.000,00");
+    EXPECT_EQ(Variablen.Rewe_IndEB_01, 1000);
+    EXPECT_EQ(Variablen.Vore_IndEB_01, u"1.000,00");
+    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 1000);
+    EXPECT_EQ(count(QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!")), 1);
+}
+
 TEST_F(TabModelleTest, DynamicsRowGivesAFraction)
 {
     computedClient();

@@ -416,6 +416,12 @@ void TabModelle::boxe_IndEB_01_ValueChanged(double value)
         return;
     Variablen.Rewe_IndBtr_01 = 0;
     Variablen.Vore_IndBtr_01 = QStringLiteral("0");
+    if (value > 0 && value < Variablen.MinEB) {
+        // A tariff's minimum single premium; no tariff sets one yet, so MinEB stays 0.
+        boxe_IndEB_01->SetValue(Variablen.MinEB);  // runs this handler once more for the minimum
+        platform::Messages::show(QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
+        value = Variablen.MinEB;
+    }
     Variablen.Rewe_IndEB_01 = value;
     firstYearPayment() = value;
     MainWindow()->Tarifergebnisse_löschen();
