@@ -1,6 +1,8 @@
 #pragma once
 // Models container: model choice, contract start, payment mode, provider, tariff and the
 // tariff result; placed on the main window as tModelle on the tab "Modelle".
+#include <QDate>
+#include <QString>
 #include <QWidget>
 
 #include "controls/Form.h"
@@ -12,6 +14,7 @@ class DateEditfield;
 class NumberEditField;
 class RectControl;
 class TextControl;
+class XStaticText;
 
 class TabModelle : public QWidget {
     Q_OBJECT
@@ -19,6 +22,14 @@ public:
     explicit TabModelle(QWidget* parent = nullptr);
 
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
+
+    // The address of the insurer's web tariff calculator (a setting; "" restores the default).
+    static void setTarifrechnerAdresse(const QString& url);
+    static QString tarifrechnerAdresse();
+
+    // The substitute for a contract start that is not a date: the 30th (28th in February)
+    // of this month up to the 16th, else the 14th of the next month.
+    static QDate ersatzBeginn(const QDate& today);
 
     Form::Registry controls;
 
@@ -38,4 +49,47 @@ public:
     TextControl* Laba_StandHin_01;
     QPushButton *Comm_IndEinz_01, *Comm_TrfRech_01, *Comm_TrfErg_01, *Comm_ErgGraf_01;
     QPushButton* Comm_Beenden_011;
+
+    TextControl *Labv_VersBeg_01, *Labv_AltEink_01, *Labv_ZW_01, *Labv_BRueck_01;
+    TextControl *Labv_GBtrAufw_01, *labv_StFoerd_01, *labv_Nettaufw_01, *labv_ErrbKap_01, *Labv_errbMR_01;
+    TextControl *Labn_GBtrAufw_01, *labn_StFoerd_01, *labn_Nettaufw_01, *labn_ErrbKap_01, *Labn_errbMR_01;
+    XStaticText *Labt_NeuVers_01, *Labv_TarifLZ_01, *Labv_BetrachtLZ_01, *Laba_StandHin_01111;
+    NumberEditField *TarifLZ, *BetrachtLZ, *BtrgSum;
+    QPushButton *Comm_Zurück_04, *Comm_Beenden_03, *Comm_DruEin_01, *Comm_SchnellE_01, *Comm_DruPDF_01;
+
+    // Handlers (public so the other windows and the tests can drive them as the framework would).
+    void Chec_Modell_Action(CheckboxControl* box);
+    void boxe_IndBtr_01_ValueChanged(double value);
+    void boxe_IndEB_01_ValueChanged(double value);
+    void Comb_ZW_01_Change();
+    void Comb_BtrDyn_01_Change();
+    void Comb_CoMod_01_Change();
+    void boxe_VersBeg_01_Validate(const QDate& date, const QString& text);
+    void Comb_erbrMRmZ_01_Change();
+    void Comb_WEAusw_01_Change();
+    void Comb_TarifProdG_Change(QComboBox* list);
+    void Comb_AltEink_01_Change();
+    void Comb_BRueck_01_Change();
+    void boxa_StFoerd_01_ValueChanged(double value);
+    void Comm_TrfRech_01_Action();
+    void Comm_TrfErg_01_Action();
+    void Comm_IndEinz_01_Action();
+    void Comm_Zurück_04_Action();
+    void Comm_Beenden_03_Action();
+    void Comm_Beenden_011_Action();
+    void Event_Activate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setInitialRows();
+    void connectHandlers();
+    // The three result boxes from a model's sums (contributions, subsidy, their difference).
+    void showSums(double contributions, double subsidy);
+    void clearSums();
+    // The computed flags off, then the Individuell model alone when the amount is positive.
+    void recomputeIndividuell(double amount);
+    // The tariff calculation of the edition's provider (Brenhall has none).
+    void runTariffCalculation();
 };

@@ -279,9 +279,15 @@ void TarifberechnungKorbelia()
         Variablen.Wert[i + 1][2] = wertText(*pension[i]);
     }
     Variablen.Garantiekapital = Variablen.KapWe1;
+    Variablen.TarifBerechnet = true;  // every input change clears it again
 
-    if (seams.tarifergebnisse)
-        seams.tarifergebnisse(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), 1);
+    TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), 1);
+}
+
+void TarifergebnisseZeigen(qint32 zeile, qint32 spalte)
+{
+    if (Variablen.TarifBerechnet && seams.tarifergebnisse)
+        seams.tarifergebnisse(zeile, spalte);
 }
 
 void TarifberechnungBrenhall(const QString&) {}

@@ -58,6 +58,9 @@ void TarifberechnungBrenhall(const QString& Modus);
 
 // The main window installs its display of one result row (MainWindow.Tarifergebnisse_zeigen).
 void setTarifergebnisseZeigen(std::function<void(qint32 zeile, qint32 spalte)> zeigen);
+// Shows one result row through that display, but only while Variablen.TarifBerechnet says
+// the result belongs to the current inputs: a rate change never brings back an old result.
+void TarifergebnisseZeigen(qint32 zeile, qint32 spalte);
 
 // Workbooks in place of the embedded ones (tests); nothing, or a state reset, restores those.
 struct Tarifbuecher {

@@ -24,7 +24,7 @@ struct VariablenState {
     qint32 Rewe_ErgUeber_01 = 0, Rewe_ErgGrafik_01 = 0, Rewe_HighlBl_01 = 0, Rewe_Veranl_01 = 0;
     qint32 Rewe_Endalter_01 = 0;
     QString Rewe_StandBer_01;
-    double Rewe_erbrMRmZ_01 = 0;  // chosen interest rate of the tariff result, in percent
+    double Rewe_erbrMRmZ_01 = 0;  // annuity interest rate in percent (1.7, 3.2, 4.7)
 
     // Vore_/vore_: each input's last accepted state.
     qint32 Vore_SozPfl_01 = 0, Vore_Sex_01 = 0, Vore_ArtKV_01 = 0, Vore_SozPflG_01 = 0, Vore_ArtKVG_01 = 0;
