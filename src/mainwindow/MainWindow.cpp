@@ -66,8 +66,6 @@ void MainWindow::Tarifergebnisse_löschen() {}
 
 bool MainWindow::Aenderung() { return false; }
 
-bool MainWindow::KundenDatenSichern() { return false; }
-
 bool MainWindow::KundeLaden(qint32) { return false; }
 
 class MainWindow* MainWindow()
