@@ -58,23 +58,20 @@ QFont boldFont(int pixels) { return platform::Fonts::formFont(QStringLiteral("Ar
 // A bar with a 3-D depth of 4 pixels: front face, lighter top, darker side.
 void bar(QPainter& g, const QRectF& front, const QColor& colour)
 {
-    constexpr double depth = 4;
     if (front.height() <= 0)
         return;
-    QPainterPath top;
-    top.moveTo(front.topLeft());
-    top.lineTo(front.topLeft() + QPointF(depth, -depth));
-    top.lineTo(front.topRight() + QPointF(depth, -depth));
-    top.lineTo(front.topRight());
-    top.closeSubpath();
-    g.fillPath(top, colour.lighter(125));
-    QPainterPath side;
-    side.moveTo(front.topRight());
-    side.lineTo(front.topRight() + QPointF(depth, -depth));
-    side.lineTo(front.bottomRight() + QPointF(depth, -depth));
-    side.lineTo(front.bottomRight());
-    side.closeSubpath();
-    g.fillPath(side, colour.darker(130));
+    const QPointF back(4, -4);
+    const auto face = [&](QPointF a, QPointF b, const QColor& c) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(a + back);
+        path.lineTo(b + back);
+        path.lineTo(b);
+        path.closeSubpath();
+        g.fillPath(path, c);
+    };
+    face(front.topLeft(), front.topRight(), colour.lighter(125));
+    face(front.topRight(), front.bottomRight(), colour.darker(130));
     g.fillRect(front, colour);
 }
 }  // namespace
