@@ -17,6 +17,7 @@
 #include "output/PdfRender.h"
 #include "plan/PlanResults.h"
 #include "platform/FileOps.h"
+#include "results/PageNumbering.h"
 #include "results/PageRun.h"
 #include "results/PageShapes.h"
 #include "results/ResultPage.h"
@@ -320,6 +321,51 @@ TEST_F(PdfDocumentTest, FailedWriteLeavesNoFileAndReports)
     platform::setFileOps(nullptr);
     EXPECT_TRUE(error.endsWith("\n\nLastfont: Arial")) << error.toStdString();
     EXPECT_TRUE(QDir(Variablen.ZelvMorvPrint).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The numbered footers in the order the document draws its pages.
+QStringList footers(const RecordingPdfSink& sink)
+{
+    QStringList found;
+    for (const QString& line : sink.with("text 0 Seite "))
+        found << line.section(u';', 0, 0).mid(7);
+    return found;
+}
+
+TEST_F(PdfRenderTest, SequenceFollowsThePageFlags)
+{
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
+    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
+    Variablen.Rewe_Endalter_01 = 30 + ZelvBASIS::GR_VBegAlter();
+    Variablen.Rewe_ZW_01 = 12;
+    Variablen.Rewe_DAltEink_01 = 1;  // a page left out between others
+    Util::Seite();
+    RecordingPdfSink sink;
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgBrief"), {}, nullptr) {}
+    } first;
+    PdfRender::renderRun(sink, first);
+    EXPECT_EQ(footers(sink), (QStringList{"Seite 1 von 5", "Seite 2 von 5", "Seite 3 von 5", "Seite 4 von 5",
+                                          "Seite 5 von 5"}));
+    EXPECT_EQ(sink.with("appendPage").size(), 5);
+    EXPECT_EQ(sink.with("endPage").size(), 6) << "every page closed once";
+
+    // Without the letter the summary comes first and is not drawn twice.
+    Variablen.Rewe_Anschrei_01 = 1;
+    Util::Seite();
+    RecordingPdfSink second;
+    struct Summary : ResultPage {
+        Summary() : ResultPage(pageInfo("SchnellErgIhreDaten"), {}, nullptr) {}
+    } summary;
+    summary.UpdateNow();
+    PdfRender::renderRun(second, summary);
+    EXPECT_EQ(footers(second).first(), "Seite 1 von 5");
+    EXPECT_EQ(second.with("appendPage").size(), 4);
 }
 
 }  // namespace

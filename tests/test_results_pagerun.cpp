@@ -1,5 +1,7 @@
 // The result-page run: which pages it shows in which order, with "Weiter", "Zurück",
 // "Schließen" and Escape scripted page by page.
+#include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <deque>
@@ -237,6 +239,58 @@ TEST_F(PageRunTest, ErgebnisgrafikShowsTheStandAloneWindow)
     PageRun::Ergebnisgrafik();
     EXPECT_EQ(modalWindows, QStringList{"SchnellErgGrafAkt"});
     EXPECT_EQ(Variablen.KeZSchliessen1, 0) << "its Schließen only closes it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageRunTest, ClosingAPageDestroysItAndTheAccessorMakesAFreshOne)
+{
+    tickPotential();
+    setPeriod(20);
+    QPointer<ResultPage> letter = SchnellErgBrief();
+    answers = {"Schließen"};
+    PageRun::Seitenansicht(0);
+    EXPECT_TRUE(letter.isNull());
+    EXPECT_NE(SchnellErgBrief(), nullptr);
+    EXPECT_FALSE(SchnellErgBrief()->isVisible());
+}
+
+TEST_F(PageRunTest, FileCloseGoesOnLikeEscape)
+{
+    tickPotential();
+    setPeriod(20);
+    modalAnswer = [this](QDialog* w) {
+        stacks.append(Variablen.HShilf);
+        auto* page = qobject_cast<ResultPage*>(w);
+        if (modalWindows.size() == 1)
+            w->findChild<QAction*>("FileClose")->trigger();
+        else
+            page->PushButton3->click();
+        return 0;
+    };
+    PageRun::Seitenansicht(0);
+    EXPECT_EQ(modalWindows, (QStringList{"SchnellErgBrief", "SchnellErgIhreDaten"}));
+    EXPECT_TRUE(stacks[1].isEmpty());
+}
+
+TEST_F(PageRunTest, PdfDruckChecksTheModelAndResetsTheEndMark)
+{
+    PageRun::PdfDruck();
+    EXPECT_EQ(messages->texts(), QStringList{"Bitte wählen Sie ein Modell aus!"});
+    EXPECT_TRUE(opened.isEmpty());
+
+    tickPotential();
+    setPeriod(20);
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    Variablen.KeZSchliessen1 = 1;
+    Variablen.SchnellErgV = true;
+    PageRun::PdfDruck();
+    EXPECT_EQ(Variablen.KeZSchliessen1, 0);
+    EXPECT_FALSE(Variablen.SchnellErgV);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(modalWindows.isEmpty()) << "no page is shown";
 }
 
 }  // namespace

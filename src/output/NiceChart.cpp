@@ -8,6 +8,9 @@
 #include "plan/PlanResults.h"
 #include "platform/Fonts.h"
 
+// Drawn with QPainter rather than Qt Charts: its category axis labels every year (no label
+// step of two with minor ticks between), its bars have no depth, and its value axis has
+// no German digit grouping; the layout below needs all three.
 namespace Util {
 
 ChartData chartData(const QString& key)

@@ -1,6 +1,7 @@
 #include "results/ResultPage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -9,13 +10,11 @@
 #include <QScreen>
 #include <cstring>
 
-#include <QCheckBox>
-
-#include "controls/SelfDrawn.h"
 #include "controls/RectControl.h"
+#include "controls/SelfDrawn.h"
 #include "controls/XStaticText.h"
-#include "platform/Clock.h"
 #include "output/PdfDruck.h"
+#include "platform/Clock.h"
 #include "platform/ModuleState.h"
 #include "results/PageShapes.h"
 #include "social/ResourcenModule.h"
