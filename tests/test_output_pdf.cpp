@@ -299,6 +299,8 @@ TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
     ASSERT_GE(pages.size(), 10);
     EXPECT_TRUE(pages[9].contains("Factsheet Brenhall"));
     EXPECT_TRUE(pages[9].contains("Seite 9 von 9")) << "the factsheet's footer field";
+    // The protected file carries the filled field too.
+    EXPECT_TRUE(run("pdftotext", {"-f", "10", "-l", "10", file, "-"}).contains("Seite 9 von 9"));
 
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(shots);

@@ -73,6 +73,18 @@ void protect(const QString& draft, const QString& target, const QByteArray& fact
             field.setV(footer.toStdString());
             field.getObjectHandle().replaceKey("/DV", QPDFObjectHandle::newUnicodeString(footer.toStdString()));
             docForm.generateAppearancesIfNeeded();
+            // The text is laid into the appearance by a filter that runs once; keep its
+            // result so every later write carries the footer.
+            for (QPDFPageObjectHelper& page : pages.getAllPages())
+                for (QPDFAnnotationObjectHelper& widget : docForm.getWidgetAnnotationsForPage(page)) {
+                    QPDFObjectHandle appearance = widget.getAppearanceStream("/N");
+                    if (!appearance.isStream())
+                        continue;
+                    const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_all);
+                    appearance.replaceStreamData(
+                        std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+                        QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+                }
         }
     }
     const std::string product = "Zelv Morvik! (www.hemro-lintava.de)";
