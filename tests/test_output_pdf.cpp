@@ -371,3 +371,20 @@ TEST_F(PdfRenderTest, SequenceFollowsThePageFlags)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PdfDocumentTest, UnwritableFolderShowsTheMessageAndOpensNothing)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.ZelvMorvPrint = tempDir.filePath("missing/print");
+    PageRun::PdfDruck();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith("Die PDF-Datei kann nicht angelegt werden"));
+    EXPECT_TRUE(messages->texts().first().endsWith("\n\nLastfont: ")) << "no label drawn yet";
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QDir(tempDir.filePath("missing")).exists());
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "output/NiceChart.h"
 #include "platform/Messages.h"
+#include "platform/ModuleState.h"
 #include "results/PageNumbering.h"
 #include "results/PageShapes.h"
 #include "results/SchnellErgAltEink.h"
@@ -29,6 +30,9 @@
 
 namespace Util {
 QString LastFont;
+}
+namespace {
+const platform::StateResetRegistrar resetLastFont([] { Util::LastFont.clear(); });
 }
 
 namespace PdfRender {
