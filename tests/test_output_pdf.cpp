@@ -22,6 +22,7 @@
 #include "results/PageShapes.h"
 #include "results/ResultPage.h"
 #include "support/MainWindowTest.h"
+#include "support/ObservationPeriod.h"
 
 namespace {
 using Form::Kind;
@@ -214,9 +215,7 @@ class ChartTest : public MainWindowTest {};
 
 TEST_F(ChartTest, BarsOfTheModelColumns)
 {
-    Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
-    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-    Variablen.Rewe_Endalter_01 = 10 + ZelvBASIS::GR_VBegAlter();
+    setObservationPeriod(10);
     namespace C = ZelvBASIS::Col;
     for (int r = 0; r < 10; ++r) {
         ZelvBASIS::MorvikVerlauf(r, C::BaseYear) = 2027 + r;
@@ -259,9 +258,7 @@ TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
     Variablen.VSchriftart = QStringLiteral("Arial");
     Variablen.Produktgeber = QStringLiteral("Brenhall");
     Variablen.Rewe_ZW_01 = 12;
-    Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
-    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-    Variablen.Rewe_Endalter_01 = 30 + ZelvBASIS::GR_VBegAlter();
+    setObservationPeriod(30);
     window()->tPerson->boxe_Vorname_01->setText("Anna");
     window()->tPerson->boxe_Name_01->setText("Berg");
     window()->tModelle->Chec_BasPot_01->setvalue(true);
@@ -282,7 +279,11 @@ TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
     // The letter carries no number: nine numbered pages after it.
     EXPECT_EQ(Variablen.Seiten, 9);
     const QString info = run("pdfinfo", {file});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+10\\b"))) << info.toStdString();
+    // Every counted page plus the unnumbered letter.
+    const int pageCount = Variablen.SeiteAnschreib + Variablen.Seiten;
+    EXPECT_EQ(pageCount, 10);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pageCount))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains("595 x 842 pts (A4)"));
     EXPECT_TRUE(info.contains("AES-256")) << info.toStdString();
     EXPECT_TRUE(info.contains("copy:no"));
@@ -341,9 +342,7 @@ QStringList footers(const RecordingPdfSink& sink)
 TEST_F(PdfRenderTest, SequenceFollowsThePageFlags)
 {
     window()->tModelle->Chec_BasPot_01->setvalue(true);
-    Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
-    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-    Variablen.Rewe_Endalter_01 = 30 + ZelvBASIS::GR_VBegAlter();
+    setObservationPeriod(30);
     Variablen.Rewe_ZW_01 = 12;
     Variablen.Rewe_DAltEink_01 = 1;  // a page left out between others
     Util::Seite();

@@ -14,6 +14,7 @@
 #include "results/ResultPage.h"
 #include "results/SchnellErgBrief.h"
 #include "support/MainWindowTest.h"
+#include "support/ObservationPeriod.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ protected:
 
     static void setPeriod(int years)
     {
-        Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
-        Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-        Variablen.Rewe_Endalter_01 = years + ZelvBASIS::GR_VBegAlter();
+        setObservationPeriod(years);
         ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), years);
     }
     void tickPotential() { window()->tModelle->Chec_BasPot_01->setvalue(true); }

@@ -16,6 +16,7 @@
 #include "results/SchnellErgPotential.h"
 #include "results/SchnellErgebnisTarif.h"
 #include "support/MainWindowTest.h"
+#include "support/ObservationPeriod.h"
 
 namespace {
 
@@ -102,9 +103,7 @@ class PageNumberingLive : public MainWindowTest {};
 
 TEST_F(PageNumberingLive, ReadsTheTariffDisplaysAndTheLaterYears)
 {
-    Variablen.Rewe_Gebdat_01 = QDate(1980, 6, 1);
-    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-    Variablen.Rewe_Endalter_01 = 26 + ZelvBASIS::GR_VBegAlter();
+    setObservationPeriod(26);
     Variablen.Produktgeber = QStringLiteral("Brenhall");
     EXPECT_FALSE(Util::pageCountInput().tariffShown);
     EXPECT_FALSE(Util::pageCountInput().laterYearPayments);
