@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    // Window benchmarks need widgets; no display is needed for them.
+    // Windows are measured too (payment plan, result pages, PDF), drawn offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,0 +1,196 @@
+#include "output/PdfDruck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "controls/TextEditField.h"
+#include "input/TabPerson.h"
+#include "mainwindow/MainWindow.h"
+#include "output/PdfRender.h"
+#include "output/QtPdfSink.h"
+#include "platform/Clock.h"
+#include "platform/FileOps.h"
+#include "platform/Launcher.h"
+#include "platform/Messages.h"
+#include "platform/ModuleState.h"
+#include "results/PageNumbering.h"
+#include "results/SchnellErgBrief.h"
+#include "results/SchnellErgIhreDaten.h"
+#include "state/Variablen.h"
+
+namespace Util {
+namespace {
+// Longest name element kept in a file name.
+constexpr qsizetype maxNameLength = 60;
+
+QString safeName(const QString& name)
+{
+    QString s = name;
+    for (QChar& c : s)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    return s.left(maxNameLength);
+}
+
+QString plainCopy;
+const platform::StateResetRegistrar resetPlainCopy([] { plainCopy.clear(); });
+
+// A fresh owner password for every document, from the system's random source.
+std::string ownerPassword()
+{
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex().toStdString();
+}
+
+// Appends the factsheet and fills its first field, sets the document information and
+// protects the file: no user password, printing allowed, copying and changing not.
+void protect(const QString& draft, const QString& target, const QByteArray& factsheet, const QString& footer)
+{
+    QPDF doc;
+    doc.processFile(QFile::encodeName(draft).constData());
+    QPDF sheet;
+    if (!factsheet.isEmpty()) {
+        sheet.processMemoryFile("factsheet", factsheet.constData(), size_t(factsheet.size()));
+        QPDFAcroFormDocumentHelper sheetForm(sheet);
+        QPDFAcroFormDocumentHelper docForm(doc);
+        QPDFPageDocumentHelper pages(doc);
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(sheet).getAllPages()) {
+            QPDFObjectHandle copy = doc.copyForeignObject(page.getObjectHandle());
+            pages.addPage(QPDFPageObjectHelper(copy), false);
+            docForm.fixCopiedAnnotations(copy, page.getObjectHandle(), sheetForm);
+        }
+        std::vector<QPDFFormFieldObjectHelper> fields = docForm.getFormFields();
+        if (!fields.empty()) {
+            QPDFFormFieldObjectHelper& field = fields.front();
+            field.getObjectHandle().replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
+            field.setV(footer.toStdString());
+            field.getObjectHandle().replaceKey("/DV", QPDFObjectHandle::newUnicodeString(footer.toStdString()));
+            docForm.generateAppearancesIfNeeded();
+            // The text is laid into the appearance by a filter that runs once; keep its
+            // result so every later write carries the footer.
+            for (QPDFPageObjectHelper& page : pages.getAllPages())
+                for (QPDFAnnotationObjectHelper& widget : docForm.getWidgetAnnotationsForPage(page)) {
+                    QPDFObjectHandle appearance = widget.getAppearanceStream("/N");
+                    if (!appearance.isStream())
+                        continue;
+                    const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_all);
+                    appearance.replaceStreamData(
+                        std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+                        QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+                }
+        }
+    }
+    const std::string product = "Zelv Morvik! (www.hemro-lintava.de)";
+    QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+    info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(product));
+    info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(product));
+    doc.getTrailer().replaceKey("/Info", doc.makeIndirectObject(info));
+
+    if (!plainCopy.isEmpty()) {
+        QPDFWriter plain(doc, QFile::encodeName(plainCopy).constData());
+        plain.write();
+    }
+    QPDFWriter writer(doc, QFile::encodeName(target).constData());
+    const std::string owner = ownerPassword();
+    writer.setR6EncryptionParameters("", owner.c_str(), true, false, false, false, false, false, qpdf_r3p_full, true);
+    writer.write();
+}
+
+QString failure(const QString& text) { return text + QStringLiteral("\n\nLastfont: ") + LastFont; }
+}  // namespace
+
+void setPlainCopy(const QString& path) { plainCopy = path; }
+
+QString pdfFileName(const QString& firstName, const QString& surname, const QDateTime& at)
+{
+    QStringList parts{QStringLiteral("ZelvMorvik!")};
+    const QString f = safeName(firstName), n = safeName(surname);
+    if (!f.isEmpty() && !n.isEmpty())
+        parts << n + u' ' + f;
+    else if (!f.isEmpty())
+        parts << f;
+    else if (!n.isEmpty())
+        parts << n << QStringLiteral("Muster");
+    parts << at.toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss"));
+    return parts.join(u'_') + QStringLiteral(".pdf");
+}
+
+QString PDFDatNam_AN()
+{
+    const TabPerson* person = MainWindow()->tPerson;
+    return pdfFileName(person->boxe_Vorname_01->text(), person->boxe_Name_01->text(), platform::Clock::now());
+}
+
+QString writeRunPdf(ResultPage& first, const QString& path)
+{
+    // Written beside the target and renamed into place only when complete.
+    const QString draft = path + QStringLiteral(".draft");
+    const QString sealed = path + QStringLiteral(".part");
+    const auto cleanUp = [&] {
+        QFile::remove(draft);
+        QFile::remove(sealed);
+    };
+    QByteArray factsheet;
+    QString footer;
+    {
+        QtPdfSink sink(draft);
+        if (!sink.ok()) {
+            cleanUp();
+            return failure(QStringLiteral("Die PDF-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(path));
+        }
+        PdfRender::renderRun(sink, first);
+        if (!sink.finish()) {
+            cleanUp();
+            return failure(QStringLiteral("Die PDF-Datei kann nicht geschrieben werden: ") + QDir::toNativeSeparators(path));
+        }
+        factsheet = sink.imported;
+        footer = sink.importedFooter;
+    }
+    try {
+        protect(draft, sealed, factsheet, footer);
+    } catch (const std::exception& e) {
+        cleanUp();
+        return failure(QString::fromLocal8Bit(e.what()));
+    }
+    QFile::remove(draft);
+    if (!platform::fileOps().rename(sealed, path)) {
+        cleanUp();
+        return failure(QStringLiteral("Die PDF-Datei kann nicht gespeichert werden: ") + QDir::toNativeSeparators(path));
+    }
+    return {};
+}
+
+namespace {
+void writeAndOpen(ResultPage& first)
+{
+    const QString path = Variablen.ZelvMorvPrint + u'/' + PDFDatNam_AN();
+    const QString error = writeRunPdf(first, path);
+    if (!error.isEmpty()) {
+        platform::Messages::show(error);
+        return;
+    }
+    platform::Launcher::open(path);
+}
+
+ResultPage& firstPage()
+{
+    Seite();  // the flags of this document, never those of an earlier run
+    ResultPage* first = Variablen.Rewe_Anschrei_01 == 0 ? static_cast<ResultPage*>(SchnellErgBrief())
+                                                        : SchnellErgIhreDaten();
+    first->UpdateNow();
+    return *first;
+}
+}  // namespace
+
+void PDFDruck() { writeAndOpen(firstPage()); }
+
+void Drucken() { writeAndOpen(firstPage()); }
+
+}  // namespace Util

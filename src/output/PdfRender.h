@@ -1,0 +1,30 @@
+#pragma once
+// Drawing result pages into a PDF: the walk over a page's controls, the renderer of each
+// kind and the sequence of pages that follow the first one.
+#include <QPoint>
+#include <QString>
+
+#include "output/PdfSink.h"
+#include "results/ResultPage.h"
+
+namespace Util {
+// Name of the font most recently handed to the PDF; error messages name it.
+extern QString LastFont;
+}
+
+namespace PdfRender {
+// Where window point (0, 0) lands on the page: the first window centred, fractions dropped.
+QPoint pageOffset(QSizeF page, QSize window);
+
+// Draws one control by its kind (PageElement of the page), moved by the page offset.
+void renderElement(PdfSink& sink, const ResultPage& page, const PageElement& e, QPoint offset);
+// Draws every control of the page in design order.
+void renderPage(PdfSink& sink, const ResultPage& page, QPoint offset);
+
+// Draws the first window and every page of the run that follows it, by the page flags of
+// Util::Seite; ends with the factsheet when it is counted. Does not finish the document.
+void renderRun(PdfSink& sink, ResultPage& first);
+
+// The factsheet bytes of the current tariff, empty when it has none.
+QByteArray factsheet();
+}  // namespace PdfRender

@@ -1,0 +1,87 @@
+#include "output/QtPdfSink.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include "platform/Fonts.h"
+
+QtPdfSink::QtPdfSink(const QString& path) : writer(path)
+{
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setCreator(QStringLiteral("Zelv Morvik!"));
+    painter.begin(&writer);
+    setColor(Qt::black);
+}
+
+QtPdfSink::~QtPdfSink()
+{
+    if (painter.isActive())
+        painter.end();
+}
+
+bool QtPdfSink::finish() { return painter.isActive() && painter.end(); }
+
+QSizeF QtPdfSink::pageSize() const { return writer.pageLayout().fullRectPoints().size(); }
+
+void QtPdfSink::appendPage()
+{
+    writer.newPage();
+    setColor(Qt::black);  // every page starts black
+}
+
+void QtPdfSink::setFont(const QString& family, int size, bool bold, bool italic)
+{
+    QFont f = platform::Fonts::formFont(family, size, bold);
+    f.setPixelSize(std::max(size, 1));
+    f.setItalic(italic);
+    painter.setFont(f);
+}
+
+void QtPdfSink::setColor(const QColor& colour)
+{
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+}
+
+void QtPdfSink::writeText(TextAlign align, const QString& text)
+{
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    switch (align) {
+    case TextAlign::Left: flags |= Qt::AlignLeft; break;
+    case TextAlign::Center: flags |= Qt::AlignHCenter; break;
+    case TextAlign::Right: flags |= Qt::AlignRight; break;
+    case TextAlign::Justify: flags |= Qt::AlignJustify; break;
+    }
+    QString lines = text;
+    lines.replace(u'\r', u'\n');
+    painter.drawText(textBox, flags, lines);
+}
+
+void QtPdfSink::line(QPointF from, QPointF to) { painter.drawLine(from, to); }
+
+void QtPdfSink::rectangle(const QRectF& box) { painter.drawRect(box); }
+
+void QtPdfSink::roundRect(const QRectF& box, double radius) { painter.drawRoundedRect(box, radius, radius); }
+
+void QtPdfSink::picture(const QImage& image, const QRectF& box)
+{
+    if (!image.isNull())
+        painter.drawImage(box, image);
+}
+
+void QtPdfSink::checkBox(const QString&, bool checked, const QRectF& box)
+{
+    // Drawn as a box with a cross: QPdfWriter makes no form fields.
+    painter.drawRect(box);
+    if (checked) {
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+    }
+}
+
+void QtPdfSink::importPages(const QByteArray& pdf, const QString& footer)
+{
+    imported = pdf;
+    importedFooter = footer;
+}

@@ -1,0 +1,85 @@
+#include "results/PageNumbering.h"
+
+#include <QFile>
+
+#include "controls/RectControl.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
+#include "input/TabModelle.h"
+#include "mainwindow/MainWindow.h"
+#include "plan/PlanResults.h"
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initFactsheets() { Q_INIT_RESOURCE(factsheets); }
+
+namespace Util {
+
+void countPages(const PageCountInput& in, VariablenState& out)
+{
+    using V = VariablenState;
+    out.SeiteAnschreib = in.anschrei == 0;
+    out.SeiteAnschreibNr = out.SeiteAnschreib;
+    out.SeiteIhreDaten = in.ihreDat == 0;
+    // The summary is page 1 whether or not the letter comes before it.
+    out.SeiteIhreDatenNr = out.SeiteIhreDaten ? 1 : out.SeiteAnschreibNr;
+
+    const bool secondPlanPage = in.ihreEinz != 1 && in.period >= 26 && (in.zahlweise != 0 || in.laterYearPayments);
+    struct Later {
+        qint32 V::*flag;
+        qint32 V::*number;
+        bool present;
+    };
+    const Later later[] = {
+        {&V::SeiteJahrAktuell, &V::SeiteJahrAktuellNr, in.aktjahr == 0},
+        {&V::SeiteDAltEink, &V::SeiteDAltEinkNr, in.dAltEink == 0},
+        {&V::SeiteModell, &V::SeiteModellNr, in.modell == 0},
+        {&V::SeiteIhreEinz1, &V::SeiteIhreEinz1Nr, in.ihreEinz == 0},
+        {&V::SeiteIhreEinz2, &V::SeiteIhreEinz2Nr, secondPlanPage},
+        {&V::SeiteErgUeber, &V::SeiteErgUeberNr, in.ergUeber == 0 && in.tariffShown},
+        {&V::SeiteErgGrafik, &V::SeiteErgGrafikNr, in.ergGrafik == 0 && in.tariffShown},
+        {&V::SeiteHighlightbl, &V::SeiteHighlightblNr, in.highlBl == 0 && in.tariffShown && in.factsheetAvailable},
+    };
+    qint32 previous = out.SeiteIhreDatenNr;
+    for (const Later& page : later) {
+        out.*page.flag = page.present;
+        previous += page.present;
+        out.*page.number = previous;
+    }
+    out.Seiten = out.SeiteHighlightblNr;
+}
+
+PageCountInput pageCountInput()
+{
+    const VariablenState& v = Variablen;
+    PageCountInput in{v.Rewe_Anschrei_01, v.Rewe_IhreDat_01, v.Rewe_Aktjahr_01, v.Rewe_DAltEink_01,
+                      v.Rewe_Modell_01,   v.Rewe_IhreEinz_01, v.Rewe_ErgUeber_01, v.Rewe_ErgGrafik_01,
+                      v.Rewe_HighlBl_01};
+    in.zahlweise = v.Rewe_ZW_01;
+    in.period = ZelvBASIS::BetrachtungsLZ();
+    if (in.zahlweise == 0)
+        for (int row = 25; row <= 49 && !in.laterYearPayments; ++row)
+            in.laterYearPayments = ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndExtraPayment)
+                                       + ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndReinvestedSaving)
+                                   > 0;
+    // Pages are built hidden, so "visible" means visible within the container.
+    const TabModelle* models = MainWindow()->tModelle;
+    in.tariffShown = models->Tarifanzeige->isVisibleTo(models);
+    if (!in.tariffShown) {
+        const TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
+        in.tariffShown = plan->TarifAnzeige2->isVisibleTo(plan);
+    }
+    in.factsheetAvailable = !factsheetPath().isEmpty();
+    return in;
+}
+
+QString factsheetPath()
+{
+    static const bool loaded = (initFactsheets(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/factsheets/%1.pdf").arg(Variablen.Produktgeber);
+    return !Variablen.Produktgeber.isEmpty() && QFile::exists(path) ? path : QString();
+}
+
+void Seite() { countPages(pageCountInput(), Variablen); }
+
+}  // namespace Util

@@ -1,0 +1,5 @@
+#include "results/SchnellErgAltEink.h"
+
+SchnellErgAltEink::SchnellErgAltEink(QWidget* parent) : ResultPage(pageInfo("SchnellErgAltEink"), {}, parent) {}
+
+class SchnellErgAltEink* SchnellErgAltEink() { return pageInstance<class SchnellErgAltEink>(); }

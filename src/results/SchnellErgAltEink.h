@@ -1,0 +1,12 @@
+#pragma once
+// Result page "03": the retirement-income law.
+#include "results/ResultPage.h"
+
+class SchnellErgAltEink : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgAltEink(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgAltEink* SchnellErgAltEink();

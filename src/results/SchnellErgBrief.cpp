@@ -1,0 +1,5 @@
+#include "results/SchnellErgBrief.h"
+
+SchnellErgBrief::SchnellErgBrief(QWidget* parent) : ResultPage(pageInfo("SchnellErgBrief"), {}, parent) {}
+
+class SchnellErgBrief* SchnellErgBrief() { return pageInstance<class SchnellErgBrief>(); }

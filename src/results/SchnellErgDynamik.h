@@ -1,0 +1,12 @@
+#pragma once
+// Result page "05": the model Dynamik.
+#include "results/ResultPage.h"
+
+class SchnellErgDynamik : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgDynamik(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgDynamik* SchnellErgDynamik();

@@ -1,0 +1,5 @@
+#include "results/SchnellErgEinzPlan.h"
+
+SchnellErgEinzPlan::SchnellErgEinzPlan(QWidget* parent) : ResultPage(pageInfo("SchnellErgEinzPlan"), {}, parent) {}
+
+class SchnellErgEinzPlan* SchnellErgEinzPlan() { return pageInstance<class SchnellErgEinzPlan>(); }

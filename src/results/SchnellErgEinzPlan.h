@@ -1,0 +1,12 @@
+#pragma once
+// Result page "08": the payment plan, years 1 to 25.
+#include "results/ResultPage.h"
+
+class SchnellErgEinzPlan : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgEinzPlan(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgEinzPlan* SchnellErgEinzPlan();

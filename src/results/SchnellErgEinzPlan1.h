@@ -1,0 +1,12 @@
+#pragma once
+// Result page "09": the payment plan, years 26 to 50.
+#include "results/ResultPage.h"
+
+class SchnellErgEinzPlan1 : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgEinzPlan1(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgEinzPlan1* SchnellErgEinzPlan1();

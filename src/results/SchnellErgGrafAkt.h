@@ -1,0 +1,14 @@
+#pragma once
+// Result window of the stand-alone graphic tariff result, outside the run.
+#include "results/ResultPage.h"
+
+class SchnellErgGrafAkt : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgGrafAkt(QWidget* parent = nullptr);
+    // This page's fill operation goes by this spelling.
+    void updateNow() { UpdateNow(); }
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgGrafAkt* SchnellErgGrafAkt();

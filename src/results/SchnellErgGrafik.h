@@ -1,0 +1,14 @@
+#pragma once
+// Result page "11": the graphic tariff result.
+#include "results/ResultPage.h"
+
+class SchnellErgGrafik : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgGrafik(QWidget* parent = nullptr);
+    // This page's fill operation goes by this spelling.
+    void updateNow() { UpdateNow(); }
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgGrafik* SchnellErgGrafik();

@@ -1,0 +1,12 @@
+#pragma once
+// Result page "01": the summary of the inputs.
+#include "results/ResultPage.h"
+
+class SchnellErgIhreDaten : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgIhreDaten(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgIhreDaten* SchnellErgIhreDaten();

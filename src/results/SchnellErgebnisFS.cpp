@@ -1,0 +1,5 @@
+#include "results/SchnellErgebnisFS.h"
+
+SchnellErgebnisFS::SchnellErgebnisFS(QWidget* parent) : ResultPage(pageInfo("SchnellErgebnisFS"), {}, parent) {}
+
+class SchnellErgebnisFS* SchnellErgebnisFS() { return pageInstance<class SchnellErgebnisFS>(); }

@@ -1,0 +1,12 @@
+#pragma once
+// Result page "10": the tariff result overview.
+#include "results/ResultPage.h"
+
+class SchnellErgebnisTarif : public ResultPage {
+    Q_OBJECT
+public:
+    explicit SchnellErgebnisTarif(QWidget* parent = nullptr);
+};
+
+// The single instance, made hidden when none exists.
+class SchnellErgebnisTarif* SchnellErgebnisTarif();

@@ -1,0 +1,389 @@
+// The PDF of the result run: placement of every kind of control on the page (through a
+// recording sink), the page sequence, the file name, the chart and one real document.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "controls/CheckboxControl.h"
+#include "controls/RectControl.h"
+#include "controls/TextEditField.h"
+#include "controls/XStaticText.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "output/NiceChart.h"
+#include "output/PdfDruck.h"
+#include "output/PdfRender.h"
+#include "plan/PlanResults.h"
+#include "platform/FileOps.h"
+#include "results/PageNumbering.h"
+#include "results/PageRun.h"
+#include "results/PageShapes.h"
+#include "results/ResultPage.h"
+#include "support/MainWindowTest.h"
+#include "support/ObservationPeriod.h"
+
+namespace {
+using Form::Kind;
+
+// A page of the graphic kind with one control of every rule.
+class DrawingPage : public ResultPage {
+public:
+    static constexpr Form::Row rows[] = {
+        {.name = "RectFoerd2", .kind = Kind::Rect, .left = 361, .top = 458, .width = 62, .height = 35},
+        {.name = "RectAbsetzR1", .kind = Kind::Rect, .left = 10, .top = 10, .width = 50, .height = 50},
+        {.name = "RectAbsetzR", .kind = Kind::Rect, .left = 35, .top = 223, .width = 493, .height = 1},
+        {.name = "Laba_Blau_01", .kind = Kind::StaticText, .left = 20, .top = 100, .width = 200, .height = 20, .text = "blau", .fontSize = 11, .bold = true, .textColor = 0x0080C0, .align = 1},
+        {.name = "Laba_Vorbeh_04", .kind = Kind::StaticText, .left = 20, .top = 120, .width = 500, .height = 60, .text = "Steuerliche Betrachtung nach Stand 2026"},
+        {.name = "GrafikMittel", .kind = Kind::Canvas, .left = 0, .top = 189, .width = 559, .height = 325},
+        {.name = "GR2_Kap6Perf", .kind = Kind::StaticText, .left = 422, .top = 266, .width = 127, .height = 18, .text = "( 6% Performance )", .parent = "GrafikMittel"},
+        {.name = "GrafikGross", .kind = Kind::Canvas, .left = 0, .top = 189, .width = 559, .height = 400, .hidden = true},
+        {.name = "GR3_FoerdPro", .kind = Kind::StaticText, .left = 360, .top = 462, .width = 61, .height = 28, .text = "Förderung 40 !", .parent = "GrafikGross"},
+        {.name = "Laba_Versteckt_01", .kind = Kind::StaticText, .left = 20, .top = 600, .width = 100, .height = 20, .text = "x", .hidden = true},
+    };
+    DrawingPage() : ResultPage(pageInfo("SchnellErgGrafik"), rows, nullptr)
+    {
+        controls.find(u"GrafikMittel")->setProperty("Backdrop", QImage(559, 325, QImage::Format_RGB32));
+        auto* line = new LineControl(this);
+        line->setObjectName(QStringLiteral("Line1"));
+        line->setGeometry(20, 700, 520, 1);
+        controls.add(line);
+        auto* round = new RoundRectControl(this);
+        round->setObjectName(QStringLiteral("RoundRectangle1"));
+        round->setGeometry(20, 573, 284, 26);
+        controls.add(round);
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("CheckBox1"));
+        box->setGeometry(10, 20, 12, 12);
+        box->setChecked(true);
+        box->hide();
+        controls.add(box);
+        auto* logo = new LogoCanvas(this);
+        logo->setObjectName(QStringLiteral("Logo"));
+        logo->setGeometry(350, 6, 205, 60);
+        controls.add(logo);
+    }
+};
+
+class PdfRenderTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Variablen.VSchriftart = QStringLiteral("Arial");
+    }
+    QStringList draw(const ResultPage& page)
+    {
+        RecordingPdfSink sink;
+        PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
+        return sink.log;
+    }
+};
+
+TEST_F(PdfRenderTest, PageOffsetCentresTheFirstWindow)
+{
+    EXPECT_EQ(PdfRender::pageOffset({595, 842}, {559, 783}), QPoint(18, 29));
+}
+
+TEST_F(PdfRenderTest, EveryKindIsPlacedByItsRule)
+{
+    DrawingPage page;
+    const QStringList log = draw(page);
+    EXPECT_TRUE(log.contains("line 38,729 557,729"));
+    EXPECT_TRUE(log.contains("rect 374,487,62,35")) << "RectFoerd moves 5 to the left";
+    EXPECT_TRUE(log.contains("rect 53,252,493,1")) << "only the four skip names are left out";
+    EXPECT_EQ(log.filter("rect 28,39").size(), 0) << "RectAbsetzR1 is not drawn";
+    EXPECT_TRUE(log.contains("roundRect 38,559,284,26 r4"));
+    EXPECT_TRUE(log.contains("checkBox CheckBox1 on 28,49,12,12")) << "hidden check boxes still become fields";
+    EXPECT_TRUE(log.filter(QRegularExpression("^picture \\d+x\\d+ at 425,5,133,74$")).size() == 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("picture 559x325 at 0,209,559,325"));
+    EXPECT_TRUE(log.contains("textRect 440,292,127,18"));
+    EXPECT_TRUE(log.filter("textRect 370,488").isEmpty()) << "labels on a hidden canvas are not drawn";
+    EXPECT_TRUE(log.filter("text 0 x").isEmpty());
+}
+
+TEST_F(PdfRenderTest, LabelsTakeTheirFontColourAndAlignment)
+{
+    DrawingPage page;
+    const QStringList log = draw(page);
+    const qsizetype blue = log.indexOf("text 1 blau");
+    ASSERT_GE(blue, 3);
+    EXPECT_EQ(log[blue - 1], "color #0080c0");
+    EXPECT_EQ(log[blue - 2], "textRect 38,129,200,20");
+    EXPECT_EQ(log[blue - 3], "font Arial 11 bold");
+    // The justified note sets no colour of its own: it keeps the blue.
+    const qsizetype note = log.indexOf("text 3 Steuerliche Betrachtung nach Stand 2026");
+    ASSERT_GT(note, blue);
+    EXPECT_TRUE(log.mid(blue + 1, note - blue).filter("color").isEmpty());
+    // The footer and the date of the graphic page: Version 20 lower, StaticText89 not moved.
+    EXPECT_TRUE(log.contains("textRect 38,799,400,20"));
+    EXPECT_TRUE(log.contains("textRect 451,779,100,20"));
+}
+
+TEST_F(PdfRenderTest, GraphicLabelShiftsAndDelta)
+{
+    static constexpr Form::Row rows[] = {
+        {.name = "GR3_FoerdPro", .kind = Kind::StaticText, .left = 360, .top = 462, .width = 61, .height = 28, .text = "F"},
+        {.name = "GR1_Kap3Art", .kind = Kind::StaticText, .left = 10, .top = 100, .width = 61, .height = 28, .text = "K"},
+        {.name = "GR1_KapEinsatz", .kind = Kind::StaticText, .left = 10, .top = 200, .width = 61, .height = 28, .text = "E", .textColor = 0xF5F5F5},
+    };
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgGrafik"), rows, nullptr) {}
+    } page;
+    page.controls.find<XStaticText>(u"GR1_Kap3Art")->delta = 20;
+    const QStringList log = draw(page);
+    EXPECT_TRUE(log.contains("textRect 370,488,61,28"));
+    EXPECT_TRUE(log.contains("textRect 28,146,61,28")) << "delta 20 and 3 up";
+    EXPECT_TRUE(log.contains("textRect 28,221,61,28"));
+    EXPECT_EQ(log[log.indexOf("text 0 E") - 1], "color #ffffff") << "the capital invested prints white";
+}
+
+TEST_F(PdfRenderTest, MissingPrintFontIsReportedPerLabel)
+{
+    Variablen.VSchriftart.clear();
+    static constexpr Form::Row rows[] = {
+        {.name = "Laba_A_01", .kind = Kind::StaticText, .left = 10, .top = 10, .width = 50, .height = 20, .text = "a"},
+    };
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgebnisFS"), rows, nullptr) {}
+    } page;
+    draw(page);
+    EXPECT_EQ(messages->texts().join(u'|').toStdString(),
+              "missing TextFont in: Laba_A_01|missing TextFont in: Version|missing TextFont in: StaticText88");
+}
+
+TEST_F(PdfRenderTest, RunPlacesTheChartOnTheModelPage)
+{
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.SeiteAnschreib = 0;
+    Variablen.SeiteModell = 1;
+    RecordingPdfSink sink;
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgIhreDaten"), {}, nullptr) {}
+    } first;
+    PdfRender::renderRun(sink, first);
+    EXPECT_EQ(sink.with("appendPage").size(), 1);
+    EXPECT_TRUE(sink.log.contains("picture 800x800 at 50,54,773,763"));
+    const qsizetype chart = sink.log.indexOf("picture 800x800 at 50,54,773,763");
+    EXPECT_EQ(sink.log[chart - 1], "appendPage") << "the chart lies under the page's controls";
+}
+
+TEST_F(PdfRenderTest, RunWithoutTickedModelHasNoModelPage)
+{
+    Variablen.SeiteAnschreib = 1;
+    Variablen.SeiteIhreDaten = 1;
+    Variablen.SeiteModell = 1;
+    Variablen.SeiteIhreEinz1 = 1;
+    RecordingPdfSink sink;
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgBrief"), {}, nullptr) {}
+    } first;
+    PdfRender::renderRun(sink, first);
+    EXPECT_EQ(sink.with("appendPage").size(), 2) << "letter, summary, plan";
+    EXPECT_TRUE(sink.with("picture 800x800").isEmpty());
+}
+
+// ---- file names ----------------------------------------------------------------------
+
+TEST(PdfFileName, NamesAndMoment)
+{
+    const QDateTime at(QDate(2018, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(Util::pdfFileName("Anna", "Berg", at), "ZelvMorvik!_Berg Anna_2018_03_05_14_07_09.pdf");
+    EXPECT_EQ(Util::pdfFileName("", "Berg", at), "ZelvMorvik!_Berg_Muster_2018_03_05_14_07_09.pdf");
+    EXPECT_EQ(Util::pdfFileName("Anna", "", at), "ZelvMorvik!_Anna_2018_03_05_14_07_09.pdf");
+    EXPECT_EQ(Util::pdfFileName("", "", at), "ZelvMorvik!_2018_03_05_14_07_09.pdf");
+}
+
+TEST(PdfFileName, StaysInsideThePrintFolder)
+{
+    const QDateTime at(QDate(2018, 3, 5), QTime(14, 7, 9));
+    for (const QString& surname : {QStringLiteral("../../x"), QStringLiteral("Berg\nx"), QStringLiteral("a\\b"),
+                                   QString(300, u'y')}) {
+        const QString name = Util::pdfFileName("Anna", surname, at);
+        EXPECT_FALSE(name.contains(u'/')) << name.toStdString();
+        EXPECT_FALSE(name.contains(u'\\'));
+        EXPECT_FALSE(name.contains(u'\n'));
+        EXPECT_LT(name.size(), 200);
+        EXPECT_EQ(QFileInfo(QDir("/tmp/print").filePath(name)).absolutePath(), "/tmp/print");
+    }
+}
+
+// ---- the chart -----------------------------------------------------------------------
+
+class ChartTest : public MainWindowTest {};
+
+TEST_F(ChartTest, BarsOfTheModelColumns)
+{
+    setObservationPeriod(10);
+    namespace C = ZelvBASIS::Col;
+    for (int r = 0; r < 10; ++r) {
+        ZelvBASIS::MorvikVerlauf(r, C::BaseYear) = 2027 + r;
+        ZelvBASIS::MorvikVerlauf(r, C::PotYearContribution) = 2400;
+        ZelvBASIS::MorvikVerlauf(r, C::PotTaxSaving) = 800;
+        ZelvBASIS::MorvikVerlauf(r, C::IndYearContribution) = 100;
+        ZelvBASIS::MorvikVerlauf(r, C::IndExtraPayment) = r == 0 ? 5000 : 0;
+        ZelvBASIS::MorvikVerlauf(r, C::IndReinvestedSaving) = 7;
+    }
+    const Util::ChartData pot = Util::chartData("Pot");
+    ASSERT_EQ(pot.payments.size(), 10u);
+    EXPECT_EQ(pot.years.first(), "2027");
+    EXPECT_EQ(Util::chartData("Ind").payments[0], 5107);
+    EXPECT_EQ(Util::chartData("").payments[1], 107) << "any other key is Individuell";
+
+    const QImage chart = Util::MakeNiceChart1("Pot");
+    ASSERT_EQ(chart.size(), QSize(800, 800));
+    QDir().mkpath(QCoreApplication::applicationDirPath() + "/screenshots");
+    chart.save(QCoreApplication::applicationDirPath() + "/screenshots/Chart.png");
+    // First year: payments bar from x 54.7 to 73.5, saving bar beside it, both up from y 700.
+    EXPECT_EQ(chart.pixelColor(62, 690), QColor(Util::chartPaymentColour));
+    EXPECT_EQ(chart.pixelColor(82, 690), QColor(Util::chartSavingColour));
+    EXPECT_EQ(chart.pixelColor(62, 515), QColor(Qt::white)) << "above the plot area";
+}
+
+// ---- the real document ---------------------------------------------------------------
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PdfDocumentTest : public MainWindowTest {};
+
+TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    Variablen.Produktgeber = QStringLiteral("Brenhall");
+    Variablen.Rewe_ZW_01 = 12;
+    setObservationPeriod(30);
+    window()->tPerson->boxe_Vorname_01->setText("Anna");
+    window()->tPerson->boxe_Name_01->setText("Berg");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    window()->tModelle->Tarifanzeige->show();
+    const QString plain = tempDir.filePath("plain.pdf");
+    Util::setPlainCopy(plain);
+
+    PageRun::PdfDruck();
+    Util::setPlainCopy({});
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join('\n').toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    const QString file = opened.first();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(Variablen.ZelvMorvPrint).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file).fileName(), "ZelvMorvik!_Berg Anna_2026_12_17_10_00_00.pdf");
+    EXPECT_EQ(QDir(Variablen.ZelvMorvPrint).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()})
+        << "no draft is left behind";
+
+    // The letter carries no number: nine numbered pages after it.
+    EXPECT_EQ(Variablen.Seiten, 9);
+    const QString info = run("pdfinfo", {file});
+    // Every counted page plus the unnumbered letter.
+    const int pageCount = Variablen.SeiteAnschreib + Variablen.Seiten;
+    EXPECT_EQ(pageCount, 10);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pageCount))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains("595 x 842 pts (A4)"));
+    EXPECT_TRUE(info.contains("AES-256")) << info.toStdString();
+    EXPECT_TRUE(info.contains("copy:no"));
+    EXPECT_TRUE(info.contains("print:yes"));
+
+    const QString text = run("pdftotext", {"-layout", plain, "-"});
+    for (int n = 1; n <= 9; ++n) {
+        if (n != 3) {  // the retirement-income page keeps the version line
+            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 9").arg(n))) << n;
+        }
+    }
+    EXPECT_TRUE(text.contains("Factsheet Brenhall"));
+    const QStringList pages = text.split(u'\f');
+    ASSERT_GE(pages.size(), 10);
+    EXPECT_TRUE(pages[9].contains("Factsheet Brenhall"));
+    EXPECT_TRUE(pages[9].contains("Seite 9 von 9")) << "the factsheet's footer field";
+    // The protected file carries the filled field too.
+    EXPECT_TRUE(run("pdftotext", {"-f", "10", "-l", "10", file, "-"}).contains("Seite 9 von 9"));
+
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(shots);
+    QFile::remove(shots + "/run.pdf");
+    QFile::copy(file, shots + "/run.pdf");
+}
+
+TEST_F(PdfDocumentTest, FailedWriteLeavesNoFileAndReports)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    auto ops = std::make_shared<platform::FailingFileOps>();
+    ops->failKind = QStringLiteral("rename");
+    platform::setFileOps(ops);
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgBrief"), {}, nullptr) {}
+    } first;
+    const QString target = Variablen.ZelvMorvPrint + "/out.pdf";
+    Util::LastFont = QStringLiteral("Arial");
+    const QString error = Util::writeRunPdf(first, target);
+    platform::setFileOps(nullptr);
+    EXPECT_TRUE(error.endsWith("\n\nLastfont: Arial")) << error.toStdString();
+    EXPECT_TRUE(QDir(Variablen.ZelvMorvPrint).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The numbered footers in the order the document draws its pages.
+QStringList footers(const RecordingPdfSink& sink)
+{
+    QStringList found;
+    for (const QString& line : sink.with("text 0 Seite "))
+        found << line.section(u';', 0, 0).mid(7);
+    return found;
+}
+
+TEST_F(PdfRenderTest, SequenceFollowsThePageFlags)
+{
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    setObservationPeriod(30);
+    Variablen.Rewe_ZW_01 = 12;
+    Variablen.Rewe_DAltEink_01 = 1;  // a page left out between others
+    Util::Seite();
+    RecordingPdfSink sink;
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgBrief"), {}, nullptr) {}
+    } first;
+    PdfRender::renderRun(sink, first);
+    EXPECT_EQ(footers(sink), (QStringList{"Seite 1 von 5", "Seite 2 von 5", "Seite 3 von 5", "Seite 4 von 5",
+                                          "Seite 5 von 5"}));
+    EXPECT_EQ(sink.with("appendPage").size(), 5);
+    EXPECT_EQ(sink.with("endPage").size(), 6) << "every page closed once";
+
+    // Without the letter the summary comes first and is not drawn twice.
+    Variablen.Rewe_Anschrei_01 = 1;
+    Util::Seite();
+    RecordingPdfSink second;
+    struct Summary : ResultPage {
+        Summary() : ResultPage(pageInfo("SchnellErgIhreDaten"), {}, nullptr) {}
+    } summary;
+    summary.UpdateNow();
+    PdfRender::renderRun(second, summary);
+    EXPECT_EQ(footers(second).first(), "Seite 1 von 5");
+    EXPECT_EQ(second.with("appendPage").size(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PdfDocumentTest, UnwritableFolderShowsTheMessageAndOpensNothing)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.ZelvMorvPrint = tempDir.filePath("missing/print");
+    PageRun::PdfDruck();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith("Die PDF-Datei kann nicht angelegt werden"));
+    EXPECT_TRUE(messages->texts().first().endsWith("\n\nLastfont: ")) << "no label drawn yet";
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QDir(tempDir.filePath("missing")).exists());
+}
+
+}  // namespace
