@@ -14,4 +14,8 @@ public:
     TabPerson* tPerson;
 };
 
+// The accessor shares the class's name by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class MainWindow* MainWindow();
+#pragma GCC diagnostic pop
