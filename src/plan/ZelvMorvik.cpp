@@ -106,7 +106,7 @@ void ZelvMorvik(const QString& Auswahl)
     GuenstVorteil = VAAkt;
 
     VAA = GuenstVorteil + Erg2004Alt;
-    HilfsZVE = HilfsZVERunden(ZuVersteuerndesEinkommen(fc, VAA));
+    HilfsZVE = HilfsZVERunden(ZuVersteuerndesEinkommen(fc, int(Y0), VAA));
     if (Variablen.Rewe_ZVE_01 == 0)
         Variablen.Rewe_ZVE_01 = HilfsZVE;
 

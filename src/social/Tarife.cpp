@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/PlanResults.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "platform/Workbook.h"
@@ -236,7 +235,7 @@ bool FakKorbelia(qint32 Jahrgang, qint32 Endalter, qint32 Eintrittsalter)
     return true;
 }
 
-void TarifberechnungKorbelia()
+void TarifberechnungKorbelia(double Pot_Beitrag, double Dyn_BeitragErst)
 {
     const FormChoices form = formChoices();
     Abl50 = ZinsR{};
@@ -252,9 +251,9 @@ void TarifberechnungKorbelia()
     }
 
     if (form.Chec_BasPot_01)
-        ABLBtg = ZelvBASIS::Pot_Beitrag;
+        ABLBtg = Pot_Beitrag;
     else if (form.Chec_BasDyn_01)
-        ABLBtg = ZelvBASIS::Dyn_BeitragErst;
+        ABLBtg = Dyn_BeitragErst;
     else if (form.Chec_BasisR_01)
         ABLBtg = Variablen.Rewe_IndEB_01 + Variablen.Rewe_IndBtr_01;
     else

@@ -1,6 +1,5 @@
 #include "tax/Vorsorge.h"
 
-#include "plan/PlanResults.h"
 #include "platform/ModuleState.h"
 #include "social/SozBeitrag.h"
 #include "social/SozVers.h"
@@ -24,16 +23,6 @@ VorsorgeState VorsorgeVars;
 
 namespace {
 const platform::StateResetRegistrar resetVorsorge([] { VorsorgeVars = VorsorgeState{}; });
-
-// Old law.
-constexpr double VorwegOriginal = 3068;       // advance amount per person in the 2004 form
-constexpr double KuerzungSatz = 0.16;         // reduction for employees / pension promises
-constexpr double GrundhoechstProPerson = 1334;
-constexpr double HaelftigProPerson = 667;
-// New law.
-constexpr double KVAnteilNeu = 0.96;          // share of the health contribution counted
-constexpr double SonstigeGrenzeProPerson = 1900;
-constexpr double SonstigeZuschlagPrivat = 900;  // privately insured, not liable, no civil servant
 
 bool gleicheBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
@@ -96,10 +85,16 @@ struct Alt2004OStand {
 // What a run keeps of one year: its frames, each worked out on first use, and the
 // half-year contributions they rest on.
 struct VorsorgeJahr {
-    explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
+    explicit VorsorgeJahr(int j)
+        : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)), alt(AltesRechtFuer(j)),
+          neu(NeuesRechtFuer(j))
+    {
+    }
     int jahr;
     double abzugProVors;
     double vorwegabzug;
+    const AltesRecht& alt;  // the year's legal parameters
+    const NeuesRecht& neu;
     std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
     std::optional<Alt2004OStand> alt2004O;
     // The frames of a year ask for the same half-years again: [spouse][July], up to two
@@ -209,7 +204,7 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
         if (!ehegatte)
             z.kvpv = z.kvpv + e.KVPVBtr_02 / 2;
     } else {
-        z.kvpv = 6 * (KVAnteilNeu * B_KVAnteil) + 6 * B_PVAnteil;
+        z.kvpv = 6 * (f.rahmenJahr->neu.kvAnteil * B_KVAnteil) + 6 * B_PVAnteil;
         if (!ehegatte)
             z.kvpv = z.kvpv + f.lauf.KVPVBasis / 2;
     }
@@ -335,16 +330,18 @@ struct AltHoechst {
 AltHoechst hoechstbetraege(const VorsorgeFall& f, double verbleib, double vorweg)
 {
     const VorsorgeEingaben& e = f.e;
+    const AltesRecht& recht = f.rahmenJahr->alt;
     double kuerzung = 0;
     if (e.SVPflicht || e.FiktSV_1)
-        kuerzung = KuerzungSatz * e.SozEK;
+        kuerzung = recht.kuerzungSatz * e.SozEK;
     if (e.SVPflichtG || e.FiktSV_2)
-        kuerzung = kuerzung + KuerzungSatz * e.SozEKG;
+        kuerzung = kuerzung + recht.kuerzungSatz * e.SozEKG;
     AltHoechst a;
     // No more advance deduction than expenses left: a deduction cannot exceed what was paid.
     a.vorwegabzug = std::max(0.0, std::min(vorweg - kuerzung, verbleib));
-    a.grund = std::max(0.0, std::min(verbleib - a.vorwegabzug, GrundhoechstProPerson * f.personen));
-    a.haelftig = std::min(std::max(0.0, (verbleib - a.grund - a.vorwegabzug) * 0.5), HaelftigProPerson * f.personen);
+    a.grund = std::max(0.0, std::min(verbleib - a.vorwegabzug, recht.grundhoechstbetrag * f.personen));
+    a.haelftig = std::min(std::max(0.0, (verbleib - a.grund - a.vorwegabzug) * recht.haelftigAnteil),
+                          recht.haelftigHoechstbetrag * f.personen);
     return a;
 }
 
@@ -376,7 +373,7 @@ double altesRecht(const VorsorgeFall& f, AltVersion v, const Rahmenwerte& r)
                             r.HJ1KVPVG_AN + r.HJ2KVPVG_AN + r.HJ1AVG_AN + r.HJ2AVG_AN + e.SonsVors;
     double vorweg;
     if (v == AltVersion::Original2004) {
-        vorweg = VorwegOriginal * f.personen;
+        vorweg = f.rahmenJahr->alt.vorwegabzug * f.personen;
         Variablen.H_Vorweg = vorweg;
     } else {
         vorweg = f.vorwegabzug * f.personen;
@@ -512,15 +509,19 @@ double neuesRecht(const VorsorgeFall& f, bool v2010, const Rahmenwerte& r)
     if (erster)
         s.*anzeige.SonstVA = s.AndereVA;
 
-    const double zuschlagV = (f.kvPrivat && !e.SVPflicht && !e.beamtet_1) ? SonstigeZuschlagPrivat : 0;
-    const double zuschlagP = (f.splitting && f.kvPrivatG && !e.SVPflichtG && !e.beamtet_2) ? SonstigeZuschlagPrivat : 0;
+    // Privately insured, not liable and no civil servant: the higher cap of those who pay
+    // their health insurance alone.
+    const NeuesRecht& recht = f.rahmenJahr->neu;
+    const double zuschlag = recht.sonstigeGrenzeSelbstzahler - recht.sonstigeGrenze;
+    const double zuschlagV = (f.kvPrivat && !e.SVPflicht && !e.beamtet_1) ? zuschlag : 0;
+    const double zuschlagP = (f.splitting && f.kvPrivatG && !e.SVPflichtG && !e.beamtet_2) ? zuschlag : 0;
     double grenze;
     if (v2010) {
-        grenze = zuschlagV + SonstigeGrenzeProPerson + zuschlagP + (f.personen > 1 ? SonstigeGrenzeProPerson : 0);
+        grenze = zuschlagV + recht.sonstigeGrenze + zuschlagP + (f.personen > 1 ? recht.sonstigeGrenze : 0);
         if (erster)
             Variablen.H_AVG1 = grenze;
     } else {
-        grenze = zuschlagV + zuschlagP + SonstigeGrenzeProPerson * f.personen;
+        grenze = zuschlagV + zuschlagP + recht.sonstigeGrenze * f.personen;
     }
 
     double absetzbar = std::min(grenze, s.AndereVA);
