@@ -2,6 +2,7 @@
 // Legal parameters as data: each value with the year it takes effect and its source, as
 // GETTSIM keeps its parameter files. A rule asks for "the value for year Y" and never
 // spells a legal number itself.
+#include <climits>
 #include <cstddef>
 #include <span>
 
@@ -24,6 +25,18 @@ constexpr const T& fuerJahr(std::span<const Dated<T>> rows, int jahr)
         if (jahr >= row.ab)
             found = &row;
     return found->wert;
+}
+
+// A calendar year held as a double, as a whole year: the fraction dropped towards minus
+// infinity and held within the int range (a year that is not a number counts as the latest).
+constexpr int ganzesJahr(double jahr)
+{
+    if (!(jahr >= double(INT_MIN)))
+        return jahr < 0 ? INT_MIN : INT_MAX;
+    if (jahr >= double(INT_MAX))
+        return INT_MAX;
+    const int ganz = static_cast<int>(jahr);
+    return ganz > jahr ? ganz - 1 : ganz;
 }
 
 template <typename T, std::size_t N>

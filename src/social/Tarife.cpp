@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/DatedTable.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "platform/Workbook.h"
@@ -61,6 +62,14 @@ double spreadOverTerm(double total, qint32 term)
     const double z = std::max(1.0, Variablen.Rewe_ZW_01);
     return term > 0 ? total / term / z : 0;
 }
+
+// Lowest end age the law allows a basic pension started in the year (0: no bound of the
+// law's own). The program raises the tariff's bound for contracts started in 2012 only.
+constexpr platform::Dated<qint32> gesetzlichesMindestEndalter[] = {
+    {2011, 0, ""},
+    {2012, 62, "§ 10 Abs. 1 Nr. 2 Buchst. b Doppelbuchst. aa EStG (contracts from 2012)"},
+    {2013, 0, ""},
+};
 
 void setEndAges(qint32 lowest, qint32 highest)
 {
@@ -160,8 +169,9 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
         status = QStringLiteral("Produktgeber nicht gefunden!");
     }
 
-    if (Variablen.Rewe_VersBeg_01.year() == 2012)
-        MindestEndalter = std::max(MindestEndalter, 62);
+    const qint32 gesetzlich = platform::fuerJahr(gesetzlichesMindestEndalter, Variablen.Rewe_VersBeg_01.year());
+    if (gesetzlich > 0)
+        MindestEndalter = std::max(MindestEndalter, gesetzlich);
     return status;
 }
 
