@@ -30,6 +30,7 @@
 #include "social/Tarife.h"
 #include "state/FormChoices.h"
 #include "support/PlanFall.h"
+#include "support/VorsorgeLaufPruefen.h"
 #include "support/ZelvTest.h"
 #include "tax/Einkommensteuer.h"
 #include "tax/Guenstiger.h"
@@ -535,6 +536,8 @@ protected:
 
 TEST_F(PlanGoldenDump, EveryCellAndResultIsBitIdenticalToTheRecording)
 {
+    // Every comparison of every case also proves that its run's cache still fits.
+    const VorsorgeLaufPruefen pruefen;
     const Werte werte = alleWerte();
 
     if (qEnvironmentVariableIsSet("ZELV_GOLDEN_RECORD")) {

@@ -8,6 +8,7 @@
 #include "state/Variablen.h"
 #include "tax/Guenstiger.h"
 #include "tax/LawTables.h"
+#include "tax/VorsorgeLaufJahr.h"
 
 #include <algorithm>
 #include <array>
@@ -39,97 +40,12 @@ struct Summen {
     }
 };
 
-// Health, care and unemployment amounts of the half-year calls, for the 2006 display.
-struct HSummen {
-    double kv = 0, pv = 0, av = 0;
-};
-
-// The versions' three kinds of social-insurance frame: old law with the basic or the whole
-// private premium, new law (basic premium).
-enum class Rahmenart { Alt, AltGesamtpraemie, Neu };
-constexpr int RahmenartAnzahl = 3;
-
-// The frame of one kind and year: the half-year members it fills (without splitting the
-// spouse's stay 0), and what its last half-year contributions leave in SozBeitrag's results.
-struct Rahmenwerte : VorsorgeHalbjahre {
-    HSummen h;
-    double BBG = 0, BBGKV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0;
-    bool fiktGesetzt = false;  // a half-year asked for the fictitious contribution
-    double FiktSV = 0;
-    bool pvGesetzt = false;  // a half-year of a statutorily insured person
-    double PVZusatz = 0;
-};
-
 struct HalbjahrZiel {
     double& grvAN;
     double& grvAG;
     double& kvpv;
     double& av;
 };
-
-// SozBeitrag's answer for one person and half-year, with the side results it leaves.
-struct HalbjahrBeitrag {
-    double praemie = 0;  // the private premium asked with (the client's)
-    double rente = 0, BBG = 0, BBGKV = 0, FiktSV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0, PVZusatz = 0;
-};
-
-// The old law of 2004 as first enacted does not look at the new contract: within a run its
-// result is the same for every comparison of a year with the same existing contributions.
-struct Alt2004OStand {
-    double J, JG, tempBasis;  // what it was computed with
-    double ergebnis, Verbleib2004O, Vorsorge2004O, Vorweg;
-};
-
-}  // namespace
-
-// What a run keeps of one year: its frames, each worked out on first use, and the
-// half-year contributions they rest on.
-struct VorsorgeJahr {
-    explicit VorsorgeJahr(int j)
-        : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)), alt(AltesRechtFuer(j)),
-          neu(NeuesRechtFuer(j))
-    {
-    }
-    int jahr;
-    double abzugProVors;
-    double vorwegabzug;
-    const AltesRecht& alt;  // the year's legal parameters
-    const NeuesRecht& neu;
-    std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
-    std::optional<Alt2004OStand> alt2004O;
-    // The frames of a year ask for the same half-years again: [spouse][July], up to two
-    // premiums each.
-    std::array<std::array<std::array<std::optional<HalbjahrBeitrag>, 2>, 2>, 2> beitraege;
-};
-
-struct VorsorgeJahre {
-    static constexpr int Bereich = 64;  // years kept from the run's first one on
-    int erstes = 0;
-    std::vector<std::unique_ptr<VorsorgeJahr>> bereich;  // evaluations point into the years
-    std::map<int, VorsorgeJahr> ausserhalb;  // years before the first one or far beyond
-
-    VorsorgeJahr& jahr(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < int(bereich.size()) && bereich[i])
-            return *bereich[i];
-        return anlegen(j);
-    }
-
-    [[gnu::noinline]] VorsorgeJahr& anlegen(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < Bereich) {
-            if (i >= int(bereich.size()))
-                bereich.resize(i + 1);
-            bereich[i] = std::make_unique<VorsorgeJahr>(j);
-            return *bereich[i];
-        }
-        return ausserhalb.try_emplace(j, j).first->second;
-    }
-};
-
-namespace {
 
 // SozBeitrag for one person and half-year with the run's texts.
 double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie, double monEK)
@@ -560,24 +476,6 @@ double allgemeineRegel(const VorsorgeFall& f, const Rahmenwerte& r)
 }
 }  // namespace
 
-VorsorgeLauf::VorsorgeLauf(const VorsorgeEingaben& eingaben)
-    : splitting(Util::GleicherText(eingaben.Veranlagung, u"Splitting")),
-      kvPrivat(PrivatVersichert(eingaben.KVTyp)),
-      kvPrivatG(PrivatVersichert(eingaben.KVTypG)),
-      sachsen(InSachsen(eingaben.BLand)),
-      ost(OstDeutschland()),
-      personen(Veranlagungsfaktor()),
-      artGrv(RentenBeitragsArtAus(eingaben.ArtGrv)),
-      artGrvG(RentenBeitragsArtAus(eingaben.ArtGRVG)),
-      KVZPro(Variablen.Rewe_KVZPro_01),
-      KVZProG(Variablen.Rewe_KVZProG_01),
-      KVPVBasis(Variablen.Rewe_KVPVBasis_01),
-      jahre(std::make_unique<VorsorgeJahre>())
-{
-    jahre->erstes = int(eingaben.Jahr);
-}
-
-VorsorgeLauf::~VorsorgeLauf() = default;
 
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
     : eigenerLauf(std::make_unique<VorsorgeLauf>(eingaben)), e(eingaben), lauf(*eigenerLauf),
@@ -592,6 +490,8 @@ VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf&
       kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr)),
       rahmenJahr(&l.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
+    if (VorsorgeLaufPruefung()) [[unlikely]]
+        l.pruefen(eingaben, *rahmenJahr);
 }
 
 VorsorgeFall::~VorsorgeFall() = default;
