@@ -21,7 +21,7 @@
 #include "input/TabPerson.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts.h"
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 #include "support/ZelvTest.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "controls/TextEditField.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 #include "support/ZelvTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "state/Globale_Funktionen.h"
+#include "controls/Globale_Funktionen_gui.h"
 #include "support/ZelvTest.h"
 
 namespace {

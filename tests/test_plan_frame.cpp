@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace ZelvBASIS;
 
@@ -185,8 +186,7 @@ TEST_F(PlanFrameTest, PreambleValues)
 {
     Variablen.Rewe_ZVE_01 = 0;
     rechnen();
-    const double summe = D_SozEKGes + D_SonstEK - D_Werbkost - VAA - D_SondPausch - D_Freibetrag -
-                         Variablen.Rewe_StbAV_01;
+    const double summe = D_SozEKGes + D_SonstEK - D_Werbkost - VAA - D_SondPausch - D_Freibetrag;
     EXPECT_EQ(HilfsZVE, HilfsZVERunden(summe));
     EXPECT_EQ(D_PauschWerb, 2000);  // spouse earns, joint assessment
     EXPECT_EQ(D_SondPausch, 72);
@@ -227,6 +227,61 @@ TEST_F(PlanFrameTest, ARunReadsTheFormOnce)
     // Outside a run the live form answers again.
     formChoices();
     EXPECT_EQ(gefragt, 2);
+}
+
+// Everything a full recalculation leaves that the tax and plan windows read.
+struct Ergebnis {
+    double zvE, hilfsZVE, steuer, spitz, potBeitrag, foerderungPot, foerderungInd;
+    std::vector<double> tabelle;
+    bool operator==(const Ergebnis&) const = default;
+};
+
+Ergebnis ergebnis()
+{
+    Ergebnis e{double(D_ZVE), HilfsZVE, D_Gesamtsteuer, SpitzSteuerSatz, Pot_Beitrag, FoerderungPot, FoerderungInd, {}};
+    for (int r = 0; r < YearTable::Rows; ++r)
+        for (int c = 0; c < YearTable::Columns; ++c)
+            e.tabelle.push_back(MorvikVerlauf(r, c));
+    return e;
+}
+
+// The gross income already excludes the tax-free occupational pension contribution, so
+// the contribution itself changes neither the taxable income nor the tax nor the plan.
+TEST_F(PlanFrameTest, TaxFreeOccupationalContributionIsDeductedOnlyThroughTheGrossIncome)
+{
+    Variablen.Rewe_JBrutto_01 = 58000;
+    Ergebnis mit, ohne;
+    for (const double stbav : {2000.0, 0.0}) {
+        platform::resetAllModuleState();
+        planfall::EhepaarBeideAngestellt(21);
+        Variablen.Rewe_JBrutto_01 = 58000;
+        Variablen.Rewe_StbAV_01 = stbav;
+        rechnen();
+        (stbav > 0 ? mit : ohne) = ergebnis();
+    }
+    EXPECT_GT(mit.zvE, 0);
+    EXPECT_EQ(mit.zvE, ohne.zvE);
+    EXPECT_EQ(mit.hilfsZVE, ohne.hilfsZVE);
+    EXPECT_EQ(mit.steuer, ohne.steuer);
+    EXPECT_EQ(mit.spitz, ohne.spitz);
+    EXPECT_TRUE(mit == ohne);
+    // 58000 + 48000 less the lump sums (2000, 72) and the provision expenses.
+    EXPECT_EQ(mit.zvE, std::trunc(106000 - 2000 - D_VAA - 72));
+}
+
+// The current-year evaluation and the plan's preamble share one build-up: an unset
+// assessment counts as single in both.
+TEST_F(PlanFrameTest, UnsetAssessmentCountsAsSingleInBothBuildUps)
+{
+    Variablen.Rewe_Veranl_01 = 0;
+    ZelvEK();
+    const double pauschZelvEK = D_PauschWerb, sondZelvEK = D_SondPausch;
+    ZelvMorvik(QStringLiteral("Alle"));
+    EXPECT_EQ(pauschZelvEK, 1000);
+    EXPECT_EQ(sondZelvEK, 36);
+    EXPECT_EQ(D_PauschWerb, 1000);
+    EXPECT_EQ(D_SondPausch, 36);
+    EXPECT_EQ(HilfsZVE, HilfsZVERunden(D_SozEKGes + D_SonstEK - D_Werbkost - VAA - 36 - D_Freibetrag));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // read must equal, bit for bit, the values recorded in tests/data/plan_golden_dump.txt
 // (one "key value" line each, %.17g; a value of +0.0 is left out of the file).
 //
-// To record the file anew (only when a result is meant to change):
+// To record anew (only when a result is meant to change), in the build folder:
 //   ZELV_GOLDEN_RECORD=1 ./zelv_tests --gtest_filter='PlanGoldenDump.*'
+// writes golden/plan_golden_dump.txt there; review the difference and copy it over the one
+// in tests/data by hand, so the commit shows exactly which values moved.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtGlobal>
 #include <bit>
@@ -26,6 +30,7 @@
 #include "social/Tarife.h"
 #include "state/FormChoices.h"
 #include "support/PlanFall.h"
+#include "support/VorsorgeLaufPruefen.h"
 #include "support/ZelvTest.h"
 #include "tax/Einkommensteuer.h"
 #include "tax/Guenstiger.h"
@@ -36,6 +41,7 @@ using namespace ZelvBASIS;
 namespace {
 
 const char* const kDatei = ZELV_TEST_DATA_DIR "/plan_golden_dump.txt";
+const char* const kAufnahme = ZELV_TEST_OUTPUT_DIR "/golden/plan_golden_dump.txt";
 
 using Werte = std::vector<std::pair<std::string, double>>;
 
@@ -530,16 +536,19 @@ protected:
 
 TEST_F(PlanGoldenDump, EveryCellAndResultIsBitIdenticalToTheRecording)
 {
+    // Every comparison of every case also proves that its run's cache still fits.
+    const VorsorgeLaufPruefen pruefen;
     const Werte werte = alleWerte();
 
     if (qEnvironmentVariableIsSet("ZELV_GOLDEN_RECORD")) {
-        FILE* out = std::fopen(kDatei, "w");
-        ASSERT_NE(out, nullptr);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromUtf8(kAufnahme)).path()));
+        FILE* out = std::fopen(kAufnahme, "w");
+        ASSERT_NE(out, nullptr) << kAufnahme;
         for (const auto& [name, x] : werte)
             if (std::bit_cast<quint64>(x) != 0)  // +0.0 is what an absent key stands for
                 std::fprintf(out, "%s %.17g\n", name.c_str(), x);
         std::fclose(out);
-        GTEST_SKIP() << "recorded " << werte.size() << " values to " << kDatei;
+        GTEST_SKIP() << "recorded " << werte.size() << " values to " << kAufnahme << "; compare with " << kDatei;
     }
 
     QFile datei(QString::fromUtf8(kDatei));

@@ -9,6 +9,9 @@ namespace {
 
 const QString kTermMessage = QStringLiteral("Die Vertragslaufzeit muss mindestens 12 Jahre betragen!");
 
+// The calculation with the models' contributions as the plan left them.
+void korbelia() { Tarife::TarifberechnungKorbelia(ZelvBASIS::Pot_Beitrag, ZelvBASIS::Dyn_BeitragErst); }
+
 class Korbelia : public ZelvTest {
 protected:
     void SetUp() override
@@ -54,7 +57,7 @@ protected:
 
 TEST_F(Korbelia, InterpolatesBetweenTheTwoContributions)
 {
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_EQ(Variablen.KapWe1, 81571.5);  // 26884 + (136259 - 26884) / 192 * 96
     EXPECT_DOUBLE_EQ(Variablen.Re1ZWe1, 81571.5 / 10000 * 31.887611);
     EXPECT_NEAR(Variablen.Re1ZWe1, 260.1120, 5e-5);
@@ -75,7 +78,7 @@ TEST_F(Korbelia, SupportContributionsGiveTheWorkbookValues)
     };
     for (const auto& [contribution, expected] : cases) {
         potential(contribution);
-        Tarife::TarifberechnungKorbelia();
+        korbelia();
         EXPECT_EQ(capitals(), expected) << contribution;
         EXPECT_EQ(Variablen.Re1ZWe2, expected[1] / 10000 * 31.887611);
     }
@@ -85,7 +88,7 @@ TEST_F(Korbelia, ResultCellsReadBackAsTheSameValues)
 {
     for (double contribution : {146.0, 0.0, 5000.0}) {
         potential(contribution);
-        Tarife::TarifberechnungKorbelia();
+        korbelia();
         const double capital[] = {Variablen.KapWe1, Variablen.KapWe2, Variablen.KapWe3, Variablen.KapWe4};
         const double pension[] = {Variablen.Re1ZWe1, Variablen.Re1ZWe2, Variablen.Re1ZWe3, Variablen.Re1ZWe4};
         for (int i = 0; i < 4; ++i) {
@@ -97,7 +100,7 @@ TEST_F(Korbelia, ResultCellsReadBackAsTheSameValues)
         }
     }
     potential(146);
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_EQ(Util::AusleseC(Variablen.Wert[1][2]), 260.11);
 }
 
@@ -106,14 +109,14 @@ TEST_F(Korbelia, TermOfTwelveYearsComputesElevenDoesNot)
     // Born 1966, start 2016 after the birthday: age 50.
     client(QDate(1966, 2, 1), QDate(2016, 6, 1), 62);
     potential(50);
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_TRUE(messages->entries.empty());
     EXPECT_EQ(Variablen.KapWe1, 6250);
 
     Variablen = VariablenState{};
     shown.clear();
     client(QDate(1966, 2, 1), QDate(2016, 6, 1), 61);
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_EQ(messages->texts(), QStringList{kTermMessage});
     expectNothingPublished();
     ASSERT_TRUE(Tarife::Abl50.has_value());
@@ -139,7 +142,7 @@ TEST_F(Korbelia, ContributionComesFromTheFirstTickedModel)
         form.Chec_BasDyn_01 = c.dyn;
         form.Chec_BasisR_01 = c.ind;
         setFormChoices(form);
-        Tarife::TarifberechnungKorbelia();
+        korbelia();
         EXPECT_EQ(Tarife::ABLBtg, c.contribution);
     }
     // No model ticked: the line continues below the contribution of 50.
@@ -153,7 +156,7 @@ TEST_F(Korbelia, ShowsTheRowOfTheChosenGrowth)
     for (const auto& [growth, row] : cases) {
         shown.clear();
         Variablen.Rewe_WEAusw_01 = growth;
-        Tarife::TarifberechnungKorbelia();
+        korbelia();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], (std::pair<qint32, qint32>{row, 1})) << growth;
     }
@@ -163,14 +166,14 @@ TEST_F(Korbelia, ShowsTheRowOfTheChosenGrowth)
 TEST_F(Korbelia, RunsWithoutAnyWindow)
 {
     Tarife::setTarifergebnisseZeigen(nullptr);
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_DOUBLE_EQ(Variablen.KapWe1, 81571.5);
 }
 
 TEST_F(Korbelia, PublishesNothingWhileControlsAreFilled)
 {
     Variablen.Start = 1;
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     expectNothingPublished();
     EXPECT_TRUE(messages->entries.empty());
     EXPECT_FALSE(Tarife::FakKorbelia(1998, 62, 18));
@@ -191,7 +194,7 @@ TEST_F(Korbelia, OutsideTheTablesGivesAMessageAndNoResult)
     for (const Case& c : cases) {
         messages->entries.clear();
         client(c.birth, c.start, c.endAge);
-        Tarife::TarifberechnungKorbelia();
+        korbelia();
         ASSERT_EQ(messages->entries.size(), 1u) << c.birth.year() << " " << c.endAge;
         EXPECT_TRUE(messages->entries[0].text.startsWith(QStringLiteral("Für diese Angaben liegen keine Tarifwerte")));
         expectNothingPublished();
@@ -214,7 +217,7 @@ TEST_F(Korbelia, UnreadableWorkbookGivesAMessageAndNoResult)
 {
     Tarife::setTarifbuecher(Tarife::Tarifbuecher{ResourcenModule::RentenfakGR(), QByteArray("kaputt"),
                                                  ResourcenModule::Ablauf_242()});
-    Tarife::TarifberechnungKorbelia();
+    korbelia();
     EXPECT_EQ(messages->texts(),
               QStringList{QStringLiteral(
                   "Die Tarifdaten konnten nicht gelesen werden. Die Tarifberechnung ist nicht möglich.")});

@@ -18,7 +18,10 @@ install_missing_packages() {
   fi
 }
 
+# Warnings are errors in this build (the one CI runs); ZELV_WERROR=OFF in the environment
+# lets a work-in-progress build through.
 build_project() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZELV_WERROR="${ZELV_WERROR:-ON}" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

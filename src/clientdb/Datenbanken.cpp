@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <limits>
-#include <sqlite3.h>
 
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
@@ -270,7 +269,7 @@ bool Datenbanken::migrate(QString& error)
         }
         insert.reset();
         if (!insert.bindAll(row) || !insert.run()) {
-            error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+            error = insert.errorMessage();
             return false;
         }
     }

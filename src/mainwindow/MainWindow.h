@@ -52,4 +52,8 @@ public:
     bool KundeLaden(qint32 rowId);
 };
 
+// The accessor shares the class's name by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class MainWindow* MainWindow();
+#pragma GCC diagnostic pop

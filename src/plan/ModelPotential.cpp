@@ -76,10 +76,10 @@ struct PotentialStand {
     double p = 0, C = 0, S = 0;
     std::array<std::array<double, 7>, YearTable::Rows> zeilen{};
 
-    void merken(double pLauf, double c, double sum, const YearTable& t, int n)
+    void merken(double pLauf, double cLauf, double sum, const YearTable& t, int n)
     {
         p = pLauf;
-        C = c;
+        C = cLauf;
         S = sum;
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < 7; ++c)

@@ -4,7 +4,7 @@
 // seam, so the searches can run against a simple stand-in.
 #include <functional>
 
-#include "plan/YearTable.h"
+#include "state/YearTable.h"
 
 namespace ZelvBASIS {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Module members of the plan calculation that other modules read (ZelvBASIS), the year
-// table and the observation period.
-#include "plan/YearTable.h"
+// Module members of the plan calculation that other modules read (ZelvBASIS), with the
+// year table and the observation period they rest on.
+#include "state/PlanBasis.h"
+#include "tax/LawTables.h"
 
 namespace ZelvBASIS {
 // Potential model: contribution per payment in euros, as last computed (0 after a reset).
@@ -21,20 +22,4 @@ extern double BeitragsSumPot, FoerderungPot;
 extern double Dyn_BeitragLetzt, BeitragsSumDyn, FoerderungDyn, DynSatz, Dyn_DynSatz;
 // Individuell: first and last amount per payment, everything paid, the tax savings.
 extern double Ind_Beitrag_Erst, Ind_Beitrag_letzt, BeitragsSumInd, FoerderungInd;
-
-// The one year table of the program, every cell 0 at start.
-extern YearTable MorvikVerlauf;
-
-// Yearly maximum of basic-provision contributions for one person, in euros.
-extern double Maxsumme;
-
-// Observation period in years: end age minus the age at contract start, plus 1 when the
-// contract does not start in January. Also kept in Variablen.TestBetrachtLZ. 0 while the
-// birth date or the contract start is unset. Not bounded: see RowsInUse.
-int BetrachtungsLZ();
-// The client's age in whole years at contract start (a birthday on the start day is not
-// yet reached); 0 while a date is unset.
-int GR_VBegAlter();
-// Household gross yearly income: client + spouse + the addition amount.
-double GR_GesJahresEK();
 }  // namespace ZelvBASIS

@@ -105,16 +105,8 @@ void ZelvMorvik(const QString& Auswahl)
     vergleichen(e, vorsorge, aktuell);
     GuenstVorteil = VAAkt;
 
-    const qint32 veranl = Variablen.Rewe_Veranl_01;
-    D_SozEKGes = GR_GesJahresEK();
-    D_SonstEK = Variablen.Rewe_SonstEK_01;
-    D_PauschWerb = Variablen.Rewe_JBruttoG_01 > 0 ? 1000 * veranl : 1000;
-    D_Werbkost = std::max(D_PauschWerb, Util::AusleseC(fc.boxe_Werbkost_01));
     VAA = GuenstVorteil + Erg2004Alt;
-    D_SondPausch = 36 * veranl;
-    D_Freibetrag = Variablen.Rewe_Freib_01;
-    HilfsZVE = HilfsZVERunden(D_SozEKGes + D_SonstEK - D_Werbkost - VAA - D_SondPausch - D_Freibetrag -
-                              Variablen.Rewe_StbAV_01);
+    HilfsZVE = HilfsZVERunden(ZuVersteuerndesEinkommen(fc, int(Y0), VAA));
     if (Variablen.Rewe_ZVE_01 == 0)
         Variablen.Rewe_ZVE_01 = HilfsZVE;
 

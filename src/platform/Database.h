@@ -55,6 +55,8 @@ public:
     QString columnName(int i) const;
     // Runs to completion (for statements without rows); true on success.
     bool run();
+    // The engine's text for the last failure on the statement's connection.
+    QString errorMessage() const;
     void reset();
     // Reads every remaining row.
     RecordSet readAll();
@@ -95,7 +97,6 @@ public:
     int changes() const;
     bool hasError() const { return !error_.isEmpty(); }
     QString errorMessage() const { return error_; }
-    sqlite3* handle() const { return db_; }
 
 private:
     friend class Statement;

@@ -26,11 +26,11 @@ bool holdsFormControls(const QWidget* w)
 int scaled(int v, double ratio) { return int(std::lround(v * ratio)); }
 }  // namespace
 
-ElasticScaler::ElasticScaler(QWidget* container, bool scaleFonts)
-    : QObject(container), container(container), scaleFonts(scaleFonts)
+ElasticScaler::ElasticScaler(QWidget* target, bool fonts)
+    : QObject(target), container(target), scaleFonts(fonts)
 {
     record();
-    container->installEventFilter(this);
+    target->installEventFilter(this);
 }
 
 void ElasticScaler::record()

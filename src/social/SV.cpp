@@ -1,5 +1,6 @@
 #include "social/SV.h"
 
+#include "platform/DatedTable.h"
 #include "state/FormChoices.h"
 
 double SV::Rentenversicherung_BBG() const
@@ -50,21 +51,39 @@ namespace {
 // What changes from year to year; the January and July records of a year differ only
 // in Monat. The amounts are the program's own data as shipped (the 2015 and 2018 fixed
 // contributions do not follow from that year's rate and ceiling).
+// Ceilings and the compulsory-insurance limit from the year's SV-Rechengrößenverordnung,
+// the pension rate from its Beitragssatzverordnung, the care rate from § 55 Abs. 1 SGB XI.
 struct YearValues {
     int jahr;
     double rvWest, rvOst, kvBBG, rvSatz, pvSatz, pflichtgrenzeKV, gleitzone, azubis, saetzeBisKV;
     double regel, halbRegel, mindest, hoechst;
+    const char* quelle;
 };
 constexpr YearValues kYears[] = {
-    {2015, 6050, 5200, 4125, 0.187, 0.0235, 4575, 0.7585, 400, 0.19325, 6393.84, 3196.92, 1020.6, 13721.4},
-    {2016, 6200, 5400, 4237.5, 0.187, 0.0235, 4687.5, 0.7547, 400, 0.19325, 6518.88, 3259.44, 1009.8, 13912.8},
-    {2017, 6350, 5700, 4350, 0.187, 0.0255, 4800, 0.7547, 400, 0.19525, 6675.96, 3337.98, 1009.8, 14249.4},
-    {2018, 6500, 5800, 4425, 0.186, 0.0255, 4950, 0.7528, 325, 0.19525, 6675.96, 3337.98, 1009.8, 14586},
+    {2015, 6050, 5200, 4125, 0.187, 0.0235, 4575, 0.7585, 400, 0.19325, 6393.84, 3196.92, 1020.6, 13721.4,
+     "SVBezGrV 2015, BSV 2015, § 55 Abs. 1 SGB XI"},
+    {2016, 6200, 5400, 4237.5, 0.187, 0.0235, 4687.5, 0.7547, 400, 0.19325, 6518.88, 3259.44, 1009.8, 13912.8,
+     "SVBezGrV 2016, BSV 2016, § 55 Abs. 1 SGB XI"},
+    {2017, 6350, 5700, 4350, 0.187, 0.0255, 4800, 0.7547, 400, 0.19525, 6675.96, 3337.98, 1009.8, 14249.4,
+     "SVBezGrV 2017, BSV 2017, § 55 Abs. 1 SGB XI i. d. F. des PSG II"},
+    {2018, 6500, 5800, 4425, 0.186, 0.0255, 4950, 0.7528, 325, 0.19525, 6675.96, 3337.98, 1009.8, 14586,
+     "SVBezGrV 2018, BSV 2018, § 55 Abs. 1 SGB XI"},
 };
+
+// The rates and the limit every record of these years shares.
+using platform::Dated;
+constexpr Dated<double> avSatz[] = {{2011, 0.03, "§ 341 Abs. 2 SGB III"}};
+constexpr Dated<double> kvSatz[] = {{2015, 0.146, "§ 241 SGB V"}};
+constexpr Dated<double> kvZahnersatz[] = {{2015, 0, "§ 241a SGB V a. F. repealed for 2015"}};
+constexpr Dated<double> pvZuschlagKinderlos[] = {{2005, 0.0025, "§ 55 Abs. 3 Satz 1 SGB XI"}};
+constexpr Dated<double> geringfuegigkeitsgrenze[] = {{2013, 450, "§ 8 Abs. 1 Nr. 1 SGB IV"}};
+// The employee's total rate between the health and the pension ceiling, as shipped.
+constexpr Dated<double> saetzeAbKVGrenze[] = {{2015, 0.1085, ""}};
 
 SV yearRecord(int jahr, int monat)
 {
     const YearValues& y = kYears[jahr - kYears[0].jahr];
+    using platform::fuerJahr;
     SV r;
     r.Jahr = jahr;
     r.Monat = monat;
@@ -75,17 +94,17 @@ SV yearRecord(int jahr, int monat)
     r.Krankenversicherung_BBG = y.kvBBG;
     r.Pflegeversicherung_BBG = y.kvBBG;
     r.Rentenversicherung_Beitragsatz = y.rvSatz;
-    r.Arbeitslosenversicherung_Beitragsatz = 0.03;
-    r.Krankenversicherungsbeitragssatz = 0.146;
-    r.Beitragssatz_KV_Zahnersatz = 0;
+    r.Arbeitslosenversicherung_Beitragsatz = fuerJahr(avSatz, jahr);
+    r.Krankenversicherungsbeitragssatz = fuerJahr(kvSatz, jahr);
+    r.Beitragssatz_KV_Zahnersatz = fuerJahr(kvZahnersatz, jahr);
     r.Pflegeversicherung_Beitragsatz = y.pvSatz;
-    r.PV_Beitragszuschlag_kinderlos = 0.0025;
+    r.PV_Beitragszuschlag_kinderlos = fuerJahr(pvZuschlagKinderlos, jahr);
     r.Beitragssatz_PV_Rentner_nur_Eigenanteil = y.pvSatz;
     r.Versicherungspflichtgrenze_KV = y.pflichtgrenzeKV;
     r.Gleitzonenfaktor = y.gleitzone;
-    r.Geringfügigkeitsgrenze_Allgemein = 450;
+    r.Geringfügigkeitsgrenze_Allgemein = fuerJahr(geringfuegigkeitsgrenze, jahr);
     r.Geringfügigkeitsgrenze_Azubis = y.azubis;
-    r.Gesamtsätze_ab_KV_Grenze_bis_RV_Grenze = 0.1085;
+    r.Gesamtsätze_ab_KV_Grenze_bis_RV_Grenze = fuerJahr(saetzeAbKVGrenze, jahr);
     r.Gesamtsätze_bis_KV_Grenze = y.saetzeBisKV;
     r.Regelbeitrag = y.regel;
     r.halb_Regel = y.halbRegel;

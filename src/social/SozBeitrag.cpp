@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DatedTable.h"
 #include "platform/ModuleState.h"
 #include "social/SozVers.h"
 #include "state/FormChoices.h"
@@ -16,9 +17,19 @@ const platform::StateResetRegistrar resetContributionResults([] {
     BBG = BBGKV = FiktSV = B_AVAnteil = B_KVAnteil = B_PVAnteil = PVZusatz = 0;
 });
 
+using platform::Dated;
+
 // Employer's extra care share in Sachsen (the Buß- und Bettag rule): the employee pays
 // half the rate plus this.
-constexpr double kSachsenPflegeZuschlag = 0.005;
+constexpr Dated<double> sachsenPflegeZuschlag[] = {{1995, 0.005, "§ 58 Abs. 3 Satz 1 SGB XI"}};
+
+// The health rate the member bears alone: until 2014 the special rate of the record, from
+// 2015 the insurer's additional rate.
+enum class KVEigenanteil { Sonderbeitrag, Zusatzbeitrag };
+constexpr Dated<KVEigenanteil> kvEigenanteil[] = {
+    {2005, KVEigenanteil::Sonderbeitrag, "§ 241a SGB V a. F."},
+    {2015, KVEigenanteil::Zusatzbeitrag, "§ 242 SGB V"},
+};
 
 }  // namespace
 
@@ -62,7 +73,7 @@ double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost)
 {
     const double MonatsEK = e.MonatsEK;
     double extraRate = 0, additionalRate = 0;
-    if (e.Jahr < 2015)
+    if (platform::fuerJahr(kvEigenanteil, platform::ganzesJahr(e.Jahr)) == KVEigenanteil::Sonderbeitrag)
         extraRate = R.Beitragssatz_KV_Zahnersatz;
     else
         additionalRate = e.KVZPro / 100;
@@ -82,7 +93,8 @@ double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost)
             kvBase * (R.Krankenversicherungsbeitragssatz * 0.5 + extraRate + additionalRate) + e.KVPVPraemie / 12;
         PVZusatz = e.PVKinder ? 0 : R.PV_Beitragszuschlag_kinderlos;
         if (e.sachsen)
-            B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 + kSachsenPflegeZuschlag + PVZusatz);
+            B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 +
+                                   platform::fuerJahr(sachsenPflegeZuschlag, platform::ganzesJahr(e.Jahr)) + PVZusatz);
         else
             B_PVAnteil = kvBase * (R.Pflegeversicherung_Beitragsatz / 2 + PVZusatz);
     }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/PlanResults.h"
+#include "platform/DatedTable.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "platform/Workbook.h"
@@ -62,6 +62,14 @@ double spreadOverTerm(double total, qint32 term)
     const double z = std::max(1.0, Variablen.Rewe_ZW_01);
     return term > 0 ? total / term / z : 0;
 }
+
+// Lowest end age the law allows a basic pension started in the year (0: no bound of the
+// law's own). The program raises the tariff's bound for contracts started in 2012 only.
+constexpr platform::Dated<qint32> gesetzlichesMindestEndalter[] = {
+    {2011, 0, ""},
+    {2012, 62, "§ 10 Abs. 1 Nr. 2 Buchst. b Doppelbuchst. aa EStG (contracts from 2012)"},
+    {2013, 0, ""},
+};
 
 void setEndAges(qint32 lowest, qint32 highest)
 {
@@ -161,8 +169,9 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
         status = QStringLiteral("Produktgeber nicht gefunden!");
     }
 
-    if (Variablen.Rewe_VersBeg_01.year() == 2012)
-        MindestEndalter = std::max(MindestEndalter, 62);
+    const qint32 gesetzlich = platform::fuerJahr(gesetzlichesMindestEndalter, Variablen.Rewe_VersBeg_01.year());
+    if (gesetzlich > 0)
+        MindestEndalter = std::max(MindestEndalter, gesetzlich);
     return status;
 }
 
@@ -236,7 +245,7 @@ bool FakKorbelia(qint32 Jahrgang, qint32 Endalter, qint32 Eintrittsalter)
     return true;
 }
 
-void TarifberechnungKorbelia()
+void TarifberechnungKorbelia(double Pot_Beitrag, double Dyn_BeitragErst)
 {
     const FormChoices form = formChoices();
     Abl50 = ZinsR{};
@@ -252,9 +261,9 @@ void TarifberechnungKorbelia()
     }
 
     if (form.Chec_BasPot_01)
-        ABLBtg = ZelvBASIS::Pot_Beitrag;
+        ABLBtg = Pot_Beitrag;
     else if (form.Chec_BasDyn_01)
-        ABLBtg = ZelvBASIS::Dyn_BeitragErst;
+        ABLBtg = Dyn_BeitragErst;
     else if (form.Chec_BasisR_01)
         ABLBtg = Variablen.Rewe_IndEB_01 + Variablen.Rewe_IndBtr_01;
     else

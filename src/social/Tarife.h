@@ -47,9 +47,11 @@ extern double ABLBtg;                  // the model's contribution used for the 
 extern double RFFakAblauf;             // monthly pension per 10,000 euros of capital
 
 // Capital and pension at the four growth rows into Variablen (KapWe1-4, Re1ZWe1-4,
-// Garantiekapital, Wert), then shows the chosen row. Publishes nothing when the term is
+// Garantiekapital, Wert), then shows the chosen row. The contribution comes from the model
+// the form chooses: the Potential model's (ZelvBASIS::Pot_Beitrag) or the Dynamik model's
+// first-year amount (ZelvBASIS::Dyn_BeitragErst), which the caller passes in. Publishes nothing when the term is
 // under 12 years, while Variablen.Start is 1, or when the tables hold no values.
-void TarifberechnungKorbelia();
+void TarifberechnungKorbelia(double Pot_Beitrag, double Dyn_BeitragErst);
 // Reads the annuity factor and the maturity values at 50 and 242 for one client; false
 // (after a message, or silently while Variablen.Start is 1) when nothing was read.
 bool FakKorbelia(qint32 Jahrgang, qint32 Endalter, qint32 Eintrittsalter);

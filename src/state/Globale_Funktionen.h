@@ -7,9 +7,6 @@
 
 #include "platform/Database.h"
 
-class QWidget;
-class QListWidget;
-
 namespace Globale_Funktionen {
 
 // The module's own connection to kd.db, replaced by each RecordSetErmitteln call.
@@ -37,11 +34,7 @@ int AgeAtStart(const QDate& birth, const QDate& start);
 // No record set when the select fails; a message when the file cannot be opened.
 std::optional<platform::RecordSet> RecordSetErmitteln(const QString& sql);
 
-// Widget helpers (GUI library).
-void PressTab();
-void PressShiftTab();
-void BringToFront(QWidget* window);
-bool ListboxZeileSelected(const QListWidget* list);
+// The widget helpers of the module are in controls/Globale_Funktionen_gui.h.
 
 }  // namespace Globale_Funktionen
 

@@ -45,7 +45,7 @@ void removeFirst(QString& t, QChar c)
 QString groupedCents(long long cents)
 {
     const bool negative = cents < 0;
-    const unsigned long long a = negative ? 0ULL - (unsigned long long)cents : (unsigned long long)cents;
+    const unsigned long long a = negative ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
     QString whole = QString::number(a / 100);
     for (int i = int(whole.size()) - 3; i > 0; i -= 3)
         whole.insert(i, u'.');

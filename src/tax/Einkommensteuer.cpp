@@ -15,9 +15,6 @@ EinkommensteuerState EinkommensteuerVars;
 namespace {
 const platform::StateResetRegistrar resetEinkommensteuer([] { EinkommensteuerVars = EinkommensteuerState{}; });
 
-constexpr double SoliGrenzeProPerson = 972;
-constexpr double SoliSatz = 0.055;
-constexpr double SoliUebergang = 0.2;  // at most 20 % of the tax above the limit
 constexpr double SpitzenBasis = 100;   // the top rate is the tax on the last 100 euros
 
 // Tariff of one block; y and z of zones 2 and 3 go to the given working values.
@@ -27,15 +24,15 @@ double tarif(const TarifBlock& t, double x, double& y, double& z)
         return 0;
     if (x <= t.B2) {
         y = (x - t.G) / 10000;
-        return std::round((y * t.a + 1400) * y);
+        return std::round((y * t.a + t.eingang2) * y);
     }
     if (x <= t.B3) {
         z = (x - t.B2) / 10000;
-        return (z * t.b + 2397) * z + t.c;
+        return (z * t.b + t.eingang3) * z + t.c;
     }
     if (x <= t.B4)
-        return 0.42 * x - t.d;
-    return 0.45 * x - t.e;
+        return t.satz4 * x - t.d;
+    return t.satz5 * x - t.e;
 }
 
 // One evaluation: the per-person base p cut to whole euros, taxed, times the factor and
@@ -46,11 +43,11 @@ void bewerte(const TarifBlock& t, double p, double V, double& hilf, double& steu
     steuer = std::round(tarif(t, hilf, y, z) * V - 0.4999);
 }
 
-double soli(double S, double grenze)
+double soli(const SoliParameter& p, double S, double grenze)
 {
     if (!(grenze < S))
         return 0;
-    return Util::Abrunden(std::max(0.0, std::min(SoliUebergang * (S - grenze), SoliSatz * S)), 2);
+    return Util::Abrunden(std::max(0.0, std::min(p.uebergang * (S - grenze), p.satz * S)), 2);
 }
 }  // namespace
 
@@ -74,6 +71,7 @@ double Einkommensteuer(int Jahr, double zvE, bool KiStPflichtig, double Kinderfr
 {
     EinkommensteuerState& s = EinkommensteuerVars;
     const TarifBlock& t = TarifBlockFuer(Jahr);
+    const SoliParameter& sp = SoliFuer(Jahr);
     const int personen = Veranlagungsfaktor();
     const double V = personen;
     const double P = zvE / V;
@@ -85,8 +83,8 @@ double Einkommensteuer(int Jahr, double zvE, bool KiStPflichtig, double Kinderfr
     s.Kinderfreibetrag = Kinderfreibetraege * t.KFB;
     bewerte(t, P - s.Kinderfreibetrag / V, V, s.EK_Hilf2, s.EK_Steuer2, s.EK_Y, s.EK_Z);
 
-    s.SoliMin = double(SoliGrenzeProPerson * personen);
-    s.Soli = soli(s.EK_Steuer2, s.SoliMin);
+    s.SoliMin = sp.freigrenzeProPerson * personen;
+    s.Soli = soli(sp, s.EK_Steuer2, s.SoliMin);
     s.KiSt = Util::Abrunden(kirchensatz * s.EK_Steuer2, 2);
     s.Gesamtsteuer = s.EK_Steuer + s.Soli + s.KiSt;
     s.DurchschnittsStSatz = zvE != 0 ? s.Gesamtsteuer / zvE : 0;
@@ -94,7 +92,7 @@ double Einkommensteuer(int Jahr, double zvE, bool KiStPflichtig, double Kinderfr
     bewerte(t, P - SpitzenBasis / V, V, s.EK_Hilf3, s.EK_Steuer3, s.EK_Y2, s.EK_Z2);
     bewerte(t, P - SpitzenBasis / V - s.Kinderfreibetrag / V, V, s.EK_Hilf4, s.EK_Steuer4, s.EK_Y2, s.EK_Z2);
 
-    s.Soli2 = soli(s.EK_Steuer4, s.SoliMin);
+    s.Soli2 = soli(sp, s.EK_Steuer4, s.SoliMin);
     s.KiSt2 = Util::Abrunden(kirchensatz * s.EK_Steuer4, 2);
     s.Gesamtsteuer2 = s.EK_Steuer3 + s.Soli2 + s.KiSt2;
 

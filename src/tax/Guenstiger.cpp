@@ -2,6 +2,7 @@
 
 #include "platform/ModuleState.h"
 #include "state/Variablen.h"
+#include "tax/LawTables.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 const platform::StateResetRegistrar resetGuenstiger([] { GuenstigerVars = GuenstigerState{}; });
 
 constexpr int BestehendeAltersvorsorge = 1;  // "Teil bestehender Altersvers."
-constexpr int NurNeuesRechtAb = 2020;        // from then on only the 2010 version counts
 }  // namespace
 
 double Guenstiger(const VorsorgeEingaben& e)
@@ -51,7 +51,7 @@ double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
         g.Mindestregelung = mindest;
         g.HMind = 1;
     }
-    if (f.jahr < NurNeuesRechtAb)
+    if (AltesRechtImVergleich(f.jahr))
         return std::max({g.Erg2004Neu, g.Erg2005, g.Erg2010}) - g.Erg2004Alt;
     return g.Erg2010 - g.Erg2004Alt;
 }

@@ -1,6 +1,5 @@
 #include "tax/Vorsorge.h"
 
-#include "plan/PlanResults.h"
 #include "platform/ModuleState.h"
 #include "social/SozBeitrag.h"
 #include "social/SozVers.h"
@@ -9,6 +8,7 @@
 #include "state/Variablen.h"
 #include "tax/Guenstiger.h"
 #include "tax/LawTables.h"
+#include "tax/VorsorgeLaufJahr.h"
 
 #include <algorithm>
 #include <array>
@@ -25,16 +25,6 @@ VorsorgeState VorsorgeVars;
 namespace {
 const platform::StateResetRegistrar resetVorsorge([] { VorsorgeVars = VorsorgeState{}; });
 
-// Old law.
-constexpr double VorwegOriginal = 3068;       // advance amount per person in the 2004 form
-constexpr double KuerzungSatz = 0.16;         // reduction for employees / pension promises
-constexpr double GrundhoechstProPerson = 1334;
-constexpr double HaelftigProPerson = 667;
-// New law.
-constexpr double KVAnteilNeu = 0.96;          // share of the health contribution counted
-constexpr double SonstigeGrenzeProPerson = 1900;
-constexpr double SonstigeZuschlagPrivat = 900;  // privately insured, not liable, no civil servant
-
 bool gleicheBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
 enum class Recht { Alt, Neu };
@@ -50,91 +40,12 @@ struct Summen {
     }
 };
 
-// Health, care and unemployment amounts of the half-year calls, for the 2006 display.
-struct HSummen {
-    double kv = 0, pv = 0, av = 0;
-};
-
-// The versions' three kinds of social-insurance frame: old law with the basic or the whole
-// private premium, new law (basic premium).
-enum class Rahmenart { Alt, AltGesamtpraemie, Neu };
-constexpr int RahmenartAnzahl = 3;
-
-// The frame of one kind and year: the half-year members it fills (without splitting the
-// spouse's stay 0), and what its last half-year contributions leave in SozBeitrag's results.
-struct Rahmenwerte : VorsorgeHalbjahre {
-    HSummen h;
-    double BBG = 0, BBGKV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0;
-    bool fiktGesetzt = false;  // a half-year asked for the fictitious contribution
-    double FiktSV = 0;
-    bool pvGesetzt = false;  // a half-year of a statutorily insured person
-    double PVZusatz = 0;
-};
-
 struct HalbjahrZiel {
     double& grvAN;
     double& grvAG;
     double& kvpv;
     double& av;
 };
-
-// SozBeitrag's answer for one person and half-year, with the side results it leaves.
-struct HalbjahrBeitrag {
-    double praemie = 0;  // the private premium asked with (the client's)
-    double rente = 0, BBG = 0, BBGKV = 0, FiktSV = 0, B_AVAnteil = 0, B_KVAnteil = 0, B_PVAnteil = 0, PVZusatz = 0;
-};
-
-// The old law of 2004 as first enacted does not look at the new contract: within a run its
-// result is the same for every comparison of a year with the same existing contributions.
-struct Alt2004OStand {
-    double J, JG, tempBasis;  // what it was computed with
-    double ergebnis, Verbleib2004O, Vorsorge2004O, Vorweg;
-};
-
-}  // namespace
-
-// What a run keeps of one year: its frames, each worked out on first use, and the
-// half-year contributions they rest on.
-struct VorsorgeJahr {
-    explicit VorsorgeJahr(int j) : jahr(j), abzugProVors(AbzugProVors(j)), vorwegabzug(Vorwegabzug(j)) {}
-    int jahr;
-    double abzugProVors;
-    double vorwegabzug;
-    std::array<std::optional<Rahmenwerte>, RahmenartAnzahl> arten;
-    std::optional<Alt2004OStand> alt2004O;
-    // The frames of a year ask for the same half-years again: [spouse][July], up to two
-    // premiums each.
-    std::array<std::array<std::array<std::optional<HalbjahrBeitrag>, 2>, 2>, 2> beitraege;
-};
-
-struct VorsorgeJahre {
-    static constexpr int Bereich = 64;  // years kept from the run's first one on
-    int erstes = 0;
-    std::vector<std::unique_ptr<VorsorgeJahr>> bereich;  // evaluations point into the years
-    std::map<int, VorsorgeJahr> ausserhalb;  // years before the first one or far beyond
-
-    VorsorgeJahr& jahr(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < int(bereich.size()) && bereich[i])
-            return *bereich[i];
-        return anlegen(j);
-    }
-
-    [[gnu::noinline]] VorsorgeJahr& anlegen(int j)
-    {
-        const int i = j - erstes;
-        if (i >= 0 && i < Bereich) {
-            if (i >= int(bereich.size()))
-                bereich.resize(i + 1);
-            bereich[i] = std::make_unique<VorsorgeJahr>(j);
-            return *bereich[i];
-        }
-        return ausserhalb.try_emplace(j, j).first->second;
-    }
-};
-
-namespace {
 
 // SozBeitrag for one person and half-year with the run's texts.
 double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemie, double monEK)
@@ -209,7 +120,7 @@ void halbjahr(const VorsorgeFall& f, bool ehegatte, int monat, Recht recht, doub
         if (!ehegatte)
             z.kvpv = z.kvpv + e.KVPVBtr_02 / 2;
     } else {
-        z.kvpv = 6 * (KVAnteilNeu * B_KVAnteil) + 6 * B_PVAnteil;
+        z.kvpv = 6 * (f.rahmenJahr->neu.kvAnteil * B_KVAnteil) + 6 * B_PVAnteil;
         if (!ehegatte)
             z.kvpv = z.kvpv + f.lauf.KVPVBasis / 2;
     }
@@ -335,16 +246,18 @@ struct AltHoechst {
 AltHoechst hoechstbetraege(const VorsorgeFall& f, double verbleib, double vorweg)
 {
     const VorsorgeEingaben& e = f.e;
+    const AltesRecht& recht = f.rahmenJahr->alt;
     double kuerzung = 0;
     if (e.SVPflicht || e.FiktSV_1)
-        kuerzung = KuerzungSatz * e.SozEK;
+        kuerzung = recht.kuerzungSatz * e.SozEK;
     if (e.SVPflichtG || e.FiktSV_2)
-        kuerzung = kuerzung + KuerzungSatz * e.SozEKG;
+        kuerzung = kuerzung + recht.kuerzungSatz * e.SozEKG;
     AltHoechst a;
     // No more advance deduction than expenses left: a deduction cannot exceed what was paid.
     a.vorwegabzug = std::max(0.0, std::min(vorweg - kuerzung, verbleib));
-    a.grund = std::max(0.0, std::min(verbleib - a.vorwegabzug, GrundhoechstProPerson * f.personen));
-    a.haelftig = std::min(std::max(0.0, (verbleib - a.grund - a.vorwegabzug) * 0.5), HaelftigProPerson * f.personen);
+    a.grund = std::max(0.0, std::min(verbleib - a.vorwegabzug, recht.grundhoechstbetrag * f.personen));
+    a.haelftig = std::min(std::max(0.0, (verbleib - a.grund - a.vorwegabzug) * recht.haelftigAnteil),
+                          recht.haelftigHoechstbetrag * f.personen);
     return a;
 }
 
@@ -376,7 +289,7 @@ double altesRecht(const VorsorgeFall& f, AltVersion v, const Rahmenwerte& r)
                             r.HJ1KVPVG_AN + r.HJ2KVPVG_AN + r.HJ1AVG_AN + r.HJ2AVG_AN + e.SonsVors;
     double vorweg;
     if (v == AltVersion::Original2004) {
-        vorweg = VorwegOriginal * f.personen;
+        vorweg = f.rahmenJahr->alt.vorwegabzug * f.personen;
         Variablen.H_Vorweg = vorweg;
     } else {
         vorweg = f.vorwegabzug * f.personen;
@@ -512,15 +425,19 @@ double neuesRecht(const VorsorgeFall& f, bool v2010, const Rahmenwerte& r)
     if (erster)
         s.*anzeige.SonstVA = s.AndereVA;
 
-    const double zuschlagV = (f.kvPrivat && !e.SVPflicht && !e.beamtet_1) ? SonstigeZuschlagPrivat : 0;
-    const double zuschlagP = (f.splitting && f.kvPrivatG && !e.SVPflichtG && !e.beamtet_2) ? SonstigeZuschlagPrivat : 0;
+    // Privately insured, not liable and no civil servant: the higher cap of those who pay
+    // their health insurance alone.
+    const NeuesRecht& recht = f.rahmenJahr->neu;
+    const double zuschlag = recht.sonstigeGrenzeSelbstzahler - recht.sonstigeGrenze;
+    const double zuschlagV = (f.kvPrivat && !e.SVPflicht && !e.beamtet_1) ? zuschlag : 0;
+    const double zuschlagP = (f.splitting && f.kvPrivatG && !e.SVPflichtG && !e.beamtet_2) ? zuschlag : 0;
     double grenze;
     if (v2010) {
-        grenze = zuschlagV + SonstigeGrenzeProPerson + zuschlagP + (f.personen > 1 ? SonstigeGrenzeProPerson : 0);
+        grenze = zuschlagV + recht.sonstigeGrenze + zuschlagP + (f.personen > 1 ? recht.sonstigeGrenze : 0);
         if (erster)
             Variablen.H_AVG1 = grenze;
     } else {
-        grenze = zuschlagV + zuschlagP + SonstigeGrenzeProPerson * f.personen;
+        grenze = zuschlagV + zuschlagP + recht.sonstigeGrenze * f.personen;
     }
 
     double absetzbar = std::min(grenze, s.AndereVA);
@@ -559,24 +476,6 @@ double allgemeineRegel(const VorsorgeFall& f, const Rahmenwerte& r)
 }
 }  // namespace
 
-VorsorgeLauf::VorsorgeLauf(const VorsorgeEingaben& eingaben)
-    : splitting(Util::GleicherText(eingaben.Veranlagung, u"Splitting")),
-      kvPrivat(PrivatVersichert(eingaben.KVTyp)),
-      kvPrivatG(PrivatVersichert(eingaben.KVTypG)),
-      sachsen(InSachsen(eingaben.BLand)),
-      ost(OstDeutschland()),
-      personen(Veranlagungsfaktor()),
-      artGrv(RentenBeitragsArtAus(eingaben.ArtGrv)),
-      artGrvG(RentenBeitragsArtAus(eingaben.ArtGRVG)),
-      KVZPro(Variablen.Rewe_KVZPro_01),
-      KVZProG(Variablen.Rewe_KVZProG_01),
-      KVPVBasis(Variablen.Rewe_KVPVBasis_01),
-      jahre(std::make_unique<VorsorgeJahre>())
-{
-    jahre->erstes = int(eingaben.Jahr);
-}
-
-VorsorgeLauf::~VorsorgeLauf() = default;
 
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
     : eigenerLauf(std::make_unique<VorsorgeLauf>(eingaben)), e(eingaben), lauf(*eigenerLauf),
@@ -591,6 +490,8 @@ VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf&
       kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr)),
       rahmenJahr(&l.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
+    if (VorsorgeLaufPruefung()) [[unlikely]]
+        l.pruefen(eingaben, *rahmenJahr);
 }
 
 VorsorgeFall::~VorsorgeFall() = default;

@@ -1,6 +1,6 @@
 #include "tax/ZelvEK.h"
 
-#include "plan/PlanResults.h"
+#include "state/PlanBasis.h"
 #include "platform/ModuleState.h"
 #include "state/FormChoices.h"
 #include "state/Util.h"
@@ -20,8 +20,6 @@ ZelvEKState ZelvEKVars;
 namespace {
 const platform::StateResetRegistrar resetZelvEK([] { ZelvEKVars = ZelvEKState{}; });
 
-constexpr double PauschWerbProPerson = 1000;
-constexpr int SondPauschProPerson = 36;
 
 enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
 
@@ -97,6 +95,20 @@ VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double jahr)
     return e;
 }
 
+double ZuVersteuerndesEinkommen(const FormChoices& fc, int jahr, double vorsorgeAbzug)
+{
+    ZelvEKState& z = ZelvEKVars;
+    const int personen = Veranlagungsfaktor();
+    const double pauschWerb = ArbeitnehmerPauschbetrag(jahr);
+    z.D_SozEKGes = GR_GesJahresEK();
+    z.D_SonstEK = Variablen.Rewe_SonstEK_01;
+    z.D_PauschWerb = Variablen.Rewe_JBruttoG_01 > 0 ? pauschWerb * personen : pauschWerb;
+    z.D_Werbkost = std::max(z.D_PauschWerb, Util::AusleseC(fc.boxe_Werbkost_01));
+    z.D_SondPausch = SonderausgabenPauschbetrag(jahr) * personen;
+    z.D_Freibetrag = Variablen.Rewe_Freib_01;
+    return z.D_SozEKGes + z.D_SonstEK - z.D_Werbkost - vorsorgeAbzug - z.D_SondPausch - z.D_Freibetrag;
+}
+
 void BestehendeBasisrente(const FormChoices& fc) { bestehendeBasisrente(fc); }
 
 void ZelvEK()
@@ -127,17 +139,10 @@ void ZelvEK()
     z.VAAkt = z.GuenstVorteil;
     Variablen.Rewe_VAAktuell_01 = z.GuenstVorteil + Erg2004Alt;
 
-    const int personen = Veranlagungsfaktor();
-    z.D_SozEKGes = GR_GesJahresEK();
-    z.D_SonstEK = Variablen.Rewe_SonstEK_01;
-    z.D_PauschWerb = Variablen.Rewe_JBruttoG_01 > 0 ? PauschWerbProPerson * personen : PauschWerbProPerson;
-    z.D_Werbkost = std::max(z.D_PauschWerb, Util::AusleseC(fc.boxe_Werbkost_01));
     z.D_VAA = Variablen.Rewe_VAAktuell_01;
-    z.D_SondPausch = SondPauschProPerson * personen;
-    z.D_Freibetrag = Variablen.Rewe_Freib_01;
+    const double zvE = ZuVersteuerndesEinkommen(fc, int(Y), z.D_VAA);
     if (Variablen.Rewe_ZVE_01 == 0)
-        Variablen.Rewe_ZVE_01 = z.D_SozEKGes + z.D_SonstEK - z.D_Werbkost - z.D_VAA - z.D_SondPausch -
-                                z.D_Freibetrag - Variablen.Rewe_StbAV_01;
+        Variablen.Rewe_ZVE_01 = zvE;
     z.D_ZVE = ganzeEuro(Variablen.Rewe_ZVE_01);
 
     // The run's first income-tax computation fixes the top rate.

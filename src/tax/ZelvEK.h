@@ -59,6 +59,15 @@ inline double& SonstVa2006 = ZelvEKVars.SonstVa2006;
 // the law versions compared (callers change what differs for them).
 VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double Jahr);
 
+// The taxable-income build-up of the start year, shared by the current-year evaluation
+// and the plan's preamble, with the lump sums of the year: sets D_SozEKGes, D_SonstEK, D_PauschWerb, D_Werbkost,
+// D_SondPausch and D_Freibetrag and returns the household income less the deductions and
+// the given deductible provision expenses, unrounded. The lump sums count the assessed
+// persons by the assessment factor (an unset assessment counts as single). The tax-free
+// occupational pension contribution is not deducted here: the gross income it reads
+// already excludes it.
+double ZuVersteuerndesEinkommen(const FormChoices& fc, int jahr, double vorsorgeAbzug);
+
 // Variablen.tempBasis and Variablen.tempBL by the choice how existing basic-pension
 // contributions count (the plan calculation's preamble applies the same rule).
 void BestehendeBasisrente(const FormChoices& fc);

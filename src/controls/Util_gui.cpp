@@ -1,4 +1,4 @@
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 
 #include <QComboBox>
 #include <QLabel>

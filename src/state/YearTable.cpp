@@ -1,4 +1,4 @@
-#include "plan/YearTable.h"
+#include "state/YearTable.h"
 
 #include <stdexcept>
 #include <string>

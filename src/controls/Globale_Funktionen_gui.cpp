@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-#include "state/Globale_Funktionen.h"
+#include "controls/Globale_Funktionen_gui.h"
 
 namespace Globale_Funktionen {
 
