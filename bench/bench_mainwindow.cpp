@@ -81,8 +81,9 @@ BENCHMARK(BM_StartUpNewDataFolder)->Unit(benchmark::kMillisecond);
 static void BM_StartUpWith1000Offers(benchmark::State& state) { startUp(state, 1000); }
 BENCHMARK(BM_StartUpWith1000Offers)->Unit(benchmark::kMillisecond);
 
-// The models tab shown again without an input change: the results are redisplayed.
-static void BM_AktualisierenModelsTab(benchmark::State& state)
+// A started program showing the models tab; every run asks for the recalculation,
+// with the computed flags cleared first when `afterChange`.
+static void aktualisierenOnModelsTab(benchmark::State& state, bool afterChange)
 {
     platform::resetAllModuleState();
     platform::Messages::installRecorder();
@@ -91,28 +92,20 @@ static void BM_AktualisierenModelsTab(benchmark::State& state)
     w->Oeffnen(machine(dir.path()));
     w->TabPanel1->setCurrentIndex(2);
     for (auto _ : state) {
+        if (afterChange) {
+            Variablen.EinkommenBerechnet = false;
+            Variablen.MorvikBerechnet = false;
+        }
         w->Aktualisieren();
         benchmark::DoNotOptimize(Variablen.MorvikBerechnet);
     }
     platform::resetAllModuleState();
 }
+
+// The models tab shown again without an input change: the results are redisplayed.
+static void BM_AktualisierenModelsTab(benchmark::State& state) { aktualisierenOnModelsTab(state, false); }
 BENCHMARK(BM_AktualisierenModelsTab)->Unit(benchmark::kMicrosecond);
 
 // The models tab after an input change: the current year and the three models anew.
-static void BM_AktualisierenModelsTabAfterChange(benchmark::State& state)
-{
-    platform::resetAllModuleState();
-    platform::Messages::installRecorder();
-    QTemporaryDir dir;
-    class MainWindow* w = MainWindow();
-    w->Oeffnen(machine(dir.path()));
-    w->TabPanel1->setCurrentIndex(2);
-    for (auto _ : state) {
-        Variablen.EinkommenBerechnet = false;
-        Variablen.MorvikBerechnet = false;
-        w->Aktualisieren();
-        benchmark::DoNotOptimize(Variablen.MorvikBerechnet);
-    }
-    platform::resetAllModuleState();
-}
+static void BM_AktualisierenModelsTabAfterChange(benchmark::State& state) { aktualisierenOnModelsTab(state, true); }
 BENCHMARK(BM_AktualisierenModelsTabAfterChange)->Unit(benchmark::kMicrosecond);
