@@ -1,10 +1,15 @@
 // The recalculation by tab, the last-year flag, the KV/PV note, the help texts, the
 // statutory pension contributions and the spouse switch, on the real main window.
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
 #include "controls/RectControl.h"
 #include "controls/TextControl.h"
@@ -315,4 +320,66 @@ TEST_F(MainWindowRecalc, ScreenshotOfEachTab)
         saveScreenshot(w, QString::fromUtf8(names[tab]));
     }
     EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + "/screenshots/MainWindow_Modelle.png"));
+}
+
+TEST_F(MainWindowRecalc, FocusEndsOnTheContractStartOnlyWhereItIsShown)
+{
+    ASSERT_TRUE(startUp());
+    auto* w = window();
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->tPerson->boxe_Name_01->setFocus();
+    w->Aktualisieren();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w->tPerson->boxe_Name_01));
+    w->TabPanel1->setCurrentIndex(2);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w->tModelle->boxe_VersBeg_01));
+}
+
+TEST_F(MainWindowRecalc, FormPagesMenuAndProgramDescription)
+{
+    auto* w = window();
+    EXPECT_EQ(w->size(), QSize(1024, 720));
+    for (QWidget* page : {static_cast<QWidget*>(w->tPerson), static_cast<QWidget*>(w->tEinkommen),
+                          static_cast<QWidget*>(w->tModelle)})
+        EXPECT_EQ(page->geometry(), QRect(0, 184, 1024, 536)) << page->objectName().toStdString();
+    const struct {
+        int tab;
+        QWidget* shown;
+        RectControl* left;
+    } pages[] = {{0, w->tPerson, w->Rectangle7}, {1, w->tEinkommen, w->Rectangle2}, {2, w->tModelle, w->Rectangle3}};
+    for (const auto& p : pages) {
+        w->TabPanel1->setCurrentIndex(p.tab);
+        for (const auto& other : pages) {
+            EXPECT_EQ(other.shown->isVisibleTo(w), other.tab == p.tab);
+            EXPECT_EQ(other.left->isVisibleTo(w), other.tab == p.tab);
+        }
+    }
+    EXPECT_FALSE(w->PushButton1->isVisibleTo(w));
+
+    auto* pageSetup = w->menuBar->findChild<QAction*>(QStringLiteral("FilePapierformat"));
+    ASSERT_TRUE(pageSetup);
+    pageSetup->trigger();
+    EXPECT_EQ(modalWindows, QStringList({QStringLiteral("Papierformat")}));
+
+    Variablen.ZelvMorvPrint = platform::DataFolder::printFolder();
+    w->PushButton1_Action();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/print/ProgrammbeschreibungZelvMorvik.pdf")));
+    QFile pdf(opened.first());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(MainWindowRecalc, ColourSchemeLeavesThePersonPagesRightPanel)
+{
+    auto* w = window();
+    const QColor c1(10, 20, 30), c2(40, 50, 60), c3(70, 80, 90);
+    w->SetColors(c1, c2, c3);
+    EXPECT_EQ(w->Rectangle8->FillColor, QColor(240, 255, 252));
+    EXPECT_EQ(w->Rectangle1->FillColor, c1);
+    EXPECT_EQ(w->Rectangle4->FillColor, c1);
+    for (RectControl* r : {w->Rectangle2, w->Rectangle3, w->Rectangle7}) {
+        EXPECT_EQ(r->FillColor, c2);
+        EXPECT_EQ(r->TopLeftColor, c2);
+    }
 }

@@ -449,9 +449,12 @@ void MainWindow::Aktualisieren()
             else if (TabPanel1->currentIndex() == 2)
                 modelsRun();
 
-            tModelle->Comb_Tarif_01->setFocus();
-            tModelle->Comb_ZW_01->setFocus();
-            tModelle->boxe_VersBeg_01->setFocus();
+            // The focus ends on the contract start; a control of a page not shown is passed
+            // over, so typing on another page never goes into a field the adviser cannot see.
+            for (QWidget* c : {static_cast<QWidget*>(tModelle->Comb_Tarif_01), static_cast<QWidget*>(tModelle->Comb_ZW_01),
+                               static_cast<QWidget*>(tModelle->boxe_VersBeg_01)})
+                if (c->isVisibleTo(this))
+                    c->setFocus();
             update();
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
