@@ -295,15 +295,18 @@ TEST_F(MainWindowRecalc, SpouseSwitchOff)
     }
 }
 
-TEST_F(MainWindowRecalc, RecalculationFailureIsShownAndInputsStayLive)
+// A period past the year table's rows has no last year to test: the models count as offered.
+TEST_F(MainWindowRecalc, PeriodPastTheYearTableKeepsTheModelsOffered)
 {
     ASSERT_TRUE(startUp());
-    window()->TabPanel1->setCurrentIndex(1);
-    Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
-    Variablen.Rewe_Endalter_01 = 200;  // a period past the year table's rows
-    window()->tPerson->Comb_FamStand_01->setCurrentIndex(0);
+    Variablen.Rewe_Endalter_01 = 200;
+    Variablen.EinkommenBerechnet = false;
+    Variablen.MorvikBerechnet = false;
     messages->entries.clear();
-    window()->Aktualisieren();
+    window()->TabPanel1->setCurrentIndex(2);
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(Variablen.MorvikBerechnet);
+    EXPECT_TRUE(window()->tModelle->Comb_AltEink_01->isEnabled());
     EXPECT_EQ(Variablen.Start, 0);
 }
 
@@ -382,4 +385,24 @@ TEST_F(MainWindowRecalc, ColourSchemeLeavesThePersonPagesRightPanel)
         EXPECT_EQ(r->FillColor, c2);
         EXPECT_EQ(r->TopLeftColor, c2);
     }
+}
+
+TEST_F(MainWindowRecalc, JointAssessmentReappliesTheSpouseChoicesAtEveryRecalculation)
+{
+    ASSERT_TRUE(startUp());
+    auto* w = window();
+    select(w->tPerson->Comb_FamStand_01, "verheiratet");
+    w->tPerson->Comb_Veranl_01->setEnabled(true);
+    w->tPerson->Comb_Veranl_01->setCurrentIndex(1);
+    select(w->tPerson->Comb_BerufsGG_01, "nicht berufstätig");
+    steuer()->Comb_SozpflG_01->setCurrentIndex(0);
+    w->Aktualisieren();
+    EXPECT_EQ(steuer()->Comb_SozpflG_01->currentText(), QStringLiteral("Nein"));
+    EXPECT_TRUE(w->tPerson->AngGatte1->isVisibleTo(w->tPerson));
+
+    // Separate assessment: the spouse's choices stay as the adviser set them.
+    w->tPerson->Comb_Veranl_01->setCurrentIndex(0);
+    steuer()->Comb_SozpflG_01->setCurrentIndex(0);
+    w->Aktualisieren();
+    EXPECT_EQ(steuer()->Comb_SozpflG_01->currentText(), QStringLiteral("Ja"));
 }
