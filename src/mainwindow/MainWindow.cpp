@@ -134,8 +134,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), db(std::make_unique<D
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lintava - Zelv Morvik!"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("MainWindow { background: white; }"));
     resize(1024, 720);
     setMinimumSize(64, 64);
     buildForm();
@@ -356,6 +354,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == TabPanel1 && event->type() == QEvent::FocusIn && Variablen.ResizedKennzeichen == 1)
         focusNextChild();
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::white);  // the window's white background
 }
 
 void MainWindow::paintLogo()
