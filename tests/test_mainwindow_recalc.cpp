@@ -406,3 +406,18 @@ TEST_F(MainWindowRecalc, JointAssessmentReappliesTheSpouseChoicesAtEveryRecalcul
     w->Aktualisieren();
     EXPECT_EQ(steuer()->Comb_SozpflG_01->currentText(), QStringLiteral("Ja"));
 }
+
+TEST_F(MainWindowRecalc, FailureInTheCalculationIsShownAndLeavesTheInputsLive)
+{
+    ASSERT_TRUE(startUp());
+    window()->TabPanel1->setCurrentIndex(1);
+    setFormChoicesProvider([]() -> FormChoices { throw std::runtime_error("Die Berechnung ist gescheitert."); });
+    messages->entries.clear();
+    Variablen.Rewe_KVPVBasis_01 = 1234.56;
+    Variablen.Rewe_AGZUKVPV_01 = 300;
+    steuer()->Laba_Basis_01->hide();
+    window()->Aktualisieren();
+    EXPECT_EQ(messages->texts(), QStringList({QStringLiteral("Die Berechnung ist gescheitert.")}));
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_FALSE(steuer()->Laba_Basis_01->isVisibleTo(steuer()));  // the remaining steps were skipped
+}
