@@ -2,13 +2,21 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Messages_gui.h"
+#include "platform/StartEnvironment.h"
+#include "state/Variablen.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelv Morvik!"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelv Morvik!"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
-    MainWindow()->show();
+
+    class MainWindow* window = MainWindow();
+    if (!window->Oeffnen(platform::currentStartEnvironment()) || Variablen.AnwendungsStartFehler)
+        return 1;
+    window->setWindowTitle(QStringLiteral("Lintava - Zelv Morvik! - Version ") + QApplication::applicationVersion());
+    window->showMaximized();
     return app.exec();
 }

@@ -188,7 +188,8 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     EXPECT_EQ(Variablen.Rewe_IndBtr_01, 0);
     EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 5000);
 
-    const std::pair<const char*, double> modes[] = {{"monatlich", 12}, {"vierteljährlich", 4}, {"halbjährlich", 2}};
+    // The main window offers the rows of the provider; "vierteljährlich" is not among them here.
+    const std::pair<const char*, double> modes[] = {{"monatlich", 12}, {"halbjährlich", 2}, {"jährlich", 1}};
     for (const auto& [text, perYear] : modes) {
         tm->Comb_ZW_01->setCurrentText(QString::fromUtf8(text));
         EXPECT_EQ(Variablen.Rewe_ZW_01, perYear) << text;

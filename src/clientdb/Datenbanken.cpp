@@ -354,6 +354,9 @@ void Datenbanken::OpenSVDB()
         showFileFailure(fileName, "erzeugt", SVDB->errorMessage());
         return;
     }
+    // One transaction: the table and its records land together, with one write to disk.
+    platform::Transaction tx(*SVDB);
     SozVers::CreateTableSV();
     SozVers::AddDefaultSV();
+    tx.commit();
 }

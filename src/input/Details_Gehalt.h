@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Window of the tax and insurance details; exists hidden from start-up, and closing it
 // only hides it. Reached through Details_Gehalt(), which creates it on first use.
 #include <QWidget>
@@ -19,4 +20,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-class Details_Gehalt* Details_Gehalt();
+ZELV_ACCESSOR(Details_Gehalt)

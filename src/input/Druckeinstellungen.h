@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Print settings: one "Ja"/"Nein" popup per result page, each stored at once in the page's
 // leave-out flag (Variablen.Rewe_<page>_01: 0 in the run, 1 left out). The window
 // Druckeinstellungen holds the container as tDruein; it is reached through
@@ -62,9 +63,4 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-// The accessor shares the class's name by design; outside code names the type as
-// `class Druckeinstellungen`.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-class Druckeinstellungen* Druckeinstellungen();
-#pragma GCC diagnostic pop
+ZELV_ACCESSOR(Druckeinstellungen)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Window of the payment plan; exists hidden from start-up and is made afresh after every
 // close. Reached through Einzahlungen(), which creates it on first use.
 #include <QDialog>
@@ -29,7 +30,7 @@ private:
     bool discarded = false;
 };
 
-class Einzahlungen* Einzahlungen();
+ZELV_ACCESSOR(Einzahlungen)
 
 // The models tab's "Individuelle Vorgabe der Einzahlungen": asks for a contribution first,
 // sizes the pane to the observation period and shows the plan modally.

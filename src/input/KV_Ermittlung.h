@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Estimator of the deductible basic share of a private health-insurance premium; a modal
 // window reached through KV_Ermittlung(), created hidden on first use.
 #include <QDialog>
@@ -15,4 +16,4 @@ public:
     Form::Registry controls;
 };
 
-class KV_Ermittlung* KV_Ermittlung();
+ZELV_ACCESSOR(KV_Ermittlung)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // The memo prompt shown before an offer is saved, and the protocol both save buttons
 // (tEinkommen and tModelle) share.
 #include <QDialog>
@@ -13,7 +14,7 @@ public:
     Form::Registry controls;
 };
 
-class Merkerabfrage* Merkerabfrage();
+ZELV_ACCESSOR(Merkerabfrage)
 
 // Asks for the memo, then saves through MainWindow::KundenDatenSichern; confirms with
 // "Das Angebot wurde gespeichert." and returns true only when the offer was stored.

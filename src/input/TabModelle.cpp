@@ -31,7 +31,7 @@
 #include "state/Globale_Funktionen.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 #include "state/Variablen.h"
 
 namespace {
@@ -610,7 +610,7 @@ void TabModelle::runTariffCalculation()
     if (isProvider(u"Brenhall"))
         Tarife::TarifberechnungBrenhall(QStringLiteral("intern"));
     else if (isProvider(u"Korbelia"))
-        Tarife::TarifberechnungKorbelia();
+        Tarife::TarifberechnungKorbelia(ZelvBASIS::Pot_Beitrag, ZelvBASIS::Dyn_BeitragErst);
 }
 
 void TabModelle::Comb_erbrMRmZ_01_Change()

@@ -1,18 +1,26 @@
 #pragma once
+#include "controls/Accessor.h"
 // The program's main window. The single instance is reached with MainWindow(), which
 // creates it on first use; since that function shares the class's name, outside code
 // names the type as `class MainWindow`.
 #include <QColor>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "controls/Form.h"
 
+class QMenuBar;
 class QTabBar;
 class Datenbanken;
+class RectControl;
 class TabPerson;
 class TabEinkommen;
 class TabModelle;
+class QPushButton;
+namespace platform {
+struct StartEnvironment;
+}
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -25,9 +33,18 @@ public:
     TabPerson* tPerson;
     TabEinkommen* tEinkommen;
     TabModelle* tModelle;
+    QWidget *Logo, *Canvas3, *Canvas2;
+    RectControl *Rectangle1, *Rectangle2, *Rectangle3, *Rectangle4, *Rectangle7, *Rectangle8;
+    QPushButton* PushButton1;
+    QMenuBar* menuBar;
 
     // kd.db and sv.db for the program's lifetime.
     std::unique_ptr<Datenbanken> db;
+
+    // The open sequence: data folder, suite mode, databases, the first pension
+    // contribution, backups. False when the start was abandoned (after its message; the
+    // window is then closed and Variablen.AnwendungsStartFehler set).
+    bool Oeffnen(const platform::StartEnvironment& env);
 
     // Recalculation of what the shown tab needs, and its redisplay.
     void Aktualisieren();
@@ -40,20 +57,54 @@ public:
     // The yearly statutory pension contribution of client (1) or spouse (2) into its field,
     // Rewe_ and Vore_; an "individuell" kind keeps the amount the adviser typed.
     void applyPensionContribution(int person);
+    // True when the federal state chosen in tPerson is an eastern one.
+    bool OstDeutschland() const;
     void Ehepartner(bool verheiratet);
     void AnsichtModelle();
     void Tarifergebnisse_löschen();
-    // True when an input differs from the snapshot of the last load.
+    void Tarifergebnisse_zeigen(qint32 zeile, qint32 option);
+    // True when an input differs from the snapshot of the last load (also in Variablen.Baend).
     bool Aenderung();
+    // The close question; true keeps the window open.
+    bool Event_CancelClose();
+
+    // Help texts of the "?" buttons.
+    void Hilfe_SpitzSteuerSatz();
+    void Hilfe_Kinderlos();
+    void Hilfe_Buerger();
+    void Hilfe_SonstigeVorsAuf();
 
     // Writes the current client and offer into kd.db; true only when the row was stored.
     bool KundenDatenSichern();
     // Fills every input from row `rowId` of table Kunden; true when the row was loaded.
     bool KundeLaden(qint32 rowId);
+
+    // The program description from the resources into the print folder, then the viewer.
+    void PushButton1_Action();
+    // Empty operations other windows may call.
+    void Recalc() {}
+    void CheckConditions() {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildForm();
+    void showPage(int index);
+    void TabPanel1_Change(int index);
+    void paintLogo();
+    void installFormChoicesProvider();
+    // The two halves of the recalculation by the page shown.
+    void incomeRun();
+    void modelsRun();
+    void kvpvNote();
+
+    // Per page of TabPanel1, the window's own controls shown only with it.
+    std::vector<std::vector<QWidget*>> pages;
 };
 
-// The accessor shares the class's name by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-class MainWindow* MainWindow();
-#pragma GCC diagnostic pop
+ZELV_ACCESSOR(MainWindow)

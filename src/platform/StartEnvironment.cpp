@@ -25,6 +25,8 @@ StartEnvironment currentStartEnvironment()
     env.userName = qEnvironmentVariable("USER");
     env.appDataFolder = DataFolder::applicationDataFolder();
     env.programFolder = QCoreApplication::applicationDirPath();
+    env.networkMode = qEnvironmentVariable("ZELV_NETZWERK") == QLatin1String("1");
+    env.productProvider = qEnvironmentVariable("ZELV_PRODUKTGEBER");
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (QScreen* s = app->primaryScreen())
             env.screen = s->availableGeometry();

@@ -14,6 +14,10 @@ struct StartEnvironment {
     QString appDataFolder;     // the user's application-data folder (ZELV_DATA_HOME replaces it)
     QString programFolder;     // the folder of the executable
     QRect screen;              // available rectangle of the primary screen
+    // The edition's settings: network mode of the data path and the product provider
+    // (ZELV_NETZWERK=1 and ZELV_PRODUKTGEBER in the environment).
+    bool networkMode = false;
+    QString productProvider;
 };
 
 // The real machine's values (screen from the primary screen, when there is one); a test

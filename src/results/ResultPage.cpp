@@ -18,7 +18,7 @@
 #include "platform/ModuleState.h"
 #include "results/PageShapes.h"
 #include "social/ResourcenModule.h"
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 
 namespace {
 using Form::Kind;

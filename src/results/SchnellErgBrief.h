@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "00": the covering letter.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgBrief* SchnellErgBrief();
+ZELV_ACCESSOR(SchnellErgBrief)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "05": the model Dynamik.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgDynamik* SchnellErgDynamik();
+ZELV_ACCESSOR(SchnellErgDynamik)

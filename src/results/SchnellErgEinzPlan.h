@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "08": the payment plan, years 1 to 25.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgEinzPlan* SchnellErgEinzPlan();
+ZELV_ACCESSOR(SchnellErgEinzPlan)

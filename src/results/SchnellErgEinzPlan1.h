@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "09": the payment plan, years 26 to 50.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgEinzPlan1* SchnellErgEinzPlan1();
+ZELV_ACCESSOR(SchnellErgEinzPlan1)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result window of the stand-alone graphic tariff result, outside the run.
 #include "results/ResultPage.h"
 
@@ -11,4 +12,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgGrafAkt* SchnellErgGrafAkt();
+ZELV_ACCESSOR(SchnellErgGrafAkt)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "11": the graphic tariff result.
 #include "results/ResultPage.h"
 
@@ -11,4 +12,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgGrafik* SchnellErgGrafik();
+ZELV_ACCESSOR(SchnellErgGrafik)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "01": the summary of the inputs.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgIhreDaten* SchnellErgIhreDaten();
+ZELV_ACCESSOR(SchnellErgIhreDaten)

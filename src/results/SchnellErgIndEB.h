@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "07": the model Individuell with a single premium.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgIndEB* SchnellErgIndEB();
+ZELV_ACCESSOR(SchnellErgIndEB)

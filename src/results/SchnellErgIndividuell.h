@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "06": the model Individuell.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgIndividuell* SchnellErgIndividuell();
+ZELV_ACCESSOR(SchnellErgIndividuell)

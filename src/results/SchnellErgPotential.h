@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "04": the model Potential.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgPotential* SchnellErgPotential();
+ZELV_ACCESSOR(SchnellErgPotential)

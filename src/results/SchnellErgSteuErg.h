@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "02": the current-year tax.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgSteuErg* SchnellErgSteuErg();
+ZELV_ACCESSOR(SchnellErgSteuErg)

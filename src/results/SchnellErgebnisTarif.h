@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Result page "10": the tariff result overview.
 #include "results/ResultPage.h"
 
@@ -9,4 +10,4 @@ public:
 };
 
 // The single instance, made hidden when none exists.
-class SchnellErgebnisTarif* SchnellErgebnisTarif();
+ZELV_ACCESSOR(SchnellErgebnisTarif)

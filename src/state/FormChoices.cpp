@@ -52,10 +52,10 @@ FormChoicesFesthalten::~FormChoicesFesthalten()
 
 bool OstDeutschland(const QString& bundesland)
 {
-    static const QStringList east = {QStringLiteral("Brandenburg"), QStringLiteral("Mecklenburg-Vorpommern"),
-                                     QStringLiteral("Sachsen"), QStringLiteral("Sachsen-Anhalt"),
-                                     QStringLiteral("Thüringen")};
-    return east.contains(bundesland);
+    static const QStringList east = {QStringLiteral("Berlin (Ost)"), QStringLiteral("Brandenburg"),
+                                     QStringLiteral("Mecklenburg-Vorpommern"), QStringLiteral("Sachsen"),
+                                     QStringLiteral("Sachsen-Anhalt"), QStringLiteral("Thüringen")};
+    return east.contains(bundesland, Qt::CaseInsensitive);
 }
 
 bool OstDeutschland()

@@ -59,7 +59,8 @@ public:
     FormChoicesFesthalten& operator=(const FormChoicesFesthalten&) = delete;
 };
 
-// True for the eastern federal states (Berlin counts as western).
+// True for the eastern federal states, letter case ignored ("Berlin" counts as western,
+// "Berlin (Ost)" as eastern).
 bool OstDeutschland(const QString& bundesland);
 // The same for the state currently chosen in Comb_BLand_01 (from the held reading, if any).
 bool OstDeutschland();

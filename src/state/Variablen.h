@@ -70,6 +70,8 @@ struct VariablenState {
     bool Star_BasPot_01 = false, Star_BasDyn_01 = false;
     double Star_BasisRG_01 = 0;
     qint32 Star_SozPfl_01 = 0, Star_SozPflG_01 = 0, Star_ArtKVG_01 = 0, Star_BRueck_01 = 0;
+    // The payment plan's extra payments as loaded, rows 1..50 (index 0 unused).
+    std::array<double, 51> Star_EBtg{};
 
     // Flags and guards.
     qint32 Start = 0;   // 1 while code fills controls or recalculates: input handlers return at once

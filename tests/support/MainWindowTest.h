@@ -2,6 +2,7 @@
 // Builds the real main window offscreen in a fresh program (temporary data folder,
 // recorded messages, fixed today) and lets a test script modal windows and the viewer.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Launcher.h"
 #include "platform/ModalRunner_gui.h"
+#include "platform/StartEnvironment.h"
 #include "support/ZelvTest.h"
 
 class MainWindowTest : public ZelvTest {
@@ -27,6 +29,21 @@ protected:
     }
 
     class MainWindow* window() { return MainWindow(); }
+
+    // A machine with the temporary folder as its application-data folder and a screen of
+    // 1280 x 1024 pixels.
+    platform::StartEnvironment startEnvironment() const
+    {
+        platform::StartEnvironment env;
+        env.appDataFolder = tempDir.path();
+        env.programFolder = tempDir.path() + QStringLiteral("/programm");
+        env.userName = QStringLiteral("berater");
+        env.screen = QRect(0, 0, 1280, 1024);
+        return env;
+    }
+
+    // The program's open sequence on that machine: databases, the last client, backups.
+    bool startUp() { return window()->Oeffnen(startEnvironment()); }
 
     // Writes build/screenshots/<name>.png.
     static void saveScreenshot(QWidget* w, const QString& name)

@@ -1,0 +1,111 @@
+// Start-up to the shown main window, and the recalculation on the models tab.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include "clientdb/KundenSchema.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Database.h"
+#include "platform/Messages.h"
+#include "platform/ModuleState.h"
+#include "platform/StartEnvironment.h"
+#include "state/Variablen.h"
+
+namespace {
+
+platform::StartEnvironment machine(const QString& folder)
+{
+    platform::StartEnvironment env;
+    env.appDataFolder = folder;
+    env.programFolder = folder + QStringLiteral("/programm");
+    env.screen = QRect(0, 0, 1280, 1024);
+    return env;
+}
+
+QString dataFolder(const QString& base) { return base + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"); }
+
+// A kd.db with the two standard rows and `offers` saved offers, made once.
+QString clientDatabaseWithOffers(const QTemporaryDir& dir, int offers)
+{
+    const QString path = dir.path() + QStringLiteral("/kd.db");
+    platform::Database db;
+    db.open(path);
+    db.exec(clientdb::createTableKundenSql());
+    const QDateTime now(QDate(2026, 12, 17), QTime(10, 0));
+    db.begin();
+    platform::Statement insert = db.prepare(clientdb::insertKundenSql());
+    for (int i = 1; i <= offers + 2; ++i) {
+        clientdb::KundenRow row = clientdb::standardRow(now, i);
+        row[clientdb::KundenColumnIndex(QStringLiteral("Vorname"))] = QStringLiteral("Kunde %1").arg(i);
+        insert.reset();
+        insert.bindAll(row);
+        insert.run();
+    }
+    db.commit();
+    return path;
+}
+
+void startUp(benchmark::State& state, int offers)
+{
+    QTemporaryDir prepared;
+    const QString database = offers > 0 ? clientDatabaseWithOffers(prepared, offers) : QString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::resetAllModuleState();
+        platform::Messages::installRecorder();
+        QTemporaryDir dir;
+        if (!database.isEmpty()) {
+            QDir().mkpath(dataFolder(dir.path()));
+            QFile::copy(database, dataFolder(dir.path()) + QStringLiteral("/kd.db"));
+        }
+        state.ResumeTiming();
+
+        class MainWindow* w = MainWindow();
+        w->Oeffnen(machine(dir.path()));
+        w->show();
+
+        state.PauseTiming();
+        platform::resetAllModuleState();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+static void BM_StartUpNewDataFolder(benchmark::State& state) { startUp(state, 0); }
+BENCHMARK(BM_StartUpNewDataFolder)->Unit(benchmark::kMillisecond);
+
+static void BM_StartUpWith1000Offers(benchmark::State& state) { startUp(state, 1000); }
+BENCHMARK(BM_StartUpWith1000Offers)->Unit(benchmark::kMillisecond);
+
+// A started program showing the models tab; every run asks for the recalculation,
+// with the computed flags cleared first when `afterChange`.
+static void aktualisierenOnModelsTab(benchmark::State& state, bool afterChange)
+{
+    platform::resetAllModuleState();
+    platform::Messages::installRecorder();
+    QTemporaryDir dir;
+    class MainWindow* w = MainWindow();
+    w->Oeffnen(machine(dir.path()));
+    w->TabPanel1->setCurrentIndex(2);
+    for (auto _ : state) {
+        if (afterChange) {
+            Variablen.EinkommenBerechnet = false;
+            Variablen.MorvikBerechnet = false;
+        }
+        w->Aktualisieren();
+        benchmark::DoNotOptimize(Variablen.MorvikBerechnet);
+    }
+    platform::resetAllModuleState();
+}
+
+// The models tab shown again without an input change: the results are redisplayed.
+static void BM_AktualisierenModelsTab(benchmark::State& state) { aktualisierenOnModelsTab(state, false); }
+BENCHMARK(BM_AktualisierenModelsTab)->Unit(benchmark::kMicrosecond);
+
+// The models tab after an input change: the current year and the three models anew.
+static void BM_AktualisierenModelsTabAfterChange(benchmark::State& state) { aktualisierenOnModelsTab(state, true); }
+BENCHMARK(BM_AktualisierenModelsTabAfterChange)->Unit(benchmark::kMicrosecond);
