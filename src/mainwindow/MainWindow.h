@@ -50,6 +50,12 @@ public:
     bool KundenDatenSichern();
     // Fills every input from row `rowId` of table Kunden; true when the row was loaded.
     bool KundeLaden(qint32 rowId);
+
+    // The help texts of the "?" buttons, one message box each.
+    void Hilfe_SpitzSteuerSatz();
+    void Hilfe_Buerger();
+    void Hilfe_Kinderlos();
+    void Hilfe_SonstigeVorsAuf();
 };
 
 class MainWindow* MainWindow();
