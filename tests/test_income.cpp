@@ -1,5 +1,6 @@
 // The income tab, the tax details and the health-insurance estimator, driven through
 // their handlers on the real windows.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -501,6 +502,28 @@ TEST_F(IncomeTest, ClosingTheDetailsOnlyHidesThem)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(Details_Gehalt(), w);
     EXPECT_FALSE(w->Event_CancelClose(true));
+}
+
+TEST_F(IncomeTest, DetailsWindowPlacement)
+{
+    EXPECT_EQ(Details_Gehalt::placement(QRect(0, 0, 1039, 768), QPoint(30, 40)), QPoint(0, 40));
+    EXPECT_EQ(Details_Gehalt::placement(QRect(0, 0, 1040, 768), QPoint(30, 40)), QPoint(8, 24));
+    EXPECT_EQ(Details_Gehalt::placement(QRect(100, 0, 1280, 1024), QPoint(30, 40)), QPoint(228, 152));
+}
+
+// Closing with an amount still being typed takes the amount over before hiding.
+TEST_F(IncomeTest, ClosingTakesOverAHalfTypedAmount)
+{
+    class Details_Gehalt* w = Details_Gehalt();
+    w->show();
+    QApplication::setActiveWindow(w);
+    steuer->boxe_SonstEK_01->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(steuer->boxe_SonstEK_01->hasFocus());
+    steuer->boxe_SonstEK_01->setText(QStringLiteral("2500"));
+    steuer->Comm_Zurück_03->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_SonstEK_01, 2500);
+    EXPECT_EQ(steuer->boxe_SonstEK_01->text(), QStringLiteral("2.500,00"));
 }
 
 // --- Estimator --------------------------------------------------------------------------

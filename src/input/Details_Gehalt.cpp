@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include "controls/RectControl.h"
 #include "input/TabSteuer.h"
 #include "platform/ModuleState.h"
+#include "platform/StartEnvironment.h"
+#include "state/Util_gui.h"
 
 namespace {
 QPointer<class Details_Gehalt> instance;
@@ -18,14 +18,14 @@ const platform::StateResetRegistrar resetInstance([] { delete instance.data(); }
 constexpr int Width = 1024;
 constexpr int Height = 720;
 
-// Left edge 0 on a narrow screen (top left as placed), else centred on it.
-QPoint placement(const QRect& screen, const QPoint& current)
+}  // namespace
+
+QPoint Details_Gehalt::placement(const QRect& screen, const QPoint& current)
 {
     if (screen.width() < 1040)
         return {0, current.y()};
     return {screen.left() + (screen.width() - Width) / 2, screen.top() + (screen.height() - Height) / 2};
 }
-}  // namespace
 
 Details_Gehalt::Details_Gehalt(QWidget* parent) : QDialog(parent)
 {
@@ -41,7 +41,7 @@ Details_Gehalt::Details_Gehalt(QWidget* parent) : QDialog(parent)
     Rectangle1 = new RectControl(this);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
     Rectangle1->setGeometry(0, 0, Width, Height);
-    Rectangle1->FillColor = QColor(0x09, 0x4D, 0x2B);
+    Util::SetColor(Rectangle1, QColor(0x09, 0x4D, 0x2B));  // no border of its own
     controls.add(Rectangle1);
     tSteuer = new TabSteuer(this);
     tSteuer->setObjectName(QStringLiteral("tSteuer"));
@@ -56,8 +56,9 @@ void Details_Gehalt::Event_Open()
     // The text sizes come from the main window's start-up, which runs Util::FixControls on
     // tSteuer; asking for the main window here could build it a second time while it is
     // still being built.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(placement(screen->geometry(), pos()));
+    const QRect screen = platform::currentStartEnvironment().screen;
+    if (screen.isValid())
+        move(placement(screen, pos()));
 }
 
 bool Details_Gehalt::Event_CancelClose(bool appQuitting)

@@ -22,6 +22,10 @@ public:
     // The content takes its colours from TabSteuer::SetColors; the window has none.
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
 
+    // Where the window goes on a screen: left edge 0 (top kept) on one narrower than 1040
+    // pixels, else centred.
+    static QPoint placement(const QRect& screen, const QPoint& current);
+
     // Escape closes like the close box: the window hides.
     void reject() override;
 
