@@ -471,6 +471,29 @@ TEST_F(IncomeTest, AktZveWritesTheTopRateToBothTabs)
     EXPECT_EQ(steuer->boxa_SpSt_01->Text, rate);
 }
 
+TEST_F(IncomeTest, AktZveWithoutContractStartGivesZero)
+{
+    Variablen.Rewe_VersBeg_01 = QDate();
+    EXPECT_DOUBLE_EQ(steuer->AktZVE(), 0);
+}
+
+TEST_F(IncomeTest, TabOrderFollowsTheForm)
+{
+    const QStringList wanted = {
+        "boxe_JBrutto_01", "Comb_StandBer_01", "boxe_GRV_01", "boxe_BasisBtg_01", "boxe_VWerk_01",
+        "boxe_JBruttoG_01", "boxe_GRVG_01", "boxe_BasisBtgG_01", "boxe_VWerkG_01", "Comb_bestMBVers_01",
+        "Comm_KindEZ_01", "boxe_SpSteuer_01", "Comm_Zurück_02", "Comm_Beenden_011", "Comm_Beenden_02",
+        "Comm_Weiter_02", "Comm_GHDet_01"};
+    QStringList chain;
+    QWidget* w = tab->boxe_JBrutto_01;
+    do {
+        if (wanted.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != tab->boxe_JBrutto_01);
+    EXPECT_EQ(chain, wanted);
+}
+
 TEST_F(IncomeTest, WorkExpensesBelowTheLumpSumCountAsTheLumpSum)
 {
     ZelvBASIS::D_PauschWerb = 1000;
