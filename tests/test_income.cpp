@@ -83,62 +83,43 @@ TEST_F(IncomeTest, SingleIncomeBelowThresholdIsRaisedWithOneMessage)
     EXPECT_EQ(Variablen.Vore_JBrutto_01, QStringLiteral("8.006,00"));
 }
 
-TEST_F(IncomeTest, ThresholdTable)
+TEST_F(IncomeTest, GrossIncomeTable)
 {
     struct Case {
+        bool spouse;      // the spouse's field, else the client's
         qint32 veranl;
-        double spouse;
+        double other;     // the other person's stored income
+        int contractYear;
         QString typed;
         QString shown;
         QStringList texts;
     };
     const QString splitting = QStringLiteral(
         "Bei einem Einkommen unter 16.011,00 EUR können keine Steuervorteile über die Basisrente erzielt werden!");
+    const QString minimumSpouse = QStringLiteral("Einkommen unter 400,01 EUR können nicht vorgegeben werden.");
     const Case cases[] = {
-        {2, 0, QStringLiteral("10000"), QStringLiteral("16.011,00"), {splitting}},
-        {1, 0, QStringLiteral("8006"), QStringLiteral("8.006,00"), {}},        // exactly the threshold
-        {2, 6011, QStringLiteral("10000"), QStringLiteral("10.000,00"), {}},   // the sum reaches it
-        {2, 20000, QStringLiteral("1000"), QStringLiteral("5.400,12"), {minimumClient}},
+        {false, 2, 0, 2012, "10000", "16.011,00", {splitting}},
+        {false, 1, 0, 2027, "8006", "8.006,00", {}},           // exactly the threshold
+        {false, 2, 6011, 2027, "10000", "10.000,00", {}},      // the sum reaches it
+        {false, 2, 20000, 2027, "1000", "5.400,12", {minimumClient}},
+        {false, 2, 20000, 2012, "1000", "1.000,00", {}},       // no minimum before 2013
+        {false, 1, 0, 2027, "300", "8.006,00", {thresholdSingle, thresholdSingle, minimumClient}},
+        {true, 2, 50000, 2010, "100", "400,01", {minimumSpouse}},  // every contract year
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE((c.typed + QStringLiteral(" ") + QString::number(c.contractYear)).toStdString());
         messages->entries.clear();
+        NumberEditField* field = c.spouse ? tab->boxe_JBruttoG_01 : tab->boxe_JBrutto_01;
         Variablen.Rewe_Veranl_01 = c.veranl;
-        Variablen.Rewe_JBruttoG_01 = c.spouse;
+        (c.spouse ? Variablen.Rewe_JBrutto_01 : Variablen.Rewe_JBruttoG_01) = c.other;
+        Variablen.Rewe_VersBeg_01 = QDate(c.contractYear, 1, 1);
         Variablen.Vore_JBrutto_01.clear();
-        enter(tab->boxe_JBrutto_01, c.typed);
-        EXPECT_EQ(tab->boxe_JBrutto_01->text(), c.shown);
+        Variablen.Vore_JBruttoG_01.clear();
+        enter(field, c.typed);
+        EXPECT_EQ(field->text(), c.shown);
         EXPECT_EQ(messageTexts(), c.texts);
+        EXPECT_DOUBLE_EQ(c.spouse ? Variablen.Rewe_JBruttoG_01 : Variablen.Rewe_JBrutto_01, Util::AusleseC(c.shown));
     }
-}
-
-TEST_F(IncomeTest, ClientMinimumOnlyForContractsFrom2013)
-{
-    Variablen.Rewe_Veranl_01 = 2;
-    Variablen.Rewe_JBruttoG_01 = 20000;
-    Variablen.Rewe_VersBeg_01 = QDate(2012, 12, 1);
-    enter(tab->boxe_JBrutto_01, QStringLiteral("1000"));
-    EXPECT_EQ(tab->boxe_JBrutto_01->text(), QStringLiteral("1.000,00"));
-    EXPECT_TRUE(messageTexts().isEmpty());
-    EXPECT_DOUBLE_EQ(Variablen.Rewe_JBrutto_01, 1000);
-}
-
-TEST_F(IncomeTest, TinyIncomeFrom2013EndsAtThresholdAfterMinimum)
-{
-    enter(tab->boxe_JBrutto_01, QStringLiteral("300"));
-    EXPECT_EQ(tab->boxe_JBrutto_01->text(), QStringLiteral("8.006,00"));
-    EXPECT_EQ(messageTexts(), (QStringList{thresholdSingle, thresholdSingle, minimumClient}));
-}
-
-TEST_F(IncomeTest, SpouseMinimumHoldsForEveryContractYear)
-{
-    Variablen.Rewe_Veranl_01 = 2;
-    Variablen.Rewe_JBrutto_01 = 50000;
-    Variablen.Rewe_VersBeg_01 = QDate(2010, 1, 1);
-    enter(tab->boxe_JBruttoG_01, QStringLiteral("100"));
-    EXPECT_EQ(tab->boxe_JBruttoG_01->text(), QStringLiteral("400,01"));
-    EXPECT_DOUBLE_EQ(Variablen.Rewe_JBruttoG_01, 400.01);
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Einkommen unter 400,01 EUR können nicht vorgegeben werden.")});
 }
 
 TEST_F(IncomeTest, NothingHappensWhileStartIsHeld)

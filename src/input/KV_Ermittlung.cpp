@@ -131,7 +131,8 @@ void KV_Ermittlung::UpdateNow()
         controls.find(QString::fromUtf8(b.unit))->setVisible(split);
         controls.find(QString::fromUtf8(b.choice))->setVisible(!split);
     }
-    SetColors(Reg.co1, Reg.co2, Reg.co3);
+    if (Reg.co1.isValid())  // no scheme before the first client record is loaded
+        SetColors(Reg.co1, Reg.co2, Reg.co3);
 }
 
 void KV_Ermittlung::SetColors(const QColor& c1, const QColor& c2, const QColor&)
