@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "controls/CheckboxControl.h"
 #include "controls/ControlsState.h"
@@ -458,6 +459,19 @@ TEST_F(IncomeTest, AktZveWithoutContractStartGivesZero)
     EXPECT_DOUBLE_EQ(steuer->AktZVE(), 0);
 }
 
+// The names of `wanted` in the order the focus chain from `first` meets them.
+static QStringList focusChain(QWidget* first, const QStringList& wanted)
+{
+    QStringList chain;
+    QWidget* w = first;
+    do {
+        if (wanted.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return chain;
+}
+
 TEST_F(IncomeTest, TabOrderFollowsTheForm)
 {
     const QStringList wanted = {
@@ -465,14 +479,30 @@ TEST_F(IncomeTest, TabOrderFollowsTheForm)
         "boxe_JBruttoG_01", "boxe_GRVG_01", "boxe_BasisBtgG_01", "boxe_VWerkG_01", "Comb_bestMBVers_01",
         "Comm_KindEZ_01", "boxe_SpSteuer_01", "Comm_Zurück_02", "Comm_Beenden_011", "Comm_Beenden_02",
         "Comm_Weiter_02", "Comm_GHDet_01"};
-    QStringList chain;
-    QWidget* w = tab->boxe_JBrutto_01;
-    do {
-        if (wanted.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != tab->boxe_JBrutto_01);
-    EXPECT_EQ(chain, wanted);
+    EXPECT_EQ(focusChain(tab->boxe_JBrutto_01, wanted), wanted);
+}
+
+TEST_F(IncomeTest, TaxDetailsTabOrder)
+{
+    const QStringList wanted = {
+        "Comb_KiStpfl_01", "Comb_Sozpfl_01", "Comb_SozpflG_01", "Comb_ArtGRVG_01", "boxe_KVSatzG_01",
+        "Comb_ArtKVG_01", "boxe_KVZProG_01", "Comb_ArtGRV_01", "boxe_KVSatz_01", "boxe_RVLVKap_01",
+        "boxe_BtgBU_01", "Comb_ArtKV_01", "boxe_KVPVBtrG_01", "boxe_AGZUKVPV_01", "Comm_KindEZ_0111",
+        "boxe_KVPVBasis_01", "Comb_Kindfrei_01", "Comm_KindEZ_011", "boxe_StbAV_01", "boxe_SVbAV_01",
+        "Comb_ArtVorsA_01", "Comm_KindEZ_01111", "boxe_SonsVors_01", "boxe_Werbkost_01", "boxe_SonstEK_01",
+        "Comm_KindEZ_01", "boxe_Hinzu_01", "boxe_Freib_01", "boxe_ZVE_01", "boxe_KVZPro_01", "Comm_Zurück_03",
+        "Comm_Details_01"};
+    EXPECT_EQ(focusChain(steuer->Comb_KiStpfl_01, wanted), wanted);
+}
+
+TEST_F(IncomeTest, NavigationButtonsOnlySwitchTheTab)
+{
+    tab->Comm_Weiter_02->click();
+    EXPECT_EQ(window()->TabPanel1->currentIndex(), 2);
+    tab->Comm_Zurück_02->click();
+    EXPECT_EQ(window()->TabPanel1->currentIndex(), 0);
+    EXPECT_FALSE(Variablen.EinkommenBerechnet);
+    EXPECT_TRUE(Variablen.Vore_JBrutto_01.isEmpty());
 }
 
 TEST_F(IncomeTest, WorkExpensesBelowTheLumpSumCountAsTheLumpSum)
