@@ -46,16 +46,16 @@ public:
     // True when an input differs from the snapshot of the last load.
     bool Aenderung();
 
+    // Help texts of the "?" buttons.
+    void Hilfe_SpitzSteuerSatz();
+    void Hilfe_Kinderlos();
+    void Hilfe_Buerger();
+    void Hilfe_SonstigeVorsAuf();
+
     // Writes the current client and offer into kd.db; true only when the row was stored.
     bool KundenDatenSichern();
     // Fills every input from row `rowId` of table Kunden; true when the row was loaded.
     bool KundeLaden(qint32 rowId);
-
-    // The help texts of the "?" buttons, one message box each.
-    void Hilfe_SpitzSteuerSatz();
-    void Hilfe_Buerger();
-    void Hilfe_Kinderlos();
-    void Hilfe_SonstigeVorsAuf();
 };
 
 class MainWindow* MainWindow();
