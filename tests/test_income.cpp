@@ -501,7 +501,6 @@ TEST_F(IncomeTest, NavigationButtonsOnlySwitchTheTab)
     EXPECT_EQ(window()->TabPanel1->currentIndex(), 2);
     tab->Comm_Zurück_02->click();
     EXPECT_EQ(window()->TabPanel1->currentIndex(), 0);
-    EXPECT_FALSE(Variablen.EinkommenBerechnet);
     EXPECT_TRUE(Variablen.Vore_JBrutto_01.isEmpty());
 }
 

@@ -43,8 +43,11 @@ public:
     void Ehepartner(bool verheiratet);
     void AnsichtModelle();
     void Tarifergebnisse_löschen();
-    // True when an input differs from the snapshot of the last load.
+    void Tarifergebnisse_zeigen(qint32 zeile, qint32 option);
+    // True when an input differs from the snapshot of the last load (also in Variablen.Baend).
     bool Aenderung();
+    // The close question; true keeps the window open.
+    bool Event_CancelClose();
 
     // Help texts of the "?" buttons.
     void Hilfe_SpitzSteuerSatz();
