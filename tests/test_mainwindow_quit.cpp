@@ -73,7 +73,8 @@ TEST_F(MainWindowQuit, CancelKeepsTheWindowOpen)
 TEST_F(MainWindowQuit, FailedSaveKeepsTheWindowOpen)
 {
     Variablen.Vore_Vorname_01 = QStringLiteral("Jemand anders");
-    window()->db->KundenDB = std::make_unique<platform::Database>();  // nothing can be written
+    Variablen.Merker2 = 2;  // replace an offer that is not stored: nothing can be written
+    Variablen.AngID = QStringLiteral("999");
     messages->scriptAnswer(QStringLiteral("Ja"));
     EXPECT_FALSE(window()->close());
     EXPECT_TRUE(window()->isVisible());

@@ -9,7 +9,7 @@
 #include "input/TabSteuer.h"
 #include "platform/ModuleState.h"
 #include "platform/StartEnvironment.h"
-#include "state/Util_gui.h"
+#include "controls/Util_gui.h"
 
 namespace {
 QPointer<class Details_Gehalt> instance;
