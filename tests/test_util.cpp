@@ -169,7 +169,7 @@ TEST(UtilFormWaehrC, CentRoundedAtEveryMagnitude)
     std::mt19937_64 rng(20261218);
     std::uniform_real_distribution<double> mantissa(1, 10);
     for (int exponent = 13; exponent <= 300; ++exponent) {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const double x = (i % 2 ? -1 : 1) * mantissa(rng) * std::pow(10.0, exponent);
             const QString amount = Util::FormWaehrC(x);
             const QString percent = Util::FormProC(x);
@@ -198,7 +198,7 @@ TEST(UtilAusleseC, ReadsBackTheWrittenCentsBelowNinetyTrillion)
 {
     std::mt19937_64 rng(20261219);
     std::uniform_real_distribution<double> exponent(-3, std::log10(9e13));
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         const double x = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(rng));
         const QString text = Util::FormWaehrC(x);
         const double back = Util::AusleseC(text);

@@ -10,7 +10,7 @@
 namespace {
 // Guards pasted and typed text alike: a "-" anywhere but first, or more digits than a
 // number holds, is refused and the text stays as it was.
-class MinusFirstValidator : public QValidator {
+class EntryValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -22,7 +22,7 @@ public:
 
 NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent)
 {
-    setValidator(new MinusFirstValidator(this));
+    setValidator(new EntryValidator(this));
 }
 
 void NumberEditField::Event_LostFocus()
