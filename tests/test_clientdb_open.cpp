@@ -156,8 +156,18 @@ TEST(VersionTest, MigratesOnlyOlderFilesAndAMissingColumn)
         {std::nullopt, "unable to open database file", std::nullopt},
         {std::nullopt, "database is locked", std::nullopt},
     };
+    const QStringList oldLayout{"Vorname", "DBVersion"};
     for (const auto& [rs, error, expected] : cases)
-        EXPECT_EQ(clientdb::versionToMigrate(rs, error), expected) << error.toStdString();
+        EXPECT_EQ(clientdb::versionToMigrate(rs, error, oldLayout), expected) << error.toStdString();
+
+    // Without row 1 the columns decide; with row 1 its version does, whatever the columns.
+    QStringList current;
+    for (const auto& c : clientdb::KundenColumns())
+        current << c.name.toUpper();
+    EXPECT_EQ(clientdb::versionToMigrate(noRows, "", current), std::nullopt);
+    EXPECT_EQ(clientdb::versionToMigrate(noRows, "", current.mid(1)), 0);
+    EXPECT_EQ(clientdb::versionToMigrate(versionRow("9"), "", current), 9);
+    EXPECT_EQ(clientdb::versionToMigrate(versionRow("10"), "", oldLayout), std::nullopt);
 }
 
 TEST_F(OpenKundenDB, ACorruptFileGivesTheDatabaseMessageAndLeavesTheInputsLive)
@@ -202,6 +212,49 @@ TEST_F(OpenKundenDB, AFileLeftWithoutStandardRowsIsFinishedLikeANewOne)
         EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10"}));
         EXPECT_EQ(loaded, std::vector<int>{1});
     }
+}
+
+// The standard rows deleted from a current file: no migration, the rows come back under
+// their ids, and the offers keep their ids and every value.
+TEST_F(OpenKundenDB, MissingStandardRowsComeBackAndTheOffersStayAsTheyAre)
+{
+    for (const char* deleted : {"1, 2", "1", "2"}) {
+        SCOPED_TRACE(deleted);
+        QFile::remove(dataPath("kd.db"));
+        createFile();
+        addOffers(2);
+        run("kd.db", {"UPDATE Kunden SET JahresBrutto = 55000000 WHERE ROWID = 3",
+                      QString("DELETE FROM Kunden WHERE ROWID IN (%1)").arg(deleted)});
+        const auto offersBefore = query("kd.db", "SELECT ROWID, * FROM Kunden WHERE ROWID > 2 ORDER BY ROWID");
+        ASSERT_EQ(offersBefore.rowCount(), 2);
+        loaded.clear();
+        openAtStart();
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+        EXPECT_FALSE(exists("kd_save_Rerorg.db")) << "a current file is not migrated";
+        EXPECT_EQ(ints("ROWID"), (std::vector<qint64>{1, 2, 3, 4}));
+        EXPECT_EQ(ints("Schlüssel"), (std::vector<qint64>{1, 2, 2, 2}));
+        EXPECT_EQ(texts("Vorname"), (std::vector<QString>{"", "", "Angebot 0", "Angebot 1"}));
+        EXPECT_EQ(ints("JahresBrutto"), (std::vector<qint64>{40000000, 40000000, 55000000, 0}));
+        const auto offersAfter = query("kd.db", "SELECT ROWID, * FROM Kunden WHERE ROWID > 2 ORDER BY ROWID");
+        EXPECT_EQ(offersAfter.rows, offersBefore.rows);
+        EXPECT_EQ(loaded, std::vector<int>{4});
+    }
+}
+
+// Start-up steps that fail stop there with one message: kd.db loads nothing, sv.db leaves
+// the built-in records in charge without a word at every lookup.
+TEST_F(OpenKundenDB, AReadOnlyFileWithAnEmptyTableStopsAtTheFirstFailure)
+{
+    run("kd.db", {"CREATE TABLE Kunden(Vorname varchar)"});
+    const QByteArray before = bytes("kd.db");
+    platform::Database::setReadOnlyForTests(true);
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: attempt to write a readonly database");
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(startWhileRecalculating.empty());
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_EQ(bytes("kd.db"), before);
 }
 
 TEST_F(OpenKundenDB, TheStartupRowQueryReportsItsFailures)
@@ -317,6 +370,38 @@ TEST_F(OpenSVDB, AFileWithoutTableIsFinishedAndACorruptOneReported)
     EXPECT_EQ(messages->texts()[0], "Die Datenbankdatei \"sv.db\" konnte nicht geöffnet werden.\nfile is not a database");
     EXPECT_EQ(SozVers::SVDB, db.SVDB.get()) << "the unconnected object stays in place";
     EXPECT_FALSE(db.SVDB->isOpen());
+}
+
+TEST_F(OpenSVDB, ATableThatCannotBeMadeGivesOneMessageAndTheBuiltInRecords)
+{
+    struct Case {
+        const char* name;
+        QStringList prepare;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"read-only empty file", {}, true},
+        {"SV is a view", {"CREATE TABLE Andere(Jahr int64)", "CREATE VIEW SV AS SELECT Jahr FROM Andere"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        QFile::remove(dataPath("sv.db"));
+        writeBytes("sv.db", {});
+        if (!c.prepare.isEmpty())
+            run("sv.db", c.prepare);
+        const QByteArray before = bytes("sv.db");
+        platform::Database::setReadOnlyForTests(c.readOnly);
+        db.OpenSVDB();
+        ASSERT_EQ(messages->entries.size(), 1u) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: ")) << messages->texts()[0].toStdString();
+        for (int year = 2014; year < 2030; ++year)
+            EXPECT_EQ(SozVers::GetSV(year, 1), SozVers::BuiltInSV(year, 1)) << year;
+        EXPECT_EQ(messages->entries.size(), 1u) << "the lookups stay silent";
+        EXPECT_EQ(bytes("sv.db"), before);
+        EXPECT_EQ(SozVers::SVDB, db.SVDB.get());
+    }
 }
 
 TEST_F(OpenSVDB, TheOwnerTakesItsHandleAlongWhenItGoes)

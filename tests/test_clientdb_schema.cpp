@@ -212,17 +212,29 @@ TEST_F(KundenSchema, StandardRowsAreEqualButForTheirKey)
     }
 }
 
-TEST_F(KundenSchema, StandardRowsWithoutATableReportEachInsertAndStillGoOn)
+TEST_F(KundenSchema, StandardRowsWithoutATableReportOnceAndStillReconnect)
 {
     ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
     platform::Database* before = db.KundenDB.get();
-    db.AddDefaultKunde();
-    ASSERT_EQ(messages->entries.size(), 2u);
-    for (const QString& t : messages->texts())
-        EXPECT_EQ(t, "Datenbankfehler: no such table: Kunden");
+    EXPECT_FALSE(db.AddDefaultKunde());
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: no such table: Kunden");
     EXPECT_NE(db.KundenDB.get(), before);
     EXPECT_TRUE(db.KundenDB->isOpen());
     EXPECT_EQ(startWhileRecalculating.size(), 1u);
+}
+
+TEST_F(KundenSchema, StandardRowsAreWrittenBothOrNeither)
+{
+    ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
+    ASSERT_TRUE(db.CreateTableKunde());
+    // A row 2 in the way makes the second insert fail: row 1 must not stay alone.
+    ASSERT_TRUE(db.KundenDB->exec("INSERT INTO Kunden (ROWID, Vorname) VALUES (2, 'Angebot')"));
+    EXPECT_FALSE(db.AddDefaultKunde());
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: UNIQUE constraint failed")) << messages->texts()[0].toStdString();
+    EXPECT_EQ(ints("ROWID"), std::vector<qint64>{2});
+    EXPECT_EQ(texts("Vorname"), std::vector<QString>{"Angebot"});
 }
 
 }  // namespace

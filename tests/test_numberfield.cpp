@@ -5,10 +5,13 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 #include "controls/ControlsState.h"
 #include "controls/NumberEditField.h"
 #include "controls/NumberEntry.h"
+#include "state/Util.h"
 #include "support/FieldWindow.h"
 
 namespace {
@@ -150,6 +153,39 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacter)
     EXPECT_EQ(field->text(), QStringLiteral("abc"));
     field->CheckNumber();
     EXPECT_EQ(field->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(NumberField, RefusesWhatItCannotShow)
+{
+    Controls.DoValidate = true;
+    enter(QStringLiteral("1234,5"));
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QSignalSpy validate(field, &NumberEditField::Validate);
+
+    // Typed: the digit that would make the number infinite is refused like a misplaced "-".
+    enter(QString(400, u'9'));
+    ASSERT_EQ(changed.size(), 1);
+    const double typed = changed[0][0].toDouble();
+    EXPECT_TRUE(std::isfinite(typed));
+    EXPECT_GT(typed, 1e300);
+    EXPECT_EQ(field->text(), Util::FormWaehrC(typed));
+    EXPECT_EQ(validate[0][0].toDouble(), typed);
+
+    // Pasted or set by code: the text goes back to the last value shown.
+    enter(QStringLiteral("77"));
+    QGuiApplication::clipboard()->setText(QString(400, u'9'));
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("77,00"));
+    field->setText(QString(400, u'9'));
+    field->CheckNumber();
+    EXPECT_EQ(field->text(), QStringLiteral("77,00"));
+    EXPECT_EQ(changed.last()[0].toDouble(), 77.0);
+    EXPECT_EQ(validate.last()[0].toDouble(), 77.0);
+    field->SetValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(field->text(), QStringLiteral("77,00"));
+    field->SetValue(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(changed.last()[0].toDouble(), 77.0);
 }
 
 TEST_F(NumberField, SetValueWritesAndAlwaysRaisesValueChanged)

@@ -85,6 +85,63 @@ TEST_F(SozVersTest, DuplicateHalfYearTakesTheFirstRow)
     EXPECT_EQ(SozVers::GetSV(2017, 1).Regelbeitrag, 6675.96);
 }
 
+TEST_F(SozVersTest, DuplicateHalfYearTakesTheFirstRowWhateverTheEnginesPath)
+{
+    openFreshSvDb();
+    SV later = SozVers::GetSV2017_1();
+    later.Regelbeitrag = 9999;
+    ASSERT_TRUE(SozVers::AddSVtoDatabase(later));
+    // An index that hands out the later row first.
+    ASSERT_TRUE(db.exec("CREATE INDEX SVNeueste ON SV(Monat, Jahr, Regelbeitrag DESC)"));
+    SozVers::ForgetLookups();
+    EXPECT_EQ(SozVers::GetSV(2017, 1), SozVers::GetSV2017_1());
+}
+
+// A row that cannot be read completely never gives zero rates: the built-in record and one
+// message a run; the intact rows still serve, and a stored 0 is a value like any other.
+TEST_F(SozVersTest, DamagedRowsFallBackWithOneMessage)
+{
+    struct Case {
+        const char* damage;
+        const char* column;
+        bool everyRow;
+    };
+    const Case cases[] = {
+        {"ALTER TABLE SV DROP COLUMN Krankenversicherungsbeitragssatz", "Krankenversicherungsbeitragssatz", true},
+        {"UPDATE SV SET Krankenversicherungsbeitragssatz = 'vierzehn' WHERE Jahr = 2017 AND Monat = 1",
+         "Krankenversicherungsbeitragssatz", false},
+        {"UPDATE SV SET \"Höchstbeitrag\" = NULL WHERE Jahr = 2017 AND Monat = 1", "Höchstbeitrag", false},
+        {"UPDATE SV SET Regelbeitrag = 6675.5 WHERE Jahr = 2017 AND Monat = 1", "Regelbeitrag", false},
+        {"UPDATE SV SET Regelbeitrag = x'00' WHERE Jahr = 2017 AND Monat = 1", "Regelbeitrag", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        db.close();
+        QFile::remove(dataPath("sv.db"));
+        messages->entries.clear();
+        openFreshSvDb();
+        ASSERT_TRUE(db.exec("UPDATE SV SET PV_Beitragszuschlag_kinderlos = 0, Regelbeitrag = 1234000 "
+                            "WHERE Jahr = 2016 AND Monat = 7"));
+        ASSERT_TRUE(db.exec(QString::fromUtf8(c.damage))) << db.errorMessage().toStdString();
+        SozVers::ForgetLookups();
+
+        EXPECT_EQ(SozVers::GetSV(2017, 1), SozVers::BuiltInSV(2017, 1));
+        EXPECT_FALSE(SozVers::GetSVfromDatabase(2017, 1).has_value());
+        for (int year = 2015; year < 2020; ++year) {
+            EXPECT_GT(SozVers::GetSV(year, 1).Krankenversicherungsbeitragssatz, 0) << year;
+            EXPECT_GT(SozVers::GetSV(year, 7).Regelbeitrag, 0) << year;
+        }
+        ASSERT_EQ(messages->entries.size(), 1u);
+        EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: ")) << messages->texts()[0].toStdString();
+        EXPECT_TRUE(messages->texts()[0].contains(QString::fromUtf8(c.column))) << messages->texts()[0].toStdString();
+        const SV intact = SozVers::GetSV(2016, 7);
+        if (!c.everyRow) {
+            EXPECT_EQ(intact.Regelbeitrag, 1234) << "an intact row is read as stored";
+            EXPECT_EQ(intact.PV_Beitragszuschlag_kinderlos, 0) << "a stored 0 stays 0";
+        }
+    }
+}
+
 TEST_F(SozVersTest, UnreadableFileReportsOnceAndFallsBack)
 {
     ASSERT_TRUE(db.open(dataPath("sv.db")));  // no table SV

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "plan/PlanResults.h"
 #include "social/SozBeitrag.h"
 #include "support/ZelvTest.h"
@@ -63,7 +65,8 @@ TEST_F(Vorsorge, EmployeeLosesTheAdvanceAmount)
 // The advance deduction never exceeds the expenses left: 1200 of premium give 1200, not 3068.
 TEST_F(Vorsorge, AdvanceDeductionIsCappedByTheExpenses)
 {
-    const VorsorgeFall f(selbstaendig(1200));
+    const VorsorgeEingaben e = selbstaendig(1200);
+    const VorsorgeFall f(e);
     EXPECT_EQ(GuenstigerVorsorge2004Original(f), 1200);
     EXPECT_EQ(VorwegAbzug2004O, 1200);
     EXPECT_EQ(GrundHoechst2004O, 0);
@@ -270,5 +273,13 @@ TEST_F(Vorsorge, PositionalFormGivesTheSameResult)
                                 e.FiktSV_2, e.SVPflichtG, e.BLand, e.PVKinder);
     EXPECT_EQ(a, b);
 }
+
+// A case refers to its inputs and its run; a temporary for either must not compile.
+static_assert(std::is_constructible_v<VorsorgeFall, const VorsorgeEingaben&>);
+static_assert(!std::is_constructible_v<VorsorgeFall, VorsorgeEingaben>);
+static_assert(std::is_constructible_v<VorsorgeFall, const VorsorgeEingaben&, const VorsorgeLauf&>);
+static_assert(!std::is_constructible_v<VorsorgeFall, VorsorgeEingaben, const VorsorgeLauf&>);
+static_assert(!std::is_constructible_v<VorsorgeFall, const VorsorgeEingaben&, VorsorgeLauf>);
+static_assert(!std::is_constructible_v<VorsorgeFall, VorsorgeEingaben, VorsorgeLauf>);
 
 }  // namespace

@@ -25,3 +25,10 @@ build_project() {
     -DZELV_WERROR="${ZELV_WERROR:-ON}" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
+
+# The same sources with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.
+SANITIZED_BUILD_DIR="${ZELV_SANITIZED_BUILD_DIR:-$ROOT/build-asan}"
+build_sanitized() {
+  cmake -S "$ROOT" -B "$SANITIZED_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELV_SANITIZE=ON >/dev/null
+  cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)" --target zelv_tests
+}

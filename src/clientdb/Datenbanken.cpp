@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
@@ -62,19 +64,41 @@ TableState tableState(Database& db, const QString& table)
 
 bool isStandardRowId(qint64 rowId) { return rowId == 1 || rowId == 2; }
 
+// A commit that fails is reported and rolled back (it may leave the transaction open).
+bool commitOrReport(platform::Transaction& tx, Database& db)
+{
+    if (tx.commit())
+        return true;
+    showDatabaseError(db.errorMessage());
+    db.rollback();
+    return false;
+}
+
 }  // namespace
 
 namespace clientdb {
 
-std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs, const QString& engineError)
+bool hasCurrentLayout(const QStringList& tableColumns)
+{
+    return std::all_of(KundenColumns().cbegin(), KundenColumns().cend(), [&](const KundenColumn& c) {
+        return tableColumns.contains(c.name, Qt::CaseInsensitive);
+    });
+}
+
+std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs, const QString& engineError,
+                                    const QStringList& tableColumns)
 {
     if (!rs) {
         if (engineError.startsWith(QLatin1String("no such column"), Qt::CaseInsensitive))
             return 0;
         return std::nullopt;
     }
-    // No row 1 counts as version 0, like an empty text or one without a leading number.
-    const QString text = rs->rowCount() > 0 ? textFromDb(rs->value(0, 0)) : QString();
+    // Without row 1 the columns tell: every current one present is the current layout (the
+    // standard rows were deleted, the offers are intact); else the oldest.
+    if (rs->rowCount() == 0)
+        return hasCurrentLayout(tableColumns) ? std::nullopt : std::optional<int>(0);
+    // An empty text or one without a leading number counts as version 0.
+    const QString text = textFromDb(rs->value(0, 0));
     const double number = Util::LeadingNumber(text);
     if (number >= currentSchemaVersion)
         return std::nullopt;
@@ -116,11 +140,13 @@ bool Datenbanken::createTable(QString& error)
     return false;
 }
 
-void Datenbanken::CreateTableKunde()
+bool Datenbanken::CreateTableKunde()
 {
     QString error;
-    if (!createTable(error))
-        showDatabaseError(error);
+    if (createTable(error))
+        return true;
+    showDatabaseError(error);
+    return false;
 }
 
 void Datenbanken::reconnectKundenDB()
@@ -130,18 +156,48 @@ void Datenbanken::reconnectKundenDB()
     KundenDB->open(kundenDateiPfad(), Database::OpenMode::Existing);
 }
 
-void Datenbanken::AddDefaultKunde()
+bool Datenbanken::addStandardRows(const std::vector<qint64>& rowIds)
 {
+    // Row 1 and row 2 are alike but for their Schlüssel, which is their row id.
     clientdb::KundenRow row = clientdb::standardRow(platform::Clock::now(), 1);
-    const QString insert = clientdb::insertKundenSql();
-    const int key = clientdb::KundenColumnIndex(QStringLiteral("Schlüssel"));
-    for (const qint64 schluessel : {1, 2}) {
-        row[key] = schluessel;
-        if (!KundenDB->exec(insert, row))
-            showDatabaseError(KundenDB->errorMessage());
+    row.prepend(QVariant());
+    const QString insert = clientdb::insertKundenSql(true);
+    const int key = clientdb::KundenColumnIndex(QStringLiteral("Schlüssel")) + 1;
+    platform::Transaction tx(*KundenDB);
+    if (!tx.active()) {
+        showDatabaseError(KundenDB->errorMessage());
+        return false;
     }
+    for (const qint64 rowId : rowIds) {
+        row[0] = rowId;
+        row[key] = rowId;
+        if (!KundenDB->exec(insert, row)) {
+            showDatabaseError(KundenDB->errorMessage());
+            return false;
+        }
+    }
+    return commitOrReport(tx, *KundenDB);
+}
+
+bool Datenbanken::AddDefaultKunde()
+{
+    const bool written = addStandardRows({1, 2});
     reconnectKundenDB();
     recalc();
+    return written;
+}
+
+bool Datenbanken::restoreStandardRows()
+{
+    const auto rs = KundenDB->select(QStringLiteral("SELECT ROWID FROM Kunden WHERE ROWID IN (1, 2) ORDER BY ROWID"));
+    if (!rs) {
+        showDatabaseError(KundenDB->errorMessage());
+        return false;
+    }
+    std::vector<qint64> missing{1, 2};
+    for (int r = 0; r < rs->rowCount(); ++r)
+        std::erase(missing, clientdb::intFromDb(rs->value(r, 0)));
+    return missing.empty() || addStandardRows(missing);
 }
 
 void Datenbanken::OpenKundenDB()
@@ -152,10 +208,10 @@ void Datenbanken::OpenKundenDB()
     const QString fileName = QFileInfo(path).fileName();
     KundenDB = std::make_unique<Database>();
 
+    // Each step needs the one before: the first failure is the one message, and nothing is loaded.
     const auto fillNewFile = [this] {
-        CreateTableKunde();
-        AddDefaultKunde();
-        StandardWerteLaden();
+        if (CreateTableKunde() && AddDefaultKunde())
+            StandardWerteLaden();
     };
 
     if (!QFileInfo::exists(path)) {
@@ -175,18 +231,23 @@ void Datenbanken::OpenKundenDB()
     // without them; nothing is saved in it yet, so it is finished like a new one.
     const TableState kunden = tableState(*KundenDB, QStringLiteral("Kunden"));
     if (kunden == TableState::Missing || kunden == TableState::Empty) {
-        if (kunden == TableState::Empty)
-            KundenDB->exec(QStringLiteral("DROP TABLE Kunden"));
+        if (kunden == TableState::Empty && !KundenDB->exec(QStringLiteral("DROP TABLE Kunden"))) {
+            showDatabaseError(KundenDB->errorMessage());
+            return;
+        }
         fillNewFile();
         return;
     }
 
     const auto version = Globale_Funktionen::RecordSetErmitteln(QStringLiteral("SELECT DBVersion from Kunden where ROWID=1"));
     const QString versionError = Globale_Funktionen::KundenDB ? Globale_Funktionen::KundenDB->errorMessage() : QString();
-    if (const auto from = clientdb::versionToMigrate(version, versionError)) {
-        if (backupBeforeMigration())
-            RestrukturKundenDB(*from);
-    }
+    const auto layout = KundenDB->select(QStringLiteral("SELECT * FROM Kunden LIMIT 0"));
+    bool current = true;
+    if (const auto from = clientdb::versionToMigrate(version, versionError, layout ? layout->columns : QStringList()))
+        current = backupBeforeMigration() && RestrukturKundenDB(*from);
+    // Standard rows that went missing come back under their ids; the offers stay as they are.
+    if (current && !restoreStandardRows())
+        return;
     KundenDatenLaden();
 }
 
@@ -283,14 +344,15 @@ bool Datenbanken::migrate(QString& error)
     return true;
 }
 
-void Datenbanken::RestrukturKundenDB(int /*version: every old layout is rebuilt column by column alike*/)
+bool Datenbanken::RestrukturKundenDB(int /*version: every old layout is rebuilt column by column alike*/)
 {
     QString error;
     if (!migrate(error)) {
         showDatabaseError(error);
-        return;
+        return false;
     }
     reconnectKundenDB();
+    return true;
 }
 
 void Datenbanken::KundenDatenLaden()
@@ -354,9 +416,12 @@ void Datenbanken::OpenSVDB()
         showFileFailure(fileName, "erzeugt", SVDB->errorMessage());
         return;
     }
-    // One transaction: the table and its records land together, with one write to disk.
+    // The table and its records are written together or not at all; the first failure is the
+    // one message, and the built-in records serve the run.
     platform::Transaction tx(*SVDB);
-    SozVers::CreateTableSV();
-    SozVers::AddDefaultSV();
-    tx.commit();
+    if (!tx.active())
+        showDatabaseError(SVDB->errorMessage());
+    else if (SozVers::CreateTableSV() && SozVers::AddDefaultSV() && commitOrReport(tx, *SVDB))
+        return;
+    SozVers::UseBuiltInRecords();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/Database.h"
 
@@ -26,13 +27,15 @@ public:
     // The main window's full recalculation and redisplay.
     std::function<void()> RecalcWork;
 
-    void CreateTableKunde();
-    void AddDefaultKunde();
+    // Each reports its own failure and answers whether it succeeded.
+    bool CreateTableKunde();
+    // Rows 1 and 2 in one transaction, then a fresh connection and a recalculation.
+    bool AddDefaultKunde();
     void OpenKundenDB();
     void KundenDatenLaden();
     void StandardWerteLaden();
     void FrageStandardWerte();
-    void RestrukturKundenDB(int version);
+    bool RestrukturKundenDB(int version);
     void OpenSVDB();
 
     // kd.db in the data folder.
@@ -43,6 +46,8 @@ private:
     bool migrate(QString& error);
     bool backupBeforeMigration();
     void reconnectKundenDB();
+    bool addStandardRows(const std::vector<qint64>& rowIds);
+    bool restoreStandardRows();
     void load(int rowId);
     void recalc();
 };
@@ -51,5 +56,10 @@ namespace clientdb {
 // The version test of kd.db: the version to migrate from, or none when nothing is to be
 // migrated. No record set migrates only when the engine said the column is missing;
 // a connection that did not open is no reason to rebuild the table.
-std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs, const QString& engineError);
+// Without row 1 the table's columns decide: the current layout needs nothing, any other
+// is migrated from version 0.
+std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs, const QString& engineError,
+                                    const QStringList& tableColumns);
+// Whether a table with these columns has every column of the current layout.
+bool hasCurrentLayout(const QStringList& tableColumns);
 }  // namespace clientdb

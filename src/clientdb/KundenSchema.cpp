@@ -239,9 +239,13 @@ QString createTableKundenSql()
     return QStringLiteral("CREATE TABLE Kunden(") + defs.join(QStringLiteral(", ")) + u')';
 }
 
-QString insertKundenSql()
+QString insertKundenSql(bool withRowId)
 {
     QStringList names, marks;
+    if (withRowId) {
+        names << QStringLiteral("ROWID");
+        marks << QStringLiteral("?");
+    }
     for (const auto& c : KundenColumns()) {
         names << quoted(c.name);
         marks << QStringLiteral("?");

@@ -42,8 +42,8 @@ int KundenColumnIndex(const QString& name);
 QString typeWord(ColumnType type);
 // "CREATE TABLE Kunden(...)" built from the column table.
 QString createTableKundenSql();
-// One insert of all 307 columns with a parameter each.
-QString insertKundenSql();
+// One insert of all 307 columns with a parameter each; withRowId puts the row id first.
+QString insertKundenSql(bool withRowId = false);
 
 // Row values in column order; QVariant() stands for NULL.
 using KundenRow = QVariantList;

@@ -1,26 +1,28 @@
 #include "controls/NumberEditField.h"
 
 #include <QValidator>
+#include <cmath>
 
 #include "controls/ControlsState.h"
 #include "controls/NumberEntry.h"
 #include "state/Util.h"
 
 namespace {
-// Guards pasted and typed text alike: a "-" anywhere but first is refused.
-class MinusFirstValidator : public QValidator {
+// Guards pasted and typed text alike: a "-" anywhere but first, or more digits than a
+// number holds, is refused and the text stays as it was.
+class EntryValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        return NumberEntry::MinusOnlyAtStart(input) ? Acceptable : Invalid;
+        return NumberEntry::Acceptable(input) ? Acceptable : Invalid;
     }
 };
 }  // namespace
 
 NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent)
 {
-    setValidator(new MinusFirstValidator(this));
+    setValidator(new EntryValidator(this));
 }
 
 void NumberEditField::Event_LostFocus()
@@ -47,7 +49,7 @@ bool NumberEditField::Event_KeyDown(char16_t code)
 
 void NumberEditField::CheckNumber()
 {
-    const double x = value();
+    const double x = showable(value());
     SetValue(x);
     if (Controls.DoValidate)
         emit Validate(x);
@@ -55,8 +57,11 @@ void NumberEditField::CheckNumber()
 
 void NumberEditField::SetValue(double x)
 {
-    setText(NumberEntry::DisplayText(x, Stellen));
-    emit ValueChanged(x);
+    lastShown = showable(x);
+    setText(NumberEntry::DisplayText(lastShown, Stellen));
+    emit ValueChanged(lastShown);
 }
+
+double NumberEditField::showable(double x) const { return std::isfinite(x) ? x : lastShown; }
 
 double NumberEditField::value() const { return Util::AusleseC(text()); }

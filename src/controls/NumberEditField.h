@@ -16,7 +16,8 @@ public:
     // Finishes an entry: rewrites the text from its value, raises ValueChanged, then
     // Validate while the entry-check gate is open.
     virtual void CheckNumber();
-    // Writes x in the display mode and raises ValueChanged with x, on every call.
+    // Writes x in the display mode and raises ValueChanged with x, on every call. A value
+    // the field cannot show (infinity, not a number) is refused: the last one shown stays.
     virtual void SetValue(double x);
     // The text read as a German number (empty gives 0).
     virtual double value() const;
@@ -24,4 +25,8 @@ public:
 signals:
     void ValueChanged(double value);
     void Validate(double value);
+
+private:
+    double showable(double x) const;
+    double lastShown = 0;
 };

@@ -1,5 +1,7 @@
 #include "controls/NumberEntry.h"
 
+#include <cmath>
+
 #include "state/Util.h"
 
 namespace NumberEntry {
@@ -16,6 +18,8 @@ KeyEffect KeyFilter(char16_t code)
 }
 
 bool MinusOnlyAtStart(const QString& text) { return text.lastIndexOf(u'-') <= 0; }
+
+bool Acceptable(const QString& text) { return MinusOnlyAtStart(text) && std::isfinite(Util::AusleseC(text)); }
 
 QString DisplayText(double value, int stellen)
 {

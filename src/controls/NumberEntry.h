@@ -14,6 +14,9 @@ KeyEffect KeyFilter(char16_t code);
 
 // A "-" is accepted only as the first character: "1000-" would read as 10.
 bool MinusOnlyAtStart(const QString& text);
+// Whether a text may stand in the field: the "-" rule above, and a value the field can
+// show (too many digits read as infinity).
+bool Acceptable(const QString& text);
 
 // The display text of a value: Util::FormWaehrC's amount text in mode 2, without its last
 // character in mode 1, without its last three in mode 0 (cut, not rounded again).

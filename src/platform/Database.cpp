@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include "platform/ModuleState.h"
+
 namespace platform {
 
 int RecordSet::columnIndex(const QString& name) const
@@ -173,6 +175,13 @@ RecordSet Statement::readAll()
     return rs;
 }
 
+namespace {
+bool openReadOnly = false;
+const StateResetRegistrar resetOpenMode([] { openReadOnly = false; });
+}  // namespace
+
+void Database::setReadOnlyForTests(bool readOnly) { openReadOnly = readOnly; }
+
 Database::~Database() { close(); }
 
 bool Database::open(const QString& path, OpenMode mode)
@@ -181,7 +190,9 @@ bool Database::open(const QString& path, OpenMode mode)
     error_.clear();
     path_ = path;
     int flags = SQLITE_OPEN_READWRITE;
-    if (mode == OpenMode::CreateIfMissing)
+    if (openReadOnly)
+        flags = SQLITE_OPEN_READONLY;
+    else if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
     const QByteArray p = path.toUtf8();
     if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {

@@ -77,6 +77,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool open(const QString& path, OpenMode mode = OpenMode::CreateIfMissing);
+    // Test seam: every later open is read-only, as for a file the user may not write
+    // (tests run as root, where file modes change nothing). Reset with the module state.
+    static void setReadOnlyForTests(bool readOnly);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }

@@ -16,6 +16,8 @@ struct LookupState {
     // After the first failed read the built-in records serve silently: one
     // recalculation makes hundreds of lookups and must not show hundreds of boxes.
     bool readFailed = false;
+    // A damaged row shows the same one message; intact rows of other half-years still serve.
+    bool reported = false;
 };
 LookupState lookups;
 
@@ -24,9 +26,16 @@ const platform::StateResetRegistrar resetSozVers([] {
     lookups = LookupState{};
 });
 
-void reportDatabaseError()
+void showDatabaseError(const QString& what) { platform::Messages::show(QStringLiteral("Datenbankfehler: ") + what); }
+
+void reportDatabaseError() { showDatabaseError(SVDB->errorMessage()); }
+
+// Lookups tell of a failure once: after it the built-in records stand in without a word.
+void reportLookupFailure(const QString& what)
 {
-    platform::Messages::show(QStringLiteral("Datenbankfehler: ") + SVDB->errorMessage());
+    if (!lookups.reported)
+        showDatabaseError(what);
+    lookups.reported = true;
 }
 
 QString columnList()
@@ -46,6 +55,8 @@ double fieldValue(const SV& sv, const SVColumn& c)
 }  // namespace
 
 void ForgetLookups() { lookups = LookupState{}; }
+
+void UseBuiltInRecords() { lookups = LookupState{SVDB, {}, true, true}; }
 
 bool CreateTableSV()
 {
@@ -81,45 +92,68 @@ bool AddSVtoDatabase(const SV& sv)
     return true;
 }
 
-void AddDefaultSV()
+bool AddDefaultSV()
 {
     for (const SV& sv : {GetSV2018_7(), GetSV2018_1(), GetSV2017_7(), GetSV2017_1(), GetSV2016_7(), GetSV2016_1(),
                          GetSV2015_7(), GetSV2015_1()})
-        AddSVtoDatabase(sv);
+        if (!AddSVtoDatabase(sv))
+            return false;
+    return true;
 }
 
 namespace {
+// The record in the first row of rs; none when a column is missing or holds anything but an
+// integer (a text, NULL, a fraction), named in damagedColumn: reading such a value as 0
+// would give zero rates.
+std::optional<SV> recordFromRow(const platform::RecordSet& rs, QString& damagedColumn)
+{
+    SV sv;
+    for (int i = 0; i < svColumnCount; ++i) {
+        const SVColumn& c = svColumns()[i];
+        const QVariant v = rs.value(0, QString::fromUtf8(c.name));
+        if (v.typeId() != QMetaType::LongLong) {
+            damagedColumn = QString::fromUtf8(c.name);
+            return std::nullopt;
+        }
+        const qint64 stored = v.toLongLong();
+        if (!c.member)
+            (qstrcmp(c.name, "Jahr") == 0 ? sv.Jahr : sv.Monat) = qint32(stored);
+        else
+            sv.*c.member = double(stored) / c.scale;
+    }
+    return sv;
+}
+
 // The remembered answer of the database for one half-year; null without a database.
 const std::optional<SV>* storedRecord(int Jahr, int Monat)
 {
     if (!SVDB)
         return nullptr;
     if (lookups.cachedFor != SVDB)
-        lookups = LookupState{SVDB, {}, false};
+        lookups = LookupState{SVDB, {}, false, false};
     if (lookups.readFailed)
         return nullptr;
     const auto key = std::make_pair(Jahr, Monat);
     if (auto hit = lookups.rows.find(key); hit != lookups.rows.end())
         return &hit->second;
 
-    auto rs = SVDB->select(QStringLiteral("SELECT * from SV where monat=? and jahr=?"), {Monat, Jahr});
+    // Of two rows for one half-year the first written counts.
+    auto rs = SVDB->select(QStringLiteral("SELECT * from SV where monat=? and jahr=? ORDER BY ROWID LIMIT 1"),
+                           {Monat, Jahr});
     if (!rs) {
         lookups.readFailed = true;
-        reportDatabaseError();
+        reportLookupFailure(SVDB->errorMessage());
         return nullptr;
     }
     std::optional<SV> found;
     if (rs->rowCount() >= 1) {
-        SV sv;
-        for (int i = 0; i < svColumnCount; ++i) {
-            const SVColumn& c = svColumns()[i];
-            const qint64 stored = rs->value(0, QString::fromUtf8(c.name)).toLongLong();
-            if (!c.member)
-                (qstrcmp(c.name, "Jahr") == 0 ? sv.Jahr : sv.Monat) = qint32(stored);
-            else
-                sv.*c.member = double(stored) / c.scale;
-        }
-        found = sv;
+        QString damaged;
+        found = recordFromRow(*rs, damaged);
+        if (!found)
+            reportLookupFailure(QStringLiteral("Tabelle SV, Halbjahr %1/%2: Spalte %3 fehlt oder enthält keine ganze Zahl.")
+                                    .arg(Monat)
+                                    .arg(Jahr)
+                                    .arg(damaged));
     }
     return &lookups.rows.emplace(key, found).first->second;
 }

@@ -16,9 +16,10 @@ extern platform::Database* SVDB;
 bool CreateTableSV();
 // Inserts one record as a new row (amounts x 1000, rates x 100000, rounded).
 bool AddSVtoDatabase(const SV& sv);
-// The eight built-in records, newest first.
-void AddDefaultSV();
-// The stored record of exactly that half-year, or none.
+// The eight built-in records, newest first; stops at the first that fails (false).
+bool AddDefaultSV();
+// The stored record of exactly that half-year (the first row of several), or none; a row
+// that cannot be read completely counts as none, with one "Datenbankfehler: " message a run.
 std::optional<SV> GetSVfromDatabase(int Jahr, int Monat);
 // The stored record, else a built-in one; never fails.
 SV GetSV(int Jahr, int Monat);
@@ -30,5 +31,8 @@ SV BuiltInSV(int Jahr, int Monat);
 // The file does not change while the program runs, so lookups are remembered;
 // a new handle or an insertion forgets them.
 void ForgetLookups();
+// The file cannot serve (its table could not be made): the built-in records, silently,
+// until the handle changes.
+void UseBuiltInRecords();
 
 }  // namespace SozVers

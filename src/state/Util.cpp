@@ -1,7 +1,9 @@
 #include "state/Util.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
+#include <limits>
 
 namespace Util {
 
@@ -41,36 +43,85 @@ void removeFirst(QString& t, QChar c)
         t.remove(at, 1);
 }
 
-// Whole cents with "." between groups of three and "," before the cents.
-QString groupedCents(long long cents)
+// The cents of a >= 0 as decimal digits, by the rule of Round: the double product a * 100,
+// then half away from zero. From 2^52 on that product is a whole number (no half left to
+// round); from 2^53 on it is coarser than a cent, so the exact product's residual (fma)
+// settles the cent, half away from zero. From 2^52 euros on a itself is a whole number.
+QString centDigits(double a)
 {
-    const bool negative = cents < 0;
-    const unsigned long long a = negative ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
-    QString whole = QString::number(a / 100);
-    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(i, u'.');
-    const QString frac = QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + u',' + frac;
+    constexpr double twoTo52 = 4503599627370496.0;
+    constexpr double twoTo53 = 2 * twoTo52;
+    if (a >= twoTo52) {
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.0f", a);
+        return QString::fromLatin1(buf) + QStringLiteral("00");
+    }
+    const double y = a * 100.0;
+    if (y < twoTo52)
+        return QString::number(static_cast<quint64>(std::floor(y + 0.5)));
+    const double rest = y < twoTo53 ? 0.0 : std::fma(a, 100.0, -y);
+    return QString::number(static_cast<qint64>(y) + static_cast<qint64>(std::floor(rest + 0.5)));
+}
+
+// Cent digits with "." between groups of three euro digits and "," before the cents.
+QString groupedCents(const QString& digits)
+{
+    QString t = digits.rightJustified(3, u'0');
+    t.insert(t.size() - 2, u',');
+    for (qsizetype i = t.size() - 6; i > 0; i -= 3)
+        t.insert(i, u'.');
+    return t;
+}
+
+bool allZero(const QString& digits)
+{
+    return std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0'; });
+}
+
+// The number text at the start of s: optional blanks, an optional sign, digits, an optional
+// "." with digits; empty when s does not begin with a number.
+QString leadingNumberText(const QString& s)
+{
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n && s[i] == u' ')
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (s[i] == u'-' || s[i] == u'+'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128)
+        ++i;
+    bool any = i > digitsStart;
+    if (i < n && s[i] == u'.') {
+        qsizetype j = i + 1;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128)
+            ++j;
+        if (j > i + 1) {
+            any = true;
+            i = j;
+        }
+    }
+    return any ? s.mid(start, i - start) : QString();
 }
 }  // namespace
 
 QString FormWaehrC(double x)
 {
-    // Exact to the cent at every magnitude; a negative amount that rounds to zero shows no sign.
-    const double r = Runden(x, 2);
-    if (!std::isfinite(r))
+    // The cent-rounded value at every magnitude; a negative amount that rounds to zero shows no sign.
+    if (!std::isfinite(x))
         return QStringLiteral("0,00");
-    return groupedCents(std::llround(r * 100.0));
+    const QString digits = centDigits(std::fabs(x));
+    const QString t = groupedCents(digits);
+    return x < 0 && !allZero(digits) ? QStringLiteral("-") + t : t;
 }
 
 QString FormProC(double x)
 {
-    const bool negative = x < 0;
-    const double r = Runden(negative ? -x : x, 2);
-    if (!std::isfinite(r))
+    if (!std::isfinite(x))
         return QStringLiteral("0,00");
-    const QString t = groupedCents(std::llround(r * 100.0));
-    return negative ? QStringLiteral("-") + t : t;
+    const QString t = groupedCents(centDigits(std::fabs(x)));
+    return x < 0 ? QStringLiteral("-") + t : t;
 }
 
 QString PlainText(double x)
@@ -85,29 +136,8 @@ QString PlainText(double x)
 
 double LeadingNumber(const QString& s)
 {
-    int i = 0;
-    const int n = int(s.size());
-    while (i < n && s[i] == u' ')
-        ++i;
-    const int start = i;
-    if (i < n && (s[i] == u'-' || s[i] == u'+'))
-        ++i;
-    const int digitsStart = i;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128)
-        ++i;
-    bool any = i > digitsStart;
-    if (i < n && s[i] == u'.') {
-        int j = i + 1;
-        while (j < n && s[j].isDigit() && s[j].unicode() < 128)
-            ++j;
-        if (j > i + 1) {
-            any = true;
-            i = j;
-        }
-    }
-    if (!any)
-        return 0;
-    return s.mid(start, i - start).toDouble();
+    const QString t = leadingNumberText(s);
+    return t.isEmpty() ? 0 : t.toDouble();
 }
 
 double AusleseC(const QString& s)
@@ -117,7 +147,16 @@ double AusleseC(const QString& s)
     fillDecimals(t);
     t.remove(u',');
     t.remove(u'.');
-    return Runden(LeadingNumber(t) / 100.0, 2);
+    // The leading number is a whole number of cents. Its decimal text, read once, is the
+    // nearest double at every magnitude (dividing by 100 and rounding again drifts by
+    // cents above 10^13); too many digits give infinity.
+    QString cents = leadingNumberText(t);
+    if (cents.isEmpty())
+        return Runden(0.0, 2);
+    const qsizetype signs = cents[0].isDigit() ? 0 : 1;
+    cents = cents.left(signs) + cents.mid(signs).rightJustified(3, u'0');
+    cents.insert(cents.size() - 2, u'.');
+    return cents.toDouble();
 }
 
 double AusleseW(const QString& s)
@@ -141,5 +180,10 @@ double AusleseW(const QString& s)
 }  // namespace Util
 
 namespace ModOlbreksozvGlobaleFunktionen {
-qint32 Int(const QVariant& v) { return qint32(Util::LeadingNumber(v.toString())); }
+qint32 Int(const QVariant& v)
+{
+    // Clamped: a double outside the range has no int value.
+    const double d = Util::LeadingNumber(v.toString());
+    return qint32(std::clamp(d, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+}
 }  // namespace ModOlbreksozvGlobaleFunktionen

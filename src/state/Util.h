@@ -51,7 +51,9 @@ inline bool GleicherText(const QString& text, QStringView wert)
 QString FormWaehrC(double x);
 // Percentage as German text with two decimals; a negative value keeps its sign ("-0,00").
 QString FormProC(double x);
-// German number text (or the plain text form of a number) back to a double, rounded to cents.
+// German number text (or the plain text form of a number) back to a double, rounded to cents:
+// the nearest double to the cents read, so every amount FormWaehrC wrote below 9 * 10^13
+// comes back exactly; infinity when the digits exceed the double range.
 double AusleseC(const QString& s);
 // Plain text form with up to four decimals back to a double, rounded to cents.
 double AusleseW(const QString& s);
@@ -65,6 +67,6 @@ double LeadingNumber(const QString& s);
 }  // namespace Util
 
 namespace ModOlbreksozvGlobaleFunktionen {
-// Whole number at the start of the value's text ("27" -> 27).
+// Whole number at the start of the value's text ("27" -> 27), clamped to the int range.
 qint32 Int(const QVariant& v);
 }

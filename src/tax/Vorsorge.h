@@ -15,6 +15,11 @@ struct VorsorgeFall {
     explicit VorsorgeFall(const VorsorgeEingaben& eingaben);
     // One evaluation of a run.
     VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf& lauf);
+    // The case keeps references to its inputs and run: a temporary would be gone before use.
+    explicit VorsorgeFall(VorsorgeEingaben&&) = delete;
+    VorsorgeFall(VorsorgeEingaben&&, const VorsorgeLauf&) = delete;
+    VorsorgeFall(const VorsorgeEingaben&, VorsorgeLauf&&) = delete;
+    VorsorgeFall(VorsorgeEingaben&&, VorsorgeLauf&&) = delete;
     ~VorsorgeFall();
     VorsorgeFall(const VorsorgeFall&) = delete;
     VorsorgeFall& operator=(const VorsorgeFall&) = delete;
