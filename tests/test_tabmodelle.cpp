@@ -479,6 +479,14 @@ TEST_F(TabModelleTest, SmallHandlers)
     tm->Comm_Zurück_04->click();
     EXPECT_EQ(window()->TabPanel1->currentIndex(), 1);
 
+    // The payment plan asks for a contribution first, then opens.
+    Variablen.Rewe_IndBtr_01 = 0;
+    Variablen.Rewe_IndEB_01 = 0;
+    tm->Comb_CoMod_01->setCurrentText(QStringLiteral("Nein"));
+    tm->Comm_IndEinz_01->click();
+    EXPECT_TRUE(modalWindows.isEmpty());
+    EXPECT_TRUE(messages->texts().contains(QStringLiteral("Bitte geben Sie zunächst einen Beitrag vor!")));
+    Variablen.Rewe_IndBtr_01 = 100;
     tm->Comm_IndEinz_01->click();
     EXPECT_EQ(modalWindows, QStringList{QStringLiteral("Einzahlungen")});
 }
@@ -573,4 +581,25 @@ TEST_F(TabModelleTest, Screenshot)
     EXPECT_FALSE(tm->grab().isNull());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(TabModelleTest, ResultCommandsLeadIntoThePageRunAndThePdf)
+{
+    computedClient();
+    tm->Chec_BasPot_01->setvalue(true);
+    modalAnswer = [](QDialog*) { return 0; };  // each page closed: the run goes on
+    tm->Comm_SchnellE_01->click();
+    ASSERT_FALSE(modalWindows.isEmpty());
+    EXPECT_EQ(modalWindows.front(), u"SchnellErgBrief");
+
+    tm->Comm_DruPDF_01->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().startsWith(Variablen.ZelvMorvPrint)) << opened.front().toStdString();
+    EXPECT_TRUE(opened.front().endsWith(u".pdf"));
+
+    modalWindows.clear();
+    tm->Comm_DruEin_01->click();
+    EXPECT_EQ(modalWindows, QStringList{QStringLiteral("Druckeinstellungen")});
+}
 }  // namespace

@@ -14,6 +14,7 @@
 #include "controls/TextControl.h"
 #include "controls/XStaticText.h"
 #include "input/Details_Gehalt.h"
+#include "input/Druckeinstellungen.h"
 #include "input/Einzahlungen.h"
 #include "input/Merkerabfrage.h"
 #include "input/TabEinVerlauf.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
+#include "results/PageRun.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
@@ -311,7 +313,14 @@ void TabModelle::connectHandlers()
     onClick(Comm_Zurück_04, &TabModelle::Comm_Zurück_04_Action);
     onClick(Comm_Beenden_03, &TabModelle::Comm_Beenden_03_Action);
     onClick(Comm_Beenden_011, &TabModelle::Comm_Beenden_011_Action);
+    // The result commands lead into the page run and the PDF.
+    connect(Comm_SchnellE_01, &QPushButton::clicked, this, [] { PageRun::Schnellergebnis(); });
+    connect(Comm_DruPDF_01, &QPushButton::clicked, this, [] { PageRun::PdfDruck(); });
+    connect(Comm_ErgGraf_01, &QPushButton::clicked, this, [] { PageRun::Ergebnisgrafik(); });
+    connect(Comm_DruEin_01, &QPushButton::clicked, this, [] { platform::Modal::run(Druckeinstellungen()); });
 }
+
+void TabModelle::Seitenansicht(int a) { PageRun::Seitenansicht(a); }
 
 // ---- settings ---------------------------------------------------------------------------
 
@@ -717,7 +726,7 @@ void TabModelle::Comm_TrfErg_01_Action()
 
 // ---- navigation and saving ----------------------------------------------------------------
 
-void TabModelle::Comm_IndEinz_01_Action() { platform::Modal::run(Einzahlungen()); }
+void TabModelle::Comm_IndEinz_01_Action() { showPaymentPlan(); }
 
 void TabModelle::Comm_Zurück_04_Action() { MainWindow()->TabPanel1->setCurrentIndex(1); }
 

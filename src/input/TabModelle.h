@@ -74,6 +74,8 @@ public:
     void Comm_TrfRech_01_Action();
     void Comm_TrfErg_01_Action();
     void Comm_IndEinz_01_Action();
+    // The result pages from start code a (0 = the letter).
+    void Seitenansicht(int a);
     void Comm_Zurück_04_Action();
     void Comm_Beenden_03_Action();
     void Comm_Beenden_011_Action();

@@ -42,6 +42,7 @@
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "platform/StartEnvironment.h"
+#include "results/PageNumbering.h"
 #include "social/ResourcenModule.h"
 #include "social/SozBeitrag.h"
 #include "social/Tarife.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), db(std::make_unique<D
     db->KundeLaden = [this](int rowId) { KundeLaden(rowId); };
     db->RecalcWork = [this] { RecalcWork(); };
     Tarife::setTarifergebnisseZeigen([this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); });
+    TabEinVerlauf::tariffResultDisplay = [this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); };
     Tarife::setZinslisten([w = QPointer<class MainWindow>(this)] {
         QList<QComboBox*> lists;
         if (w)
@@ -572,6 +574,7 @@ void MainWindow::Tarifergebnisse_löschen()
     tModelle->Comm_ErgGraf_01->hide();
     Variablen.KapWe1 = 0;
     Einzahlungen()->tEinzahlungen->TarifAnzeige2->hide();
+    Util::Seite();  // the tariff pages leave the run with their display
 }
 
 void MainWindow::Tarifergebnisse_zeigen(qint32 zeile, qint32 option)
