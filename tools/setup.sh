@@ -30,5 +30,5 @@ build_project() {
 SANITIZED_BUILD_DIR="${ZELV_SANITIZED_BUILD_DIR:-$ROOT/build-asan}"
 build_sanitized() {
   cmake -S "$ROOT" -B "$SANITIZED_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELV_SANITIZE=ON >/dev/null
-  cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)" --target zelv_tests
+  cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)" --target zelv_tests zelv_core_tests
 }
