@@ -29,6 +29,15 @@ enum class Kind {
 
 inline constexpr QRgb NoColor = 0xFFFFFFFFu;  // keep the kind's own colour
 
+// The colours of the standard scheme, as the forms are designed before a client's scheme
+// recolours them.
+namespace Colour {
+inline constexpr QRgb Green = 0x094D2B;  // RGB 9, 77, 43
+inline constexpr QRgb Mint = 0xF0FFFC;   // RGB 240, 255, 252
+inline constexpr QRgb White = 0xFFFFFF;
+inline constexpr QRgb Black = 0x000000;
+}  // namespace Colour
+
 // Geometry is window-relative, as designed; the builder converts it for controls that
 // sit inside a group or rectangle (`parent`).
 struct Row {

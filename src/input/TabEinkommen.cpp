@@ -29,10 +29,7 @@
 namespace {
 using Form::Kind;
 
-constexpr QRgb Green = 0x094D2B;
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Mint = 0xF0FFFC;
-constexpr QRgb Black = 0x000000;
+using namespace Form::Colour;
 
 // Tab positions: the container's own index × 100; the spouse's controls follow their
 // group box (index 26) with their own index inside it. Labels take no focus and carry none.

@@ -26,10 +26,7 @@
 namespace {
 using Form::Kind;
 
-constexpr QRgb Green = 0x094D2B;
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Mint = 0xF0FFFC;
-constexpr QRgb Black = 0x000000;
+using namespace Form::Colour;
 
 const char* const grvRows = "Normalbeitrag|Regelbeitrag|1/2 Regelbeitrag|Mindestbeitrag|Höchstbeitrag|individuell|Keine";
 const char* const kindfreiRows = "0,0|0,5|1,0|1,5|2,0|2,5|3,0|3,5|4,0|4,5|5,0|5,5|6,0|6,5|7,0";
