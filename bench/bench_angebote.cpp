@@ -60,3 +60,15 @@ static void BM_AngeboteAbfrage(benchmark::State& state)
         benchmark::DoNotOptimize(clientdb::queryOffers(db, {.name = QStringLiteral("mustermann1")}));
 }
 BENCHMARK(BM_AngeboteAbfrage)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every offer, without the window: the query and the row format alone.
+static void BM_AngeboteAlle(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    writeOffers(dir.path(), int(state.range(0)));
+    platform::Database db;
+    db.open(dir.path() + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clientdb::queryOffers(db));
+}
+BENCHMARK(BM_AngeboteAlle)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -25,19 +25,40 @@ constexpr SearchColumn searchColumns[] = {
 };
 }  // namespace
 
-QString offerDateCell(const QVariant& stored)
+namespace {
+struct DateCell {
+    bool readable = false;  // a real date
+    QString text;
+};
+
+// Dates are stored as "yyyy-MM-dd" text: that form is read straight from its characters
+// (the list is filled with thousands of them); anything else goes through the loader's reading.
+DateCell dateCell(const QVariant& stored)
 {
+    if (stored.typeId() == QMetaType::QString) {
+        const QString s = stored.toString();
+        if (s.size() >= 10 && s[0] != u'0' && s[4] == u'-' && s[7] == u'-') {
+            bool y = false, m = false, d = false;
+            const QDate date(QStringView(s).left(4).toInt(&y), QStringView(s).mid(5, 2).toInt(&m),
+                             QStringView(s).mid(8, 2).toInt(&d));
+            if (y && m && d && date.isValid())
+                return {true, s.left(4) + u'/' + s.mid(5, 2) + u'/' + s.mid(8, 2)};
+        }
+    }
     const QDate d = dateFromDb(stored);
     if (d.isValid())
-        return QStringLiteral("%1/%2/%3")
-            .arg(d.year())
-            .arg(d.month(), 2, 10, QLatin1Char('0'))
-            .arg(d.day(), 2, 10, QLatin1Char('0'));
+        return {true, QStringLiteral("%1/%2/%3")
+                          .arg(d.year())
+                          .arg(d.month(), 2, 10, QLatin1Char('0'))
+                          .arg(d.day(), 2, 10, QLatin1Char('0'))};
     const QString text = textFromDb(stored);
     if (text.isEmpty())
         return {};
-    return text.mid(0, 4) + u'/' + text.mid(5, 2) + u'/' + text.mid(8, 2);
+    return {false, text.mid(0, 4) + u'/' + text.mid(5, 2) + u'/' + text.mid(8, 2)};
 }
+}  // namespace
+
+QString offerDateCell(const QVariant& stored) { return dateCell(stored).text; }
 
 QString offerQuerySql(const OfferSearch& search, QVariantList& params)
 {
@@ -66,10 +87,11 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthD
     result.found = rs->rowCount();
     result.rows.reserve(size_t(result.found));
     for (const auto& r : rs->rows) {
-        if (rule == BirthDateRule::SkipUnreadable && !dateFromDb(r[4]).isValid())
+        DateCell birth = dateCell(r[4]);
+        if (rule == BirthDateRule::SkipUnreadable && !birth.readable)
             continue;
         result.rows.push_back({QString::number(intFromDb(r[0])), textFromDb(r[1]), textFromDb(r[2]),
-                               textFromDb(r[3]), offerDateCell(r[4]), offerDateCell(r[5])});
+                               textFromDb(r[3]), std::move(birth.text), dateCell(r[5]).text});
     }
     return result;
 }
