@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    // Window benchmarks (offer browser) need widgets; they run headless.
+    // Window benchmarks need widgets; no display is needed for them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

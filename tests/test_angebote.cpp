@@ -1,6 +1,7 @@
 // The saved-offer browser and the memo prompt, against a real kd.db in the data folder.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -134,6 +135,23 @@ TEST_F(OfferBrowser, OnlyARealFocusMoveSearches)
     QCoreApplication::sendEvent(b->SuchName, &tabbed);
     EXPECT_EQ(messages->texts().size(), 1);
     EXPECT_EQ(b->rowCount(), 2);
+}
+
+TEST_F(OfferBrowser, AMissingFileIsReportedAndTheListKept)
+{
+    class Angebote* b = open(3);
+    b->selectRow(1);
+    QFile::remove(kdPath());
+    const QString failure = QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\n");
+    b->DatensatzSuchen();
+    b->PushButton3_Action();
+    b->PushButton4_Action();
+    ASSERT_EQ(messages->texts().size(), 3);
+    for (const QString& text : messages->texts())
+        EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
+    EXPECT_EQ(b->rowCount(), 3);
+    EXPECT_EQ(b->selectedRow(), 1);
+    EXPECT_FALSE(QFile::exists(kdPath())) << "never created";
 }
 
 TEST_F(OfferBrowser, EveryActionWantsASelectedOffer)

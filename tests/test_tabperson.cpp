@@ -259,6 +259,30 @@ TEST_F(PersonTab, LeavingMarriageTaxesByTheBasicTableEvenWhenTheRowWasSetWhileHe
     EXPECT_EQ(Variablen.Vore_Veranl_01, QStringLiteral("Grundtabelle"));
 }
 
+TEST_F(PersonTab, AssessmentOfAMarriedClient)
+{
+    choose(p->Comb_FamStand_01, QStringLiteral("verheiratet"));
+    Variablen.TarifBerechnet = true;
+    choose(p->Comb_Veranl_01, QStringLiteral("Grundtabelle"));
+    EXPECT_EQ(Variablen.Rewe_Veranl_01, 1);
+    EXPECT_EQ(Variablen.Vore_Veranl_01, QStringLiteral("Grundtabelle"));
+    EXPECT_FALSE(Variablen.TarifBerechnet);
+    choose(p->Comb_Veranl_01, QStringLiteral("Splitting"));
+    EXPECT_EQ(Variablen.Rewe_Veranl_01, 2);
+    EXPECT_EQ(Variablen.Vore_Famstand_01, QStringLiteral("verheiratet"));
+}
+
+TEST_F(PersonTab, StandardDataAsksBeforeOverwriting)
+{
+    messages->scriptAnswer(QStringLiteral("Abbrechen"));
+    Variablen.AngID = QStringLiteral("7");
+    p->Comm_StandDat_01_Action();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->entries[0].text.startsWith(
+        QStringLiteral("Wollen Sie die bestehenden Eingaben mit den Standardwerten überschreiben?")));
+    EXPECT_EQ(Variablen.AngID, QStringLiteral("7"));
+}
+
 TEST_F(PersonTab, ListHandlersGateOnStart)
 {
     Variablen.EinkommenBerechnet = Variablen.MorvikBerechnet = Variablen.TarifBerechnet = true;
