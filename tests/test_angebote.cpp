@@ -11,6 +11,8 @@
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
+#include "clientdb/Datenbanken.h"
+#include "clientdb/KundenSchema.h"
 #include "input/Angebote.h"
 #include "input/Merkerabfrage.h"
 #include "input/TabModelle.h"
@@ -283,6 +285,37 @@ TEST_F(OfferBrowser, FailedLoadLeavesEverythingAsItWas)
     EXPECT_EQ(Variablen.Start, 0) << "the inputs stay live";
     EXPECT_EQ(Variablen.AngID, QString::number(ids[0]));
     EXPECT_EQ(finished.count(), 0) << "window stays open";
+}
+
+TEST_F(OfferBrowser, LoadBringsBackTheOfferAndClosesTheBrowser)
+{
+    // A complete offer: the standard values with a client of its own.
+    writeOffers({});
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
+        clientdb::KundenRow row = clientdb::standardRow(QDateTime(QDate(2026, 12, 1), QTime(9, 0)), 3);
+        row[clientdb::KundenColumnIndex(QStringLiteral("Vorname"))] = QStringLiteral("Anna");
+        row[clientdb::KundenColumnIndex(QStringLiteral("Nachname"))] = QStringLiteral("Mustermann");
+        row[clientdb::KundenColumnIndex(QStringLiteral("Geburtstag"))] = QStringLiteral("1965-03-07");
+        row[clientdb::KundenColumnIndex(QStringLiteral("intern1"))] = QStringLiteral("A Mustermann");
+        ASSERT_TRUE(db.exec(clientdb::insertKundenSql(), row)) << db.errorMessage().toStdString();
+        ids = {db.lastInsertRowId()};
+    }
+    window()->db->KundenDB->open(kdPath(), platform::Database::OpenMode::Existing);
+    if (!window()->KundeLaden(qint32(ids[0])))
+        GTEST_SKIP() << "client loading is not part of this build yet";
+    window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Jemand"));
+    class Angebote* b = Angebote();
+    b->DatensatzSuchen();
+    b->selectRow(0);
+    QSignalSpy finished(b, &QDialog::finished);
+    b->PushButton1_Action();
+    EXPECT_EQ(window()->tPerson->boxe_Vorname_01->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(Variablen.Merker, QStringLiteral("A Mustermann"));
+    EXPECT_EQ(Variablen.AngID, QString::number(ids[0]));
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_EQ(finished.count(), 1);
 }
 
 TEST_F(OfferBrowser, Screenshot)
