@@ -462,7 +462,7 @@ TEST_F(PersonTab, SpouseGroupConfigurations)
     {
         const StartGuard hold;
         choose(st->Comb_ArtKV_01, QStringLiteral("privat"));
-        ek->boxe_JBruttoG_01->SetValue(30000);
+        ek->boxe_JBruttoG_01->SetValue(60000);
         ek->boxe_BasisBtgG_01->SetValue(1200);
     }
     Variablen.Rewe_JBruttoG_01 = 60000;
