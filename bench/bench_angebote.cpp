@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include "clientdb/Angebotsliste.h"
@@ -36,6 +37,10 @@ void writeOffers(const QString& folder, int n)
 // The browser's search over every saved offer, from opening kd.db to the filled list.
 static void BM_AngeboteSuchen(benchmark::State& state)
 {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("the window needs a QApplication");
+        return;
+    }
     QTemporaryDir dir;
     Variablen.ZelvMorvData = dir.path();
     platform::Messages::installRecorder();
