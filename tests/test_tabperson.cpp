@@ -463,6 +463,7 @@ TEST_F(PersonTab, SpouseGroupConfigurations)
         const StartGuard hold;
         choose(st->Comb_ArtKV_01, QStringLiteral("privat"));
         ek->boxe_JBruttoG_01->SetValue(60000);
+        ek->boxe_GRVG_01->setEnabled(true);  // the exempt groups leave it as it is
         ek->boxe_BasisBtgG_01->SetValue(1200);
     }
     Variablen.Rewe_JBruttoG_01 = 60000;
