@@ -109,9 +109,12 @@ Angebote::Angebote(QWidget* parent)
     for (const Column& c : columns)
         titles << QString::fromUtf8(c.title);
     Listbox1->setHeaderLabels(titles);
-    for (int i = 0; i < int(std::size(columns)); ++i)
-        Listbox1->setColumnWidth(i, columns[i].width);
-    Listbox1->setColumnHidden(0, true);
+    for (int i = 0; i < int(std::size(columns)); ++i) {
+        if (columns[i].width > 0)
+            Listbox1->setColumnWidth(i, columns[i].width);
+        else
+            Listbox1->setColumnHidden(i, true);  // the offer's id: needed, never shown
+    }
     QHeaderView* header = Listbox1->header();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
