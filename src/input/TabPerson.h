@@ -1,6 +1,7 @@
 #pragma once
 // Person input container (client and spouse person data), placed on the main window as
 // tPerson on the tab "Daten zur Person".
+#include <QDate>
 #include <QWidget>
 
 #include "controls/Form.h"
@@ -18,7 +19,25 @@ class TabPerson : public QWidget {
 public:
     explicit TabPerson(QWidget* parent = nullptr);
 
+    // Caption labels: background c1, text c2; c3 is not used here.
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
+
+    // Input handlers, connected to their controls; public so tests and other windows can
+    // raise them as the framework would.
+    void rememberText();  // the name and address fields: their text into the remembered value
+    void Comb_Sex_01_Change();
+    void Comb_BLand_01_Change();
+    void Comb_FamStand_01_Change();
+    void Comb_Veranl_01_Change();
+    void boxe_Gebdat_01_Validate(const QDate& date, const QString& text);
+    void boxe_GebdatG_01_Validate(const QDate& date, const QString& text);
+    void boxe_Endalter_01_ValueChanged(double value);
+    void Comb_BerufsGr_01_Change();
+    void Comb_BerufsGG_01_Change();
+    void Comm_Angebote_01_Action();
+    void Comm_StandDat_01_Action();
+    void Comm_Beenden_01_Action();
+    void Comm_Weiter_01_Action();
 
     Form::Registry controls;
 

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "clientdb/Angebotsliste.h"
+#include "clientdb/KundenSchema.h"
+#include "input/Angebote.h"
+#include "platform/Database.h"
+#include "platform/Messages.h"
+#include "state/Variablen.h"
+
+namespace {
+// kd.db with the two reserved rows and n saved offers.
+void writeOffers(const QString& folder, int n)
+{
+    platform::Database db;
+    db.open(folder + QStringLiteral("/kd.db"));
+    db.exec(clientdb::createTableKundenSql());
+    db.exec(QStringLiteral("INSERT INTO Kunden(intern1) VALUES ('Leer'), ('')"));
+    platform::Transaction tx(db);
+    auto insert = db.prepare(QStringLiteral(
+        "INSERT INTO Kunden(intern1, Vorname, Nachname, Geburtstag, ErstellDatum) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < n; ++i) {
+        insert.bindAll({QStringLiteral("K%1 Mustermann_Pot_1.234,56 EUR_20261217").arg(i),
+                        QStringLiteral("Vorname%1").arg(i), QStringLiteral("Mustermann%1").arg(i % 97),
+                        QStringLiteral("19%1-%2-%3").arg(50 + i % 50).arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                            .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("2026-12-17")});
+        insert.run();
+        insert.reset();
+    }
+    tx.commit();
+}
+}  // namespace
+
+// The browser's search over every saved offer, from opening kd.db to the filled list.
+static void BM_AngeboteSuchen(benchmark::State& state)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("the window needs a QApplication");
+        return;
+    }
+    QTemporaryDir dir;
+    Variablen.ZelvMorvData = dir.path();
+    platform::Messages::installRecorder();
+    writeOffers(dir.path(), int(state.range(0)));
+    class Angebote* browser = Angebote();
+    for (auto _ : state)
+        browser->DatensatzSuchen();
+    state.counters["rows"] = browser->rowCount();
+    Angebote::discard();
+}
+BENCHMARK(BM_AngeboteSuchen)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same search with a condition, without the window.
+static void BM_AngeboteAbfrage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Variablen.ZelvMorvData = dir.path();
+    writeOffers(dir.path(), int(state.range(0)));
+    platform::Database db;
+    db.open(dir.path() + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clientdb::queryOffers(db, {.name = QStringLiteral("mustermann1")}));
+}
+BENCHMARK(BM_AngeboteAbfrage)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every offer, without the window: the query and the row format alone.
+static void BM_AngeboteAlle(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    writeOffers(dir.path(), int(state.range(0)));
+    platform::Database db;
+    db.open(dir.path() + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clientdb::queryOffers(db));
+}
+BENCHMARK(BM_AngeboteAlle)->Arg(10000)->Unit(benchmark::kMillisecond);

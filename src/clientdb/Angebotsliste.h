@@ -1,0 +1,83 @@
+#pragma once
+// Saved offers (rows of table Kunden with ROWID > 2) as the offer browser lists them:
+// the query with its search conditions, the row format, the delete and the selection
+// arithmetic. No widgets here; the windows only show what these functions return.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Database;
+}
+
+namespace clientdb {
+
+// Part-strings typed into the browser's search fields; an empty field adds no condition.
+struct OfferSearch {
+    QString merker{}, vorname{}, name{}, geburtstag{}, erstellDatum{};
+};
+
+// One list row: the six cells ID, Merker, Vorname, Name, Geburtsdatum, Erstelldatum.
+struct OfferRow {
+    QString id, memo, firstName, surname, birthDate, created;
+    QStringList cells() const { return {id, memo, firstName, surname, birthDate, created}; }
+};
+
+struct OfferQuery {
+    bool ok = true;
+    QString error;  // the engine's text when !ok
+    int found = 0;  // rows the engine returned, listed or not
+    std::vector<OfferRow> rows;
+};
+
+// Which rows a listing keeps: the opener and the search leave out offers without a
+// readable birth date; the refill after a delete lists every offer.
+enum class BirthDateRule { SkipUnreadable, ListAll };
+
+// A stored date as a list cell: year "/" two-digit month "/" two-digit day; empty for none.
+// A stored text that is no date keeps the same character positions (yyyy/mm/dd).
+QString offerDateCell(const QVariant& stored);
+
+// The select over the saved offers, one LIKE condition per non-empty search field (the
+// field's text as a bound parameter, in the order merker, vorname, name, geburtstag,
+// erstellDatum); rows come in ascending ROWID.
+QString offerQuerySql(const OfferSearch& search, QVariantList& params);
+
+OfferQuery queryOffers(platform::Database& db, const OfferSearch& search = {},
+                       BirthDateRule rule = BirthDateRule::SkipUnreadable);
+
+struct DeleteResult {
+    bool ok = true;
+    QString error;    // the engine's text when !ok
+    int deleted = 0;  // rows the engine removed (0 when the offer was gone already)
+};
+// Deletes the one offer with that ROWID; rows 1 and 2 are never offers and stay.
+DeleteResult deleteOffer(platform::Database& db, qint64 id);
+
+// The row to select after the selected row was removed from a list of rowCount rows
+// (delete), or when an offer is marked concluded: the row above when the last row was
+// selected, else the same index. -1 when nothing is left to select.
+int selectionAfterRemoval(int rowCount, int selected);
+
+// kd.db in the data folder, opened (never created) into db; on failure the program's
+// open-failure message is shown and false returned.
+bool openKundenDatei(platform::Database& db);
+// "Datenbankfehler: " and the engine's text.
+void showDatabaseError(const QString& engineText);
+
+// The memo an offer is saved with when the adviser types none: initial of the first
+// name, a blank, the first 12 characters of the surname, "_<tag><amount> EUR" for the
+// first ticked model (tag "Pot_", "Dyn_" or "Ind_"), then "_" and today as yyyyMMdd.
+struct MemoModel {
+    QString tag;
+    QString amountText;
+};
+QString memoProposal(const QString& firstName, const QString& surname, const std::optional<MemoModel>& model,
+                     const QDate& today);
+// An empty memo or the standard row's "Leer" (any letter case) asks for a new proposal.
+bool memoNeedsProposal(const QString& memo);
+
+}  // namespace clientdb
