@@ -247,13 +247,13 @@ TEST_F(MainWindowRecalc, SpouseSwitchOnForAWorkingSpouse)
 TEST_F(MainWindowRecalc, SpouseSwitchOnForASpouseWithoutWork)
 {
     auto* w = window();
+    Variablen.Start = 1;  // set up as a load would, without the group handlers
     w->tPerson->Comb_BerufsGG_01->addItem(QStringLiteral("nicht berufstätig"));
     select(w->tPerson->Comb_BerufsGG_01, "nicht berufstätig");
     steuer()->Comb_SozpflG_01->setCurrentIndex(0);
     select(steuer()->Comb_ArtGRVG_01, "Normalbeitrag");
     select(steuer()->Comb_ArtKV_01, "privat");
     select(steuer()->Comb_ArtKVG_01, "gesetzlich");
-    Variablen.Start = 1;
     w->Ehepartner(true);
     EXPECT_EQ(Variablen.Start, 1);
     EXPECT_TRUE(w->tPerson->AngGatte1->isVisibleTo(w->tPerson));
@@ -394,6 +394,8 @@ TEST_F(MainWindowRecalc, JointAssessmentReappliesTheSpouseChoicesAtEveryRecalcul
     select(w->tPerson->Comb_FamStand_01, "verheiratet");
     w->tPerson->Comb_Veranl_01->setEnabled(true);
     w->tPerson->Comb_Veranl_01->setCurrentIndex(1);
+    if (w->tPerson->Comb_BerufsGG_01->findText(QStringLiteral("nicht berufstätig")) < 0)
+        w->tPerson->Comb_BerufsGG_01->addItem(QStringLiteral("nicht berufstätig"));
     select(w->tPerson->Comb_BerufsGG_01, "nicht berufstätig");
     steuer()->Comb_SozpflG_01->setCurrentIndex(0);
     w->Aktualisieren();

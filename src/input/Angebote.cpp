@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
+#include "controls/Globale_Funktionen_gui.h"
 #include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
 #include "tax/Guenstiger.h"

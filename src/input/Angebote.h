@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/Accessor.h"
 // Browser of the saved offers: part-string search over five columns, sorting by a click
 // on a column title, and load, delete and "Abschluss erfolgt" for the selected offer.
 // Opened modally by tPerson's "Angebot laden"; closing it destroys it.
@@ -67,4 +68,4 @@ private:
     bool closing_ = false;
 };
 
-class Angebote* Angebote();
+ZELV_ACCESSOR(Angebote)

@@ -32,6 +32,7 @@
 #include "social/SozVers.h"
 #include "social/Tarife.h"
 #include "state/FormChoices.h"
+#include "controls/Globale_Funktionen_gui.h"
 #include "state/Globale_Funktionen.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
