@@ -303,8 +303,7 @@ TEST_F(OfferBrowser, LoadBringsBackTheOfferAndClosesTheBrowser)
         ids = {db.lastInsertRowId()};
     }
     window()->db->KundenDB->open(kdPath(), platform::Database::OpenMode::Existing);
-    if (!window()->KundeLaden(qint32(ids[0])))
-        GTEST_SKIP() << "client loading is not part of this build yet";
+    ASSERT_TRUE(window()->KundeLaden(qint32(ids[0])));
     window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Jemand"));
     class Angebote* b = Angebote();
     b->DatensatzSuchen();
