@@ -53,8 +53,9 @@ std::string ownerPassword()
 // protects the file: no user password, printing allowed, copying and changing not.
 void protect(const QString& draft, const QString& target, const QByteArray& factsheet, const QString& footer)
 {
+    const QByteArray draftName = QFile::encodeName(draft);
     QPDF doc;
-    doc.processFile(QFile::encodeName(draft).constData());
+    doc.processFile(draftName.constData());
     QPDF sheet;
     if (!factsheet.isEmpty()) {
         sheet.processMemoryFile("factsheet", factsheet.constData(), size_t(factsheet.size()));
@@ -93,11 +94,14 @@ void protect(const QString& draft, const QString& target, const QByteArray& fact
     info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(product));
     doc.getTrailer().replaceKey("/Info", doc.makeIndirectObject(info));
 
+    // QPDFWriter keeps the file name pointer until it has written: the names must outlive it.
+    const QByteArray plainName = QFile::encodeName(plainCopy);
     if (!plainCopy.isEmpty()) {
-        QPDFWriter plain(doc, QFile::encodeName(plainCopy).constData());
+        QPDFWriter plain(doc, plainName.constData());
         plain.write();
     }
-    QPDFWriter writer(doc, QFile::encodeName(target).constData());
+    const QByteArray targetName = QFile::encodeName(target);
+    QPDFWriter writer(doc, targetName.constData());
     const std::string owner = ownerPassword();
     writer.setR6EncryptionParameters("", owner.c_str(), true, false, false, false, false, false, qpdf_r3p_full, true);
     writer.write();
