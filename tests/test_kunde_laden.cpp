@@ -272,6 +272,7 @@ struct Client {
     const char* name;
     Changes base;  // what the person tab would have set up: groups, marital status
     std::function<void(class MainWindow*, TabSteuer*)> enter;
+    Changes stored;  // what the first save must hold of the entries
 };
 
 const std::vector<Client>& clients()
@@ -287,7 +288,8 @@ const std::vector<Client>& clients()
              choose(s->Comb_Kindfrei_01, QStringLiteral("2,5"));
              choose(w->tModelle->Comb_AltEink_01, QStringLiteral("Nein"));
              tick(w->tModelle->Chec_BasPot_01, true);
-         }},
+         },
+         {{"JahresBrutto", qint64(48000000)}, {"StbAV", qint64(2000000)}, {"Kinderfreibeträge", qint64(5)}, {"AltEink", QStringLiteral("Nein")}, {"Nachname", QStringLiteral("Müller-Lüdenscheidt")}, {"Potential", qint64(1)}}},
         {"self-employed",
          {{"Berufsgruppe", QStringLiteral("Selbständiger")}},
          [](class MainWindow* w, TabSteuer* s) {
@@ -298,7 +300,8 @@ const std::vector<Client>& clients()
              choose(s->Comb_KiStpfl_01, QStringLiteral("Nein"));
              tick(w->tModelle->Chec_BasDyn_01, true);
              choose(w->tModelle->Comb_ZW_01, QStringLiteral("vierteljährlich"));
-         }},
+         },
+         {{"JahresBrutto", qint64(85000500)}, {"ArtGRV", QStringLiteral("3")}, {"GRVBtg", qint64(3000000)}, {"VersWerkBtg", qint64(1200000)}, {"Kirchensteuerpflichtig", qint64(1)}, {"Dynamik", qint64(1)}, {"Zahlungsweise", QStringLiteral("vierteljährlich")}}},
         {"spouse not employed",
          {{"AN_FamStand", QStringLiteral("verheiratet")}, {"Veranlagung", qint64(1)},
           {"BerufsgruppeG", QStringLiteral("nicht berufstätig")}},
@@ -306,7 +309,8 @@ const std::vector<Client>& clients()
              w->tPerson->boxe_VornamG_01->setText(QStringLiteral("Eva"));
              type(w->tEinkommen->boxe_JBrutto_01, 62000);
              type(w->tEinkommen->boxe_BasisBtgG_01, 500);
-         }},
+         },
+         {{"VornameG", QStringLiteral("Eva")}, {"BasisBtgG", qint64(500000)}, {"Veranlagung", qint64(1)}, {"BerufsgruppeG", QStringLiteral("nicht berufstätig")}}},
         {"private health insurance with the estimator",
          {{"Berufsgruppe", QStringLiteral("Selbständiger")}, {"Art_Krankenversicherung", qint64(1)}},
          [](class MainWindow* w, TabSteuer* s) {
@@ -320,14 +324,16 @@ const std::vector<Client>& clients()
              Variablen.vore_CKiefer_01 = 0;
              Variablen.vore_BKiefer_01 = 12.5;
              type(s->boxe_KVPVBasis_01, 4800);
-         }},
+         },
+         {{"Beitrag_KVPVG", qint64(6000000)}, {"Beitrag_KVPV", qint64(4800000)}, {"ArtKVBtg", qint64(1)}, {"Beitrag_PVPfl", qint64(420500)}, {"BAntChefArzt", qint64(321123)}, {"CAntKiefer", qint64(0)}, {"Art_Krankenversicherung", qint64(1)}}},
         {"Korbelia edition",
          {},
          [](class MainWindow* w, TabSteuer*) {
              Variablen.Produktgeber = QStringLiteral("Korbelia");
              type(w->tEinkommen->boxe_JBrutto_01, 55000);
              choose(w->tModelle->Comb_WEAusw_01, QStringLiteral("3,0%"));
-         }},
+         },
+         {{"WESatz", QStringLiteral("3,0%")}, {"Zahlungsweise", QStringLiteral("monatlich")}}},
         {"single premium with extra payments and reinvest choices",
          {},
          [](class MainWindow* w, TabSteuer*) {
@@ -341,7 +347,8 @@ const std::vector<Client>& clients()
                  ZelvBASIS::MorvikVerlauf(year - 1, Col::IndExtraPayment) = 250.25 * year;
                  ZelvBASIS::MorvikVerlauf(year - 1, Col::IndNoReinvest) = 1;
              }
-         }},
+         },
+         {{"IndEB", qint64(5000000)}, {"MorvikEB1", qint64(1000000)}, {"MorvikEB7", qint64(1751750)}, {"MorvikVorNutz20", qint64(1)}, {"Zahlungsweise", QStringLiteral("Einmalbeitrag")}}},
         {"individual contribution following a model",
          {},
          [](class MainWindow* w, TabSteuer*) {
@@ -349,7 +356,8 @@ const std::vector<Client>& clients()
              choose(w->tModelle->Comb_CoMod_01, QStringLiteral("Dynamik"));
              choose(w->tModelle->Comb_BtrDyn_01, QStringLiteral("5%"));
              type(w->tModelle->boxe_IndBtr_01, 150);
-         }},
+         },
+         {{"CoModell", QStringLiteral("Dynamik")}, {"DynamikSatz", QStringLiteral("5%")}, {"IndBtrg", qint64(150000)}, {"Individuell", qint64(1)}}},
         {"civil servant in Berlin",
          {{"Berufsgruppe", QStringLiteral("Beamter")}, {"Bundesland", QStringLiteral("Berlin (Ost)")}},
          [](class MainWindow* w, TabSteuer* s) {
@@ -360,7 +368,8 @@ const std::vector<Client>& clients()
              type(w->tEinkommen->boxe_JBrutto_01, 52000);
              type(s->boxe_Werbkost_01, 1234.56);
              type(s->boxe_SonstEK_01, 800);
-         }},
+         },
+         {{"AN_Strasse", QStringLiteral("Unter den Linden 1")}, {"Bundesland", QStringLiteral("Berlin")}, {"Geschlecht", qint64(1)}, {"Werbkost", qint64(1234560)}, {"SonstEink", qint64(800000)}}},
         {"married employees with detailed provision",
          {{"AN_FamStand", QStringLiteral("verheiratet")}, {"Veranlagung", qint64(1)},
           {"BerufsgruppeG", QStringLiteral("Arbeitnehmer")}},
@@ -374,7 +383,8 @@ const std::vector<Client>& clients()
              type(s->boxe_Hinzu_01, 1500);
              type(s->boxe_Freib_01, 300);
              tick(s->Chec_PVKinder_01, true);
-         }},
+         },
+         {{"JahresBruttoG", qint64(31000000)}, {"ArtVorsAufw", qint64(1)}, {"RVLVKap", qint64(600000)}, {"HURis", qint64(240400)}, {"Riester", qint64(2100000)}, {"Hinzubet", qint64(1500000)}, {"Freibet", qint64(300000)}, {"PVKinder", qint64(1)}}},
         {"managing director with a commitment, top tax rate",
          {{"Berufsgruppe", QStringLiteral("SV-befr. GGF/Vorstand mit Zusage")}},
          [](class MainWindow* w, TabSteuer* s) {
@@ -383,7 +393,8 @@ const std::vector<Client>& clients()
              choose(w->tModelle->Comb_AltEink_01, QStringLiteral("Ja"));
              choose(w->tEinkommen->Comb_bestMBVers_01, QStringLiteral("Teil bestehender Altersvers."));
              choose(w->tModelle->Comb_WEAusw_01, QStringLiteral("9,0%"));
-         }},
+         },
+         {{"JahresBrutto", qint64(150000000)}, {"ArtGRV", QStringLiteral("0")}, {"AltEink", QStringLiteral("Ja")}, {"bestRRVers", qint64(1)}, {"WESatz", QStringLiteral("9,0%")}}},
     };
     return all;
 }
@@ -394,6 +405,7 @@ const std::map<QString, const char*> byDesign = {
     {"ZVE", "a calculation result, not loaded"},
     {"CH_Deckblatt", "the cover sheet is always left out after a load"},
     {"CH_HighlBl", "left out for the Korbelia edition whatever was stored"},
+    {"ErstellZeit", "the time of each save"},
 };
 
 class KundeRoundTrip : public KundeLadenTest, public ::testing::WithParamInterface<size_t> {
@@ -416,13 +428,13 @@ protected:
         return kd().select(QStringLiteral("SELECT max(ROWID) FROM Kunden"))->value(0, 0).toLongLong();
     }
 
-    // A program started afresh on the same data folder.
+    // A program started afresh on the same data folder, later that day.
     void restart()
     {
         const QString provider = Variablen.Produktgeber;
         platform::resetAllModuleState();
         messages = platform::Messages::installRecorder();
-        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(16, 45, 30)));
         ASSERT_TRUE(startUp());
         Variablen.Produktgeber = provider;
     }
@@ -435,6 +447,13 @@ TEST_P(KundeRoundTrip, SaveLoadSaveGivesTheSameRow)
     client.enter(window(), Details_Gehalt()->tSteuer);
     const qint64 first = save();
     const QVariantList saved = row(first);
+    for (const auto& [column, value] : client.stored) {
+        const QVariant& held = saved[clientdb::KundenColumnIndex(column)];
+        if (value.typeId() == QMetaType::QString)
+            EXPECT_EQ(clientdb::textFromDb(held), value.toString()) << client.name << ": " << column.toStdString();
+        else
+            EXPECT_EQ(clientdb::intFromDb(held), value.toLongLong()) << client.name << ": " << column.toStdString();
+    }
 
     restart();
     ASSERT_TRUE(window()->KundeLaden(qint32(first)));
@@ -465,6 +484,20 @@ TEST_F(KundeRoundTrip, EnteredValuesAreWhatIsStored)
     EXPECT_EQ(at("AltEink").toString(), "Nein");
     EXPECT_EQ(at("Vorname").toString(), "Jörg");
     saveScreenshot(window(), QStringLiteral("MainWindow_loaded"));
+}
+
+TEST_F(KundeRoundTrip, ReplacingAnOfferThatIsGoneIsNotReportedAsSaved)
+{
+    const qint64 offer = save();
+    ASSERT_TRUE(kd().exec(QStringLiteral("DELETE FROM Kunden WHERE ROWID=?"), {offer}));
+    const int rows = kd().select(QStringLiteral("SELECT ROWID FROM Kunden"))->rowCount();
+    messages->entries.clear();
+    Variablen.Merker2 = 2;
+    Variablen.AngID = QString::number(offer);
+    EXPECT_FALSE(window()->KundenDatenSichern());
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().front().startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_EQ(kd().select(QStringLiteral("SELECT ROWID FROM Kunden"))->rowCount(), rows);
 }
 
 }  // namespace
