@@ -209,6 +209,33 @@ TEST_F(KundeLadenTest, StoredRowNumbersAreNotTrustedBlindly)
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndNoReinvest), 0.0);
 }
 
+TEST_F(KundeLadenTest, TheContributionKindCarriesOverByRowWhenTheStoredOneIsNoRow)
+{
+    const QString noRow = QStringLiteral("Sonderbeitrag");
+    struct Case {
+        const char* firstGroup;  // the client loaded first, with this kind
+        const char* before;
+        const char* group;  // group of the client loaded next
+        const char* after;
+    } cases[] = {
+        {"Arbeitnehmer", "individuell", "Selbständiger", "individuell"},        // row 5 of six: row 3 of four
+        {"Arbeitnehmer", "1/2 Regelbeitrag", "Selbständiger", "Höchstbeitrag"},  // row 2 stays row 2
+        {"Selbständiger", "Mindestbeitrag", "Arbeitnehmer", "Regelbeitrag"},
+    };
+    for (const Case& c : cases) {
+        loadRow({{"ArtGRV", QString::fromUtf8(c.before)}, {"Berufsgruppe", QString::fromUtf8(c.firstGroup)}});
+        ASSERT_EQ(s()->Comb_ArtGRV_01->currentText(), QString::fromUtf8(c.before));
+        loadRow({{"ArtGRV", noRow}, {"Berufsgruppe", QString::fromUtf8(c.group)}});
+        EXPECT_EQ(s()->Comb_ArtGRV_01->currentText(), QString::fromUtf8(c.after)) << c.before << " -> " << c.group;
+        EXPECT_EQ(Variablen.Vore_ArtGRV_01, QString::fromUtf8(c.after));
+    }
+    // An employee loaded after a self-employed client: the group's inputs are locked again.
+    EXPECT_FALSE(s()->Comb_ArtGRV_01->isEnabled());
+    EXPECT_FALSE(s()->Comb_Sozpfl_01->isEnabled());
+    EXPECT_FALSE(e()->boxe_VWerk_01->isEnabled());
+    EXPECT_TRUE(s()->Comb_ArtKV_01->isEnabled());
+}
+
 TEST_F(KundeLadenTest, ModelsChoiceAndRatesComeBack)
 {
     loadRow({{"AltEink", QStringLiteral("Nein")}, {"DynamikSatz", QStringLiteral("5%")},

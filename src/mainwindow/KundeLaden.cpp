@@ -349,35 +349,30 @@ private:
         QStringList spouseGroups = clientGroups;
         spouseGroups.prepend(QStringLiteral("nicht berufstätig"));
         v.Vore_BerufsGG_01 = selectGroup(p->Comb_BerufsGG_01, spouseGroups, r_.text("BerufsgruppeG"), true);
-        switch (groupKind(v.Vore_BerufsGG_01)) {
-        case GroupKind::Employee:
-        case GroupKind::SelfPaying:
-        case GroupKind::CivilServant: {
-            const GroupKind kind = groupKind(v.Vore_BerufsGG_01);
+        const GroupKind kind = groupKind(v.Vore_BerufsGG_01);
+        if (kind != GroupKind::NotWorking) {
             const bool selfPaying = kind == GroupKind::SelfPaying;
             setPensionKinds(s->Comb_ArtGRVG_01, kind == GroupKind::Employee ? employeeKinds : otherKinds, selfPaying);
             s->Comb_SozpflG_01->setEnabled(selfPaying);
             s->Comb_ArtKVG_01->setEnabled(kind != GroupKind::CivilServant);
             e->boxe_VWerkG_01->setEnabled(selfPaying);
             e->AngGatte2->show();
-            break;
+            return;
         }
-        case GroupKind::NotWorking:
-            s->Comb_SozpflG_01->setCurrentIndex(1);
-            s->Comb_ArtKVG_01->setEnabled(true);
-            s->Comb_ArtKVG_01->setCurrentIndex(s->Comb_ArtKV_01->currentIndex());
-            e->boxe_VWerkG_01->setEnabled(false);
-            e->boxe_VWerkG_01->SetValue(0);
-            v.Rewe_VWerkG_01 = 0;
-            e->boxe_JBruttoG_01->SetValue(0);
-            v.Rewe_JBruttoG_01 = 0;
-            e->boxe_GRVG_01->setEnabled(false);
-            v.Vore_GRVG_01 = setNumber(e->boxe_GRVG_01, 0, &v.Rewe_GRVG_01);
-            e->boxe_BasisBtgG_01->setEnabled(true);
-            v.Vore_BasisBtgG_01 = setNumber(e->boxe_BasisBtgG_01, 0);
-            v.Rewe_BasisBtgG_01 = 0;
-            break;
-        }
+        // A spouse without work: no income of their own, insured like the client.
+        s->Comb_SozpflG_01->setCurrentIndex(1);
+        s->Comb_ArtKVG_01->setEnabled(true);
+        s->Comb_ArtKVG_01->setCurrentIndex(s->Comb_ArtKV_01->currentIndex());
+        e->boxe_VWerkG_01->setEnabled(false);
+        e->boxe_VWerkG_01->SetValue(0);
+        v.Rewe_VWerkG_01 = 0;
+        e->boxe_JBruttoG_01->SetValue(0);
+        v.Rewe_JBruttoG_01 = 0;
+        e->boxe_GRVG_01->setEnabled(false);
+        v.Vore_GRVG_01 = setNumber(e->boxe_GRVG_01, 0, &v.Rewe_GRVG_01);
+        e->boxe_BasisBtgG_01->setEnabled(true);
+        v.Vore_BasisBtgG_01 = setNumber(e->boxe_BasisBtgG_01, 0);
+        v.Rewe_BasisBtgG_01 = 0;
     }
 
     void taxDetailAmounts()
