@@ -65,6 +65,33 @@ protected:
     TabModelle* m() { return window()->tModelle; }
 };
 
+TEST_F(KundeLadenTest, TheStandardRow)
+{
+    ASSERT_TRUE(window()->KundeLaden(1));
+    EXPECT_EQ(p()->Comb_Sex_01->currentText(), "Mann");
+    EXPECT_EQ(Variablen.Vore_Sex_01, 0);
+    EXPECT_EQ(p()->boxe_Gebdat_01->text(), "01.01.1975");
+    EXPECT_EQ(Variablen.Rewe_Gebdat_01, QDate(1975, 1, 1));
+    EXPECT_EQ(p()->Comb_FamStand_01->currentText(), "ledig");
+    EXPECT_FALSE(p()->Comb_Veranl_01->isEnabled());
+    EXPECT_EQ(p()->Comb_BLand_01->currentText(), "Baden-Württemberg");
+    EXPECT_EQ(Variablen.Rewe_Veranl_01, 1);
+    EXPECT_EQ(p()->boxe_Endalter_01->text(), "67");
+    EXPECT_EQ(Variablen.Rewe_Endalter_01, 67);
+    EXPECT_EQ(p()->boxe_GebdatG_01->text(), "01.01.1978");
+    EXPECT_EQ(p()->Comb_BerufsGr_01->currentText(), "Arbeitnehmer");
+    EXPECT_EQ(p()->Comb_BerufsGG_01->currentText(), "nicht berufstätig");
+    // The stored "0" is the first row of the current kinds.
+    EXPECT_EQ(s()->Comb_ArtGRV_01->currentText(), "Normalbeitrag");
+    EXPECT_EQ(Variablen.Vore_KVSatz_01, "14,6");
+    EXPECT_EQ(Reg.co1, QColor(240, 255, 252));
+    EXPECT_EQ(Reg.co2, QColor(9, 77, 43));
+    EXPECT_EQ(Reg.co3, QColor(255, 0, 0));
+    EXPECT_TRUE(Variablen.Merker.isEmpty());
+    EXPECT_EQ(Variablen.Start, 0);
+    EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+}
+
 TEST_F(KundeLadenTest, GrossIncomeAndOccupationalPensionDeduction)
 {
     loadRow({{"JahresBrutto", qint64(50000000)}, {"StbAV", qint64(2400000)}});
@@ -511,6 +538,20 @@ TEST_F(KundeRoundTrip, EnteredValuesAreWhatIsStored)
     EXPECT_EQ(at("AltEink").toString(), "Nein");
     EXPECT_EQ(at("Vorname").toString(), "Jörg");
     saveScreenshot(window(), QStringLiteral("MainWindow_loaded"));
+}
+
+TEST_F(KundeRoundTrip, SavedForms)
+{
+    platform::Clock::setOverride(QDateTime(QDate(2025, 4, 3), QTime(9, 5, 7)));
+    type(Details_Gehalt()->tSteuer->boxe_Werbkost_01, 2.01);
+    type(Details_Gehalt()->tSteuer->boxe_KVZPro_01, 1.1);
+    const QVariantList saved = row(save());
+    const auto at = [&](const char* column) { return saved[clientdb::KundenColumnIndex(QString::fromUtf8(column))]; };
+    EXPECT_EQ(at("Werbkost").toLongLong(), 2010);
+    EXPECT_EQ(at("KVZPro").toLongLong(), 110000);
+    EXPECT_EQ(at("ErstellZeit").toString(), "09:05:07");
+    EXPECT_EQ(clientdb::dateFromDb(at("ErstellDatum")), QDate(2025, 4, 3));
+    EXPECT_EQ(at("intern1").toString(), "Rundreise");
 }
 
 TEST_F(KundeRoundTrip, ReplacingAnOfferThatIsGoneIsNotReportedAsSaved)
