@@ -25,6 +25,7 @@ struct VariablenState {
     qint32 Rewe_Endalter_01 = 0;
     QString Rewe_StandBer_01;
     double Rewe_erbrMRmZ_01 = 0;  // annuity interest rate in percent (1.7, 3.2, 4.7)
+    bool Rewe_BasisR_01 = false;  // model Individuell chosen
 
     // Vore_/vore_: each input's last accepted state.
     qint32 Vore_SozPfl_01 = 0, Vore_Sex_01 = 0, Vore_ArtKV_01 = 0, Vore_SozPflG_01 = 0, Vore_ArtKVG_01 = 0;
