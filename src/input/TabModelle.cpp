@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "clientdb/KundenSchema.h"
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
@@ -549,13 +550,8 @@ void TabModelle::Comb_CoMod_01_Change()
 
 // ---- contract start ----------------------------------------------------------------------
 
-QDate TabModelle::ersatzBeginn(const QDate& today)
-{
-    if (today.day() + 14 < 31)
-        return QDate(today.year(), today.month(), today.month() == 2 ? 28 : 30);
-    const QDate next = QDate(today.year(), today.month(), 1).addMonths(1);
-    return QDate(next.year(), next.month(), 14);
-}
+// The substitute for a missing contract start is the standard contract start of today.
+QDate TabModelle::ersatzBeginn(const QDate& today) { return clientdb::StandardVersBeg(today); }
 
 void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
 {
