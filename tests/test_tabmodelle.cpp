@@ -56,6 +56,15 @@ protected:
         emit box->Action();
     }
 
+    // A young Korbelia client whose tariff can be computed.
+    static void korbeliaClient()
+    {
+        Variablen.Produktgeber = QStringLiteral("Korbelia");
+        Variablen.Rewe_Gebdat_01 = QDate(1998, 3, 10);
+        Variablen.Rewe_VersBeg_01 = QDate(2016, 6, 1);
+        Variablen.Rewe_Endalter_01 = 62;
+    }
+
     int count(const QString& text) const { return int(messages->texts().count(text)); }
 
     TabModelle* tm = nullptr;
@@ -345,10 +354,7 @@ TEST_F(TabModelleTest, TariffResultIsShownOnlyWhileValid)
 {
     std::vector<std::pair<qint32, qint32>> shown;
     Tarife::setTarifergebnisseZeigen([&](qint32 row, qint32 rate) { shown.push_back({row, rate}); });
-    Variablen.Produktgeber = QStringLiteral("Korbelia");
-    Variablen.Rewe_Gebdat_01 = QDate(1998, 3, 10);
-    Variablen.Rewe_VersBeg_01 = QDate(2016, 6, 1);
-    Variablen.Rewe_Endalter_01 = 62;
+    korbeliaClient();
     Variablen.Rewe_WEAusw_01 = 6;
     ZelvBASIS::Pot_Beitrag = 146;
     FormChoices form;
@@ -385,10 +391,7 @@ TEST_F(TabModelleTest, GrowthRecomputesAShownKorbeliaResult)
 {
     std::vector<std::pair<qint32, qint32>> shown;
     Tarife::setTarifergebnisseZeigen([&](qint32 row, qint32 rate) { shown.push_back({row, rate}); });
-    Variablen.Produktgeber = QStringLiteral("Korbelia");
-    Variablen.Rewe_Gebdat_01 = QDate(1998, 3, 10);
-    Variablen.Rewe_VersBeg_01 = QDate(2016, 6, 1);
-    Variablen.Rewe_Endalter_01 = 62;
+    korbeliaClient();
     ZelvBASIS::Pot_Beitrag = 146;
     FormChoices form;
     form.Chec_BasPot_01 = true;

@@ -20,9 +20,8 @@ namespace {
 using Form::Kind;
 namespace Col = ZelvBASIS::Col;
 
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Green = 0x094D2B;
-constexpr QRgb RowTint = 0xF0FFFC;
+using namespace Form::Colour;
+constexpr QRgb RowTint = Mint;
 constexpr QRgb FieldTint = 0xF4FFFD;
 
 // Tops of the 50 row rectangles; rows overlap their neighbours' borders, and row 17 sits

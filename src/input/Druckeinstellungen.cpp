@@ -19,9 +19,9 @@
 namespace {
 using Form::Kind;
 
-constexpr QRgb Dark = 0x094D2B;
-constexpr QRgb Light = 0xF0FFFC;
-constexpr QRgb White = 0xFFFFFF;
+using namespace Form::Colour;
+constexpr QRgb Dark = Green;
+constexpr QRgb Light = Mint;
 
 const Form::Row formRows[] = {
     {.name = "Rectangle5", .kind = Kind::Rect, .left = 0, .top = 0, .width = 1024, .height = 555, .background = Dark},

@@ -20,8 +20,7 @@ QPointer<class KV_Ermittlung> instance;
 const platform::StateResetRegistrar resetInstance([] { delete instance.data(); });
 
 using Form::Kind;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb White = 0xFFFFFF;
+using namespace Form::Colour;
 
 // Every control but the frame lies inside Rectangle1; in creation (stacking) order.
 const Form::Row formRows[] = {

@@ -29,10 +29,8 @@ namespace {
 using Form::Kind;
 namespace Col = ZelvBASIS::Col;
 
-constexpr QRgb Black = 0x000000;
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Green = 0x094D2B;
-constexpr QRgb Pale = 0xF0FFFC;
+using namespace Form::Colour;
+constexpr QRgb Pale = Mint;
 
 // Where the pane stands in the viewport with the scroll bar at 0.
 constexpr int PaneLeft = 50 - 41;

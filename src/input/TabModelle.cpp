@@ -40,9 +40,8 @@
 namespace {
 using Form::Kind;
 
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb ResultFill = 0xF0FFFC;
+using namespace Form::Colour;
+constexpr QRgb ResultFill = Mint;
 
 // Tab chain: a container-level control at index i sorts at i * 100, a child of a group at
 // the group's index * 100 + its own index + 1. Labels, model boxes and number fields are
