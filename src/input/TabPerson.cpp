@@ -322,12 +322,7 @@ double yearlyPension(const PersonTargets& t, const QString& group, double monthl
     e.MitFiktSV = civilServantLike(group);
     e.KVPVPraemie = premium;
     e.KVZPro = extraRate;
-    double sum = 0;
-    for (const int month : {1, 7}) {
-        e.Monat = month;
-        sum += 6 * ZelvBASIS::SozBeitrag(e, SozVers::GetSVRef(int(e.Jahr), month), OstDeutschland(state));
-    }
-    return sum;
+    return ZelvBASIS::JahresSozBeitrag(e, OstDeutschland(state));
 }
 
 // The contribution goes into the field as text only: its change handler must not run.

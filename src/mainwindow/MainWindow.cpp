@@ -112,21 +112,21 @@ double yearlyPensionContribution(const class MainWindow& w, int person)
     const QString group = client ? w.tPerson->Comb_BerufsGr_01->currentText() : w.tPerson->Comb_BerufsGG_01->currentText();
     const bool civilServant = sameText(group, u"Beamter") || sameText(group, u"SV-befr. GGF/Vorstand mit Zusage");
     const bool liable = (client ? s->Comb_Sozpfl_01 : s->Comb_SozpflG_01)->currentIndex() == 0;
-    const QString kind = (client ? s->Comb_ArtGRV_01 : s->Comb_ArtGRVG_01)->currentText();
-    const QString kv = (client ? s->Comb_ArtKV_01 : s->Comb_ArtKVG_01)->currentText();
-    const double monthly = client ? (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_Hinzu_01 + Variablen.Rewe_StbAV_01
-                                     - Variablen.Rewe_SVbAV_01) / 12
-                                  : Variablen.Rewe_JBruttoG_01 / 12;
-    const double basis = client ? Variablen.Rewe_KVPVBasis_01 : 0;
-    const double extraRate = client ? Variablen.Rewe_KVZPro_01 : Variablen.Rewe_KVZProG_01;
-    const double year = Variablen.Rewe_VersBeg_01.year();
+    ZelvBASIS::SozBeitragEingaben e;
+    e.Jahr = Variablen.Rewe_VersBeg_01.year();
+    e.art = ZelvBASIS::RentenBeitragsArtAus((client ? s->Comb_ArtGRV_01 : s->Comb_ArtGRVG_01)->currentText());
+    e.MonatsEK = client ? (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_Hinzu_01 + Variablen.Rewe_StbAV_01
+                           - Variablen.Rewe_SVbAV_01) / 12
+                        : Variablen.Rewe_JBruttoG_01 / 12;
+    e.kvPrivat = ZelvBASIS::PrivatVersichert((client ? s->Comb_ArtKV_01 : s->Comb_ArtKVG_01)->currentText());
     const QString state = w.tPerson->Comb_BLand_01->currentText();
-    const bool children = s->Chec_PVKinder_01->Value;
-    double sum = 0;
-    for (const double month : {1.0, 7.0})
-        sum += 6 * ZelvBASIS::SozBeitrag(year, month, kind, monthly, kv, state, liable, children, civilServant, basis,
-                                         extraRate);
-    return sum;
+    e.sachsen = ZelvBASIS::InSachsen(state);
+    e.SVPflicht = liable;
+    e.PVKinder = s->Chec_PVKinder_01->Value;
+    e.MitFiktSV = civilServant;
+    e.KVPVPraemie = client ? Variablen.Rewe_KVPVBasis_01 : 0;
+    e.KVZPro = client ? Variablen.Rewe_KVZPro_01 : Variablen.Rewe_KVZProG_01;
+    return ZelvBASIS::JahresSozBeitrag(e, OstDeutschland(state));
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double Monat
     return SozBeitrag(e, SozVers::GetSVRef(int(Jahr), int(Monat)), OstDeutschland());
 }
 
+double JahresSozBeitrag(SozBeitragEingaben e, bool ost)
+{
+    double sum = 0;
+    for (const int month : {1, 7}) {
+        e.Monat = month;
+        sum += 6 * SozBeitrag(e, SozVers::GetSVRef(int(e.Jahr), month), ost);
+    }
+    return sum;
+}
+
 double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost)
 {
     const double MonatsEK = e.MonatsEK;

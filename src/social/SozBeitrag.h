@@ -37,6 +37,9 @@ struct SozBeitragEingaben {
 };
 // With the half-year's record R and the east/west answer of the chosen federal state.
 double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost);
+// The yearly contribution of year e.Jahr (e.Monat is ignored): six months under the first
+// half-year's record and six under the second's.
+double JahresSozBeitrag(SozBeitragEingaben e, bool ost);
 
 extern double BBG;         // pension ceiling that applies (east or west), euros per month
 extern double BBGKV;       // health ceiling, euros per month
