@@ -131,7 +131,6 @@ int contractYear()
     return Variablen.Rewe_VersBeg_01.isValid() ? Variablen.Rewe_VersBeg_01.year() : platform::Clock::today().year();
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // ---- Occupational groups -------------------------------------------------------------
 // What a group means for the person's statutory pension, health insurance and the fields
@@ -203,7 +202,7 @@ const GroupConfig spouseGroups[] = {
 
 bool chooses(const GroupConfig& g, const QString& text)
 {
-    return std::any_of(g.texts.begin(), g.texts.end(), [&](const char* t) { return t && same(text, QString::fromUtf8(t)); });
+    return std::any_of(g.texts.begin(), g.texts.end(), [&](const char* t) { return t && Util::GleicherText(text, QString::fromUtf8(t)); });
 }
 
 // The controls and values one person's group decides.
@@ -301,7 +300,7 @@ void applyGroup(const GroupConfig& g, const PersonTargets& t)
 // Groups whose pension provision counts like a civil servant's.
 bool civilServantLike(const QString& group)
 {
-    return same(group, QStringLiteral("Beamter")) || same(group, QStringLiteral("SV-befr. GGF/Vorstand mit Zusage"));
+    return Util::GleicherText(group, QStringLiteral("Beamter")) || Util::GleicherText(group, QStringLiteral("SV-befr. GGF/Vorstand mit Zusage"));
 }
 
 // Yearly statutory pension contribution of the contract-start year: six months under the
@@ -433,7 +432,7 @@ void TabPerson::Comb_FamStand_01_Change()
     if (Variablen.Start == 1)
         return;
     Variablen.Rewe_ZVE_01 = 0;
-    const bool married = same(Comb_FamStand_01->currentText(), QStringLiteral("verheiratet"));
+    const bool married = Util::GleicherText(Comb_FamStand_01->currentText(), QStringLiteral("verheiratet"));
     MainWindow()->Ehepartner(married);
     Comb_Veranl_01->setCurrentIndex(married ? 1 : 0);
     // The spouse switch may have selected the row already while it held Start, so the
@@ -562,7 +561,7 @@ void TabPerson::Comb_BerufsGr_01_Change()
 void TabPerson::Comb_BerufsGG_01_Change()
 {
     const QString group = Comb_BerufsGG_01->currentText();
-    if (Variablen.Start == 1 || same(group, Variablen.Vore_BerufsGG_01))
+    if (Variablen.Start == 1 || Util::GleicherText(group, Variablen.Vore_BerufsGG_01))
         return;
     class MainWindow* mw = MainWindow();
     TabSteuer* st = Details_Gehalt()->tSteuer;

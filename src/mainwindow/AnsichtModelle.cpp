@@ -12,6 +12,7 @@
 #include "mainwindow/Rules.h"
 #include "plan/PlanResults.h"
 #include "state/StartGuard.h"
+#include "state/Util.h"
 #include "state/Variablen.h"
 #include "tax/Einkommensteuer.h"
 #include "tax/ZelvEK.h"
@@ -23,7 +24,8 @@ namespace {
 
 const QColor Grey(192, 192, 192);
 
-bool isText(const QComboBox* list, const char* text) { return list->currentText() == QString::fromUtf8(text); }
+// Choice texts are compared in any letter case, as everywhere in the program.
+bool isText(const QComboBox* list, const char* text) { return Util::GleicherText(list->currentText(), QString::fromUtf8(text)); }
 
 // Top relative to the container, whatever frame the control lies in.
 int topIn(const QWidget* container, const QWidget* w) { return w->mapTo(container, QPoint(0, 0)).y(); }

@@ -88,7 +88,6 @@ const Form::Row bottomRows[] = {
 // The form stores the captions with blanks around them; the open sequence trims them.
 const char* const tabCaptions[] = {" Daten zur Person ", " Einkommensangaben ", " Modelle "};
 
-bool sameText(const QString& text, QStringView value) { return Util::GleicherText(text, value); }
 
 // Selects the first row with that text (letter case ignored); false when there is none.
 bool selectText(QComboBox* list, const QString& text)
@@ -110,7 +109,7 @@ double yearlyPensionContribution(const class MainWindow& w, int person)
     const TabSteuer* s = tSteuer();
     const bool client = person == 1;
     const QString group = client ? w.tPerson->Comb_BerufsGr_01->currentText() : w.tPerson->Comb_BerufsGG_01->currentText();
-    const bool civilServant = sameText(group, u"Beamter") || sameText(group, u"SV-befr. GGF/Vorstand mit Zusage");
+    const bool civilServant = Util::GleicherText(group, u"Beamter") || Util::GleicherText(group, u"SV-befr. GGF/Vorstand mit Zusage");
     const bool liable = (client ? s->Comb_Sozpfl_01 : s->Comb_SozpflG_01)->currentIndex() == 0;
     ZelvBASIS::SozBeitragEingaben e;
     e.Jahr = Variablen.Rewe_VersBeg_01.year();
@@ -437,7 +436,7 @@ void MainWindow::Aktualisieren()
         try {
             ZelvBASIS::FiktSVGes = 0;
             ZelvBASIS::Mindestregelung = false;
-            if (sameText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet")
+            if (Util::GleicherText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet")
                 && tPerson->Comb_Veranl_01->currentIndex() == 1)
                 Ehepartner(true);
 
@@ -632,7 +631,7 @@ void MainWindow::applyPensionContribution(int person)
     NumberEditField* field = client ? tEinkommen->boxe_GRV_01 : tEinkommen->boxe_GRVG_01;
     double& value = client ? Variablen.Rewe_GRV_01 : Variablen.Rewe_GRVG_01;
     QString& remembered = client ? Variablen.Vore_GRV_01 : Variablen.Vore_GRVG_01;
-    if (sameText(kind->currentText(), u"individuell")) {
+    if (Util::GleicherText(kind->currentText(), u"individuell")) {
         // The formula pays nothing for this kind: the amount is the one the adviser typed.
         value = field->value();
     } else {
@@ -646,12 +645,12 @@ void MainWindow::Ehepartner(bool verheiratet)
 {
     const StartGuard start;
     TabSteuer* s = tSteuer();
-    const bool withoutWork = sameText(tPerson->Comb_BerufsGG_01->currentText(), u"nicht berufstätig");
+    const bool withoutWork = Util::GleicherText(tPerson->Comb_BerufsGG_01->currentText(), u"nicht berufstätig");
     if (verheiratet) {
         if (withoutWork) {
             if (s->Comb_SozpflG_01->currentIndex() != 1)
                 s->Comb_SozpflG_01->setCurrentIndex(1);
-            if (!sameText(s->Comb_ArtGRVG_01->currentText(), u"Keine"))
+            if (!Util::GleicherText(s->Comb_ArtGRVG_01->currentText(), u"Keine"))
                 selectText(s->Comb_ArtGRVG_01, QStringLiteral("Keine"));
             if (s->Comb_ArtKVG_01->currentIndex() != s->Comb_ArtKV_01->currentIndex())
                 s->Comb_ArtKVG_01->setCurrentIndex(s->Comb_ArtKV_01->currentIndex());
@@ -681,7 +680,7 @@ void MainWindow::Ehepartner(bool verheiratet)
     Variablen.Vore_GRVG_01 = QStringLiteral("0");
     Variablen.Rewe_GRVG_01 = 0;
     tPerson->Comb_Veranl_01->setCurrentIndex(0);
-    if (!sameText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet"))
+    if (!Util::GleicherText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet"))
         tPerson->Comb_Veranl_01->setEnabled(false);
     tPerson->AngGatte1->hide();
     tEinkommen->AngGatte2->hide();
