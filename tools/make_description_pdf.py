@@ -11,6 +11,8 @@ import os
 import sys
 import zlib
 
+from pdf_file import write_objects
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources",
                    "ProgrammbeschreibungZelvMorvik.pdf")
 
@@ -385,19 +387,7 @@ def write_pdf(pages, path):
     info = add(b"<< /Title (Zelv Morvik! Programmbeschreibung) /Author (Zelv Morvik!) "
                b"/Producer (make_description_pdf.py) >>")
 
-    out = bytearray(b"%PDF-1.3\n%\xe2\xe3\xcf\xd3\n")
-    offsets = []
-    for number, body in enumerate(objects, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root %d 0 R /Info %d 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
-        len(objects) + 1, catalog, info, xref)
-    with open(path, "wb") as f:
-        f.write(out)
+    write_objects(path, objects, b"/Root %d 0 R /Info %d 0 R" % (catalog, info), version=b"1.3")
 
 
 def main():

@@ -9,6 +9,8 @@ with the page footer when it appends the factsheet to the result PDF.
 """
 import os
 
+from pdf_file import write_objects
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "factsheets",
                    "Brenhall.pdf")
 
@@ -53,19 +55,8 @@ def main():
         b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>",
     ]
-    out = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
-    offsets = []
-    for number, body in enumerate(objects, 1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "wb") as f:
-        f.write(out)
+    write_objects(OUT, objects, b"/Root 1 0 R")
 
 
 if __name__ == "__main__":
