@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Messages_gui.h"
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A German program: dates and numbers in the German form whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication::setApplicationName(QStringLiteral("Zelv Morvik!"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelv Morvik!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
