@@ -78,7 +78,8 @@ public:
     void bind(T*& member, const char* name) const
     {
         member = find<T>(QString::fromUtf8(name));
-        Q_ASSERT_X(member, "Form::Registry::bind", name);
+        if (!member)  // also in release builds: a form table and its class disagree
+            qFatal("Form::Registry::bind: no control %s of the member's kind", name);
     }
     const std::vector<QWidget*>& inOrder() const { return ordered; }
 
