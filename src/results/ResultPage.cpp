@@ -202,7 +202,7 @@ ResultPage::ResultPage(const PageInfo& pageInfo, std::span<const Form::Row> cont
     addAction(fileClose);
 
     // Open events of the labels, then of the window.
-    dateLabel->setText(QLocale().toString(platform::Clock::today(), QLocale::ShortFormat));
+    writeDate();
     if (info.openingFooter)
         Version->setText(versionLine());
     for (const char* name : info.deltaLabels)
@@ -225,7 +225,13 @@ void ResultPage::Event_Open()
         Util::FixControls(this);
 }
 
-void ResultPage::UpdateNow() { writeFooter(); }
+void ResultPage::UpdateNow()
+{
+    writeDate();
+    writeFooter();
+}
+
+void ResultPage::writeDate() { dateLabel->setText(QLocale().toString(platform::Clock::today(), QLocale::ShortFormat)); }
 
 void ResultPage::writeFooter()
 {

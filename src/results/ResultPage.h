@@ -102,7 +102,8 @@ public:
     XStaticText* dateLabel;            // StaticText88, on the graphic windows StaticText89
     LogoCanvas* Logo;                  // null on pages without the logo
 
-    // Fills the page and writes its footer; pages add their contents before the footer.
+    // Fills the page and writes its date and footer; a page's own UpdateNow applies its
+    // contents, then calls this one.
     virtual void UpdateNow();
     // The controls in design order with their kind and window-relative rectangle.
     std::vector<PageElement> elements() const;
@@ -121,6 +122,7 @@ protected:
     // Builds the page's own rows first, then the common frame over them.
     ResultPage(const PageInfo& info, std::span<const Form::Row> content, QWidget* parent);
     void writeFooter();
+    void writeDate();
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 

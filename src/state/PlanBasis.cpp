@@ -1,5 +1,6 @@
 #include "state/PlanBasis.h"
 
+#include "platform/Clock.h"
 #include "platform/ModuleState.h"
 #include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
@@ -32,6 +33,12 @@ int GR_VBegAlter()
     if (!birth.isValid() || !start.isValid())
         return 0;
     return Globale_Funktionen::AgeAtStart(birth, start);
+}
+
+int AktuellesJahr()
+{
+    const QDate& start = Variablen.Rewe_VersBeg_01;
+    return start.isValid() ? start.year() : platform::Clock::today().addDays(14).year();
 }
 
 double GR_GesJahresEK() { return (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_JBruttoG_01) + Variablen.Rewe_Hinzu_01; }

@@ -17,4 +17,7 @@ int BetrachtungsLZ();
 int GR_VBegAlter();
 // Household gross yearly income: client + spouse + the addition amount.
 double GR_GesJahresEK();
+// The current year, the first plan year: the year of the contract start, or, while none is
+// set, the year of the date 14 days after today. The one rule every window and page uses.
+int AktuellesJahr();
 }  // namespace ZelvBASIS
