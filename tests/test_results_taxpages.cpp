@@ -2,6 +2,7 @@
 // tables of cases, the pages through their UpdateNow, what the PDF draws of them, and their
 // screenshots on screen and as PDF pages.
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include "output/QtPdfSink.h"
 #include "results/PageRun.h"
 #include "results/SchnellErgAltEink.h"
+#include "results/SchnellErgIhreDaten.h"
 #include "results/SchnellErgSteuErg.h"
 #include "support/MainWindowTest.h"
 #include "tax/Guenstiger.h"
@@ -442,11 +444,10 @@ TEST_F(TaxPagesTest, AllowanceRowFollowsEveryFill)
     Variablen.Rewe_Freib_01 = 0;
     Variablen.SeiteJahrAktuell = 1;
     RecordingPdfSink sink;
-    auto* page = SchnellErgSteuErg();  // as the PDF output makes it, and leaves it open
-    page->UpdateNow();
-    PdfRender::renderPage(sink, *page, {18, 29});
+    PdfRender::renderRun(sink, *SchnellErgIhreDaten());  // makes page 02 and leaves it open
+    QPointer<class SchnellErgSteuErg> page = SchnellErgSteuErg();
     EXPECT_FALSE(page->controls.find(u"boxa_Freibet_01")->isVisibleTo(page));
-    EXPECT_TRUE(sink.with("text 2 0,00").size() > 0);
+    EXPECT_TRUE(sink.log.filter("Steuerlicher Freibetrag").isEmpty());
 
     Variablen.Rewe_Freib_01 = 1200;
     bool rowShown = false;
@@ -464,6 +465,7 @@ TEST_F(TaxPagesTest, AllowanceRowFollowsEveryFill)
     EXPECT_EQ(modalWindows.value(0), "SchnellErgSteuErg");
     EXPECT_TRUE(rowShown);
     EXPECT_EQ(amount, "1.200,00");
+    EXPECT_TRUE(page.isNull()) << "the run closed the instance the output had left";
 }
 
 TEST_F(TaxPagesTest, SteuErgOnThePdfPage)
