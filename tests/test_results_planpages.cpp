@@ -517,6 +517,28 @@ TEST_F(PlanPageTest, FillShowsTheRowsAndKeepsTheTotals)
     EXPECT_EQ(Variablen.SumLfdB, PlanPages::plan(PlanPage::readInputs()).firstPage.SumLfdB);
 }
 
+TEST_F(PlanPageTest, ModelOfTheFirstTickedBox)
+{
+    individuell(10);
+    auto* m = window()->tModelle;
+    auto& t = ZelvBASIS::MorvikVerlauf;
+    t(0, Col::PotYearContribution) = 111;
+    t(0, Col::DynYearContribution) = 222;
+    auto* one = SchnellErgEinzPlan();
+    m->Chec_BasDyn_01->setvalue(true);
+    one->UpdateNow();
+    EXPECT_EQ(text(one, "boxa_LfdBtg_01"), "222,00") << "Dynamik before Individuell";
+    EXPECT_FALSE(shown(one, "boxa_EBtg_01"));
+    m->Chec_BasPot_01->setvalue(true);
+    one->UpdateNow();
+    EXPECT_EQ(text(one, "boxa_LfdBtg_01"), "111,00") << "Potential before both";
+    for (CheckboxControl* box : {m->Chec_BasPot_01, m->Chec_BasDyn_01, m->Chec_BasisR_01})
+        box->setvalue(false);
+    one->UpdateNow();
+    EXPECT_EQ(text(one, "boxa_LfdBtg_01"), "111,00") << "none ticked: the Potential columns";
+    EXPECT_FALSE(shown(one, "boxa_EBtg_01"));
+}
+
 TEST_F(PlanPageTest, NothingIsFilledWhileCodeFillsTheInputs)
 {
     individuell(30);
