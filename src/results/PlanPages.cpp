@@ -51,6 +51,13 @@ constexpr CellColumn cellColumns[] = {
     {Cell::EBtg, "boxa_EBtg_", false, 149, 53, 149, 53, 7, ""},
     {Cell::VorNutz, "boxa_VorNutz_", false, 285, 23, 281, 25, 5, ""},
 };
+// The fill finds a cell's column by its Cell value.
+static_assert([] {
+    for (int i = 0; i < int(std::size(cellColumns)); ++i)
+        if (int(cellColumns[i].cell) != i)
+            return false;
+    return true;
+}());
 constexpr int CellTop = 5;  // below the row top
 
 // The total row: page 1's names and columns, then page 2's (a null name: an own unit name).
