@@ -2,14 +2,8 @@
 
 #include "results/ResultPage.h"
 
-void arrangePage(ResultPage& page, std::span<const FramePlace> places, std::span<const char* const> order)
+void arrangePage(ResultPage& page, std::span<const char* const> order)
 {
-    for (const FramePlace& p : places) {
-        QWidget* w = page.controls.find(QString::fromUtf8(p.name));
-        if (!w)
-            qFatal("arrangePage: page %s has no frame control %s", page.metaObject()->className(), p.name);
-        w->setGeometry(p.left, p.top, p.width, p.height);
-    }
     if (order.size() != page.controls.inOrder().size())
         qFatal("arrangePage: page %s has %zu controls, its order lists %zu", page.metaObject()->className(),
                page.controls.inOrder().size(), order.size());

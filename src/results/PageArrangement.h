@@ -1,16 +1,10 @@
 #pragma once
-// A page whose own form places the frame's buttons, logo and footer elsewhere than the
-// common frame does, and lists the frame's controls among its own in its creation order.
+// A page that lists the frame's controls among its own in its designed creation order, so
+// the PDF walks them in that order (the frame is built after the page's own rows).
 #include <span>
 
 class ResultPage;
 
-struct FramePlace {
-    const char* name;
-    int left, top, width, height;  // window-relative
-};
-
-// Moves the named frame controls to their places and puts the page's control list (the
-// order the PDF walks) into `order`. Every control of the page appears there exactly once;
-// a list that disagrees with the page is a programming error.
-void arrangePage(ResultPage& page, std::span<const FramePlace> places, std::span<const char* const> order);
+// Puts the page's control list (the order the PDF walks) into `order`. Every control of the
+// page appears there exactly once; a list that disagrees with the page is a programming error.
+void arrangePage(ResultPage& page, std::span<const char* const> order);

@@ -74,12 +74,6 @@ const Row rows[] = {
     {.name = "Rectangle2", .kind = Kind::Rect, .left = 35, .top = 680, .width = 493, .height = 1, .background = White},
 };
 
-const FramePlace framePlaces[] = {
-    {"Comm_Nseite_011", 20, 14, 80, 20}, {"PushButton3", 134, 14, 80, 20}, {"Comm_Nseite_01", 249, 14, 80, 20},
-    {"PushButton1", 122, 43, 80, 20},    {"PushButton2", 239, 43, 80, 20}, {"Logo", 346, 14, 205, 60},
-    {"Version", 20, 750, 450, 20},       {"StaticText88", 439, 750, 100, 20},
-};
-
 const char* const creationOrder[] = {
     "Laba_AnschrText_01", "Labt_ErsparRe_01", "PushButton3", "StaticText88", "Version", "Comm_Nseite_01",
     "PushButton1", "PushButton2", "Logo", "Laba_AnschrText_011", "Labv_VermEA_02", "boxe_GRVBtg_01",
@@ -135,7 +129,7 @@ PageFill fillSchnellErgAltEink(const SchnellErgAltEinkInputs& in)
 
 SchnellErgAltEink::SchnellErgAltEink(QWidget* parent) : ResultPage(pageInfo("SchnellErgAltEink"), rows, parent)
 {
-    arrangePage(*this, framePlaces, creationOrder);
+    arrangePage(*this, creationOrder);
 }
 
 void SchnellErgAltEink::UpdateNow()

@@ -159,12 +159,6 @@ const Row rows[] = {
     {.name = "Labv_AnzANUnt_021131", .kind = Kind::StaticText, .left = 19, .top = 67, .width = 520, .height = 22, .text = "Basisrente - Steuerliche Darstellung 2018", .fontSize = 16, .bold = true, .textColor = Green, .align = 1, .hidden = true},
 };
 
-const FramePlace framePlaces[] = {
-    {"Comm_Nseite_011", 20, 14, 80, 20}, {"PushButton3", 139, 14, 80, 20}, {"Comm_Nseite_01", 256, 14, 80, 20},
-    {"PushButton1", 98, 35, 80, 20},     {"PushButton2", 190, 35, 80, 20}, {"Logo", 349, 5, 205, 60},
-    {"Version", 20, 750, 400, 20},       {"StaticText88", 433, 750, 100, 20},
-};
-
 // Every control of the page, frame included, in the order the PDF walks them.
 const char* const creationOrder[] = {
     "Laba_Vorbeh_04", "PushButton1", "PushButton2", "PushButton3", "Laba_Endalter_01", "Laba_HinwMaxBtg_01",
@@ -345,7 +339,7 @@ PageFill fillSchnellErgSteuErg(const SchnellErgSteuErgInputs& in)
 
 SchnellErgSteuErg::SchnellErgSteuErg(QWidget* parent) : ResultPage(pageInfo("SchnellErgSteuErg"), rows, parent)
 {
-    arrangePage(*this, framePlaces, creationOrder);
+    arrangePage(*this, creationOrder);
     // Opening: the allowance row as the allowance stands now.
     PageFill opening;
     showAllowanceRow(opening, Variablen.Rewe_Freib_01 > 0);
