@@ -11,11 +11,9 @@
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
-#include "output/PdfRender.h"
-#include "output/PdfSink.h"
-#include "output/QtPdfSink.h"
 #include "results/SchnellErgIhreDaten.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -256,14 +254,11 @@ TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
     EXPECT_EQ(page->Version->text(), pageFooter(1, 9));
     saveScreenshot(page, QStringLiteral("SchnellErgIhreDaten"));
 
-    RecordingPdfSink sink;
-    PdfRender::renderPage(sink, *page, PdfRender::pageOffset(sink.pageSize(), page->size()));
-    const QStringList& log = sink.log;
+    const QStringList log = drawnPage(*page);
     const qsizetype note = log.indexOf("textRect 44,715,504,62");
     ASSERT_GE(note, 0) << log.join('\n').toStdString();
     EXPECT_TRUE(log[note + 1].startsWith("text 3 Die dargestellten Ergebnisse")) << "justified";
-    const QStringList coloursBefore = log.mid(0, note).filter("color ");
-    EXPECT_TRUE(coloursBefore.isEmpty() || coloursBefore.last() == "color #000000") << "black";
+    EXPECT_EQ(colourAt(log, note), "color #000000");
     EXPECT_TRUE(log.contains("textRect 44,647,184,19"));
     const qsizetype model = log.indexOf("textRect 44,674,121,12");
     ASSERT_GE(model, 0);
@@ -273,11 +268,7 @@ TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
     EXPECT_TRUE(log.contains("rect 446,239,126,176")) << "the spouse column of a married client";
     EXPECT_TRUE(log.contains("text 0 Frau Erika Muster, geb. am 02.02.1976"));
 
-    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgIhreDaten.pdf");
-    QtPdfSink file(pdf);
-    ASSERT_TRUE(file.ok());
-    PdfRender::renderPage(file, *page, PdfRender::pageOffset(file.pageSize(), page->size()));
-    EXPECT_TRUE(file.finish());
+    EXPECT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten")));
 }
 
 TEST_F(IhreDatenPageTest, UnmarriedPrintsNothingOfTheSpouse)
@@ -289,9 +280,7 @@ TEST_F(IhreDatenPageTest, UnmarriedPrintsNothingOfTheSpouse)
     Variablen.Rewe_HUR_01 = 0;
     page->UpdateNow();
     EXPECT_FALSE(page->controls.find(u"VorsDetail")->isVisibleTo(page));
-    RecordingPdfSink sink;
-    PdfRender::renderPage(sink, *page, PdfRender::pageOffset(sink.pageSize(), page->size()));
-    const QStringList& log = sink.log;
+    const QStringList log = drawnPage(*page);
     EXPECT_TRUE(log.filter("rect 446,").isEmpty()) << "neither spouse rectangle";
     EXPECT_TRUE(log.filter("Ehegattin").isEmpty());
     EXPECT_TRUE(log.filter("Erika").isEmpty());
