@@ -7,12 +7,10 @@
 #include "controls/XStaticText.h"
 #include "input/TabPerson.h"
 #include "mainwindow/MainWindow.h"
-#include "output/PdfRender.h"
-#include "output/PdfSink.h"
-#include "output/QtPdfSink.h"
 #include "results/PageShapes.h"
 #include "results/SchnellErgBrief.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 
 namespace {
 
@@ -143,15 +141,12 @@ TEST_F(LetterPageTest, PrintedPage)
     enter("Mann", "Max", "Muster", "Hauptstr. 1", "12345", "Berlin");
     auto* letter = SchnellErgBrief();
     letter->UpdateNow();
-    RecordingPdfSink sink;
-    PdfRender::renderPage(sink, *letter, PdfRender::pageOffset(sink.pageSize(), letter->size()));
-    const QStringList& log = sink.log;
+    const QStringList log = drawnPage(*letter);
 
     const qsizetype body = log.indexOf("textRect 59,357,477,414");
     ASSERT_GE(body, 0) << log.join('\n').toStdString();
     EXPECT_TRUE(log[body + 1].startsWith("text 3 es gibt nur noch")) << "justified";
-    const QStringList coloursBefore = log.mid(0, body).filter("color ");
-    EXPECT_TRUE(coloursBefore.isEmpty() || coloursBefore.last() == "color #000000") << "black";
+    EXPECT_EQ(colourAt(log, body), "color #000000");
 
     const qsizetype call = log.indexOf("textRect 38,567,284,26");
     ASSERT_GE(call, 1);
@@ -168,11 +163,7 @@ TEST_F(LetterPageTest, PrintedPage)
     EXPECT_TRUE(log.contains("text 0 12345 Berlin"));
 
     saveScreenshot(letter, QStringLiteral("SchnellErgBrief"));
-    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgBrief.pdf");
-    QtPdfSink file(pdf);
-    ASSERT_TRUE(file.ok());
-    PdfRender::renderPage(file, *letter, PdfRender::pageOffset(file.pageSize(), letter->size()));
-    EXPECT_TRUE(file.finish());
+    EXPECT_TRUE(savePdfPage(*letter, QStringLiteral("SchnellErgBrief")));
 }
 
 }  // namespace
