@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -46,6 +48,13 @@ ModelPageInputs inputs(int period = 30, int term = 30)
     for (int r = 0; r < std::min(period, ZelvBASIS::YearTable::Rows); ++r)
         in.table(r, C::Year) = 2027 + r;
     return in;
+}
+
+// Every listed control has the listed text.
+void expectTexts(const PageFill& f, std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(f.text(QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
 }
 
 // ---- shared parts ----------------------------------------------------------------------
@@ -143,11 +152,13 @@ TEST(PotentialFill, TotalAveragesAndTermSentence)
     p.model.table(last, C::PotCumTaxSaving) = 10800;  // (10800 - 3600) / 360 = 20
     p.model.table(last, C::PotCumContribution) = 72000;
     PageFill f = fillSchnellErgPotential(p);
-    EXPECT_EQ(f.text("boxa_BSumPot"), "72.000,00");
-    EXPECT_EQ(f.text("boxa_VorteilRV"), "10,00");
-    EXPECT_EQ(f.text("boxa_VorteilBasis"), "20,00");
-    EXPECT_EQ(f.text("boxa_Nettobelast"), "170,00");
-    EXPECT_EQ(f.text("Labv_VorteilRV"), "- Durchschnittlicher monatlicher Steuervorteil über 30 Jahre");
+    expectTexts(f, {
+        {"boxa_BSumPot", "72.000,00"},
+        {"boxa_VorteilRV", "10,00"},
+        {"boxa_VorteilBasis", "20,00"},
+        {"boxa_Nettobelast", "170,00"},
+        {"Labv_VorteilRV", "- Durchschnittlicher monatlicher Steuervorteil über 30 Jahre"},
+    });
     EXPECT_EQ(f.text("Labv_VorteilBasis"), f.text("Labv_VorteilRV"));
     EXPECT_EQ(f.text("Labv_AufwBas"), "Für die gesamte Laufzeit ergibt sich lediglich ein Aufwand in Höhe von 61.200,00 EUR!");
 
@@ -187,12 +198,14 @@ TEST(PotentialFill, YearsAndLayout)
     p.model.table(7, C::BaseTaxSaving) = 600;
     p.model.table(7, C::PotTaxSaving) = 1600;  // part b) 1000 as in the first year
     PageFill f = fillSchnellErgPotential(p);
-    EXPECT_EQ(f.text("Labv_Erstfoerderung"), "Steuervorteil bei Beginn im Jahr 2027");
-    EXPECT_EQ(f.text("Labv_Erstfoerderung2"), "Steuervorteil bei Beginn im Jahr 2027");
-    EXPECT_EQ(f.text("boxa_PosVorteil1"), "500,00");
-    EXPECT_EQ(f.text("boxa_BasisVorteil1"), "1.000,00");
-    EXPECT_EQ(f.text("Labv_HoechstFoerd"), "Höchster Steuervorteil im Jahr 2034");
-    EXPECT_EQ(f.text("boxa_HoechstFoerd"), "600,00");
+    expectTexts(f, {
+        {"Labv_Erstfoerderung", "Steuervorteil bei Beginn im Jahr 2027"},
+        {"Labv_Erstfoerderung2", "Steuervorteil bei Beginn im Jahr 2027"},
+        {"boxa_PosVorteil1", "500,00"},
+        {"boxa_BasisVorteil1", "1.000,00"},
+        {"Labv_HoechstFoerd", "Höchster Steuervorteil im Jahr 2034"},
+        {"boxa_HoechstFoerd", "600,00"},
+    });
     EXPECT_EQ(f.text("Labv_HoechstBasFoerd"), "Höchster Steuervorteil im Jahr 2027") << "equal: the earlier year";
     EXPECT_EQ(f.text("boxa_HoechstFoerdMod"), "1.000,00");
     EXPECT_EQ(f.text("Labv_VorAbsetzbar"), "b)");
@@ -274,11 +287,13 @@ TEST(DynamikFill, AveragesTermSentenceAndNetBurden)
     p.model.table(29, C::DynCumTaxSaving) = 10800;
     p.model.table(29, C::DynCumContribution) = 10800;
     PageFill f = fillSchnellErgDynamik(p);
-    EXPECT_EQ(f.text("boxa_DynBtrgSchnitt"), "30,00");
-    EXPECT_EQ(f.text("boxa_VorteilRV"), "10,00");
-    EXPECT_EQ(f.text("boxa_VorteilDyn"), "20,00");
-    EXPECT_EQ(f.text("boxa_Nettobelast"), "0,00");
-    EXPECT_EQ(f.text("Labv_AufwDyn"), "Für die gesamte Laufzeit ergibt sich sogar ein Ertrag in Höhe von 0,00 EUR!");
+    expectTexts(f, {
+        {"boxa_DynBtrgSchnitt", "30,00"},
+        {"boxa_VorteilRV", "10,00"},
+        {"boxa_VorteilDyn", "20,00"},
+        {"boxa_Nettobelast", "0,00"},
+        {"Labv_AufwDyn", "Für die gesamte Laufzeit ergibt sich sogar ein Ertrag in Höhe von 0,00 EUR!"},
+    });
 
     // The savings enter as shown: 1,01 twice off 3.
     SchnellErgDynamikInputs q{inputs(1, 1), 0, 0, 0, 0};
@@ -383,13 +398,15 @@ TEST(IndividuellFill, AveragesLayoutAndSentences)
     PageFill f = fillSchnellErgIndividuell(p);
     EXPECT_EQ(f.text("Labv_VorteilRV"), "- Durchschnittlicher monatlicher Steuervorteil über 27 Jahre");
     EXPECT_EQ(f.text("Labv_VorteilInd"), f.text("Labv_VorteilRV"));
-    EXPECT_EQ(f.text("boxa_VorteilRV"), "10,00");
-    EXPECT_EQ(f.text("boxa_VorteilInd"), "20,00");
-    EXPECT_EQ(f.text("boxa_DynBtrgSchnitt"), "150,00");
-    EXPECT_EQ(f.text("boxa_Nettobelast"), "120,00");
-    EXPECT_EQ(f.text("boxa_Vorteil1"), "400,00");
-    EXPECT_EQ(f.text("boxa_IndVorteil1"), "600,00");
-    EXPECT_EQ(f.text("Labv_DynBtrgSchnitt"), "Es ergibt sich ein durchschnittlicher Aufwand in Höhe von");
+    expectTexts(f, {
+        {"boxa_VorteilRV", "10,00"},
+        {"boxa_VorteilInd", "20,00"},
+        {"boxa_DynBtrgSchnitt", "150,00"},
+        {"boxa_Nettobelast", "120,00"},
+        {"boxa_Vorteil1", "400,00"},
+        {"boxa_IndVorteil1", "600,00"},
+        {"Labv_DynBtrgSchnitt", "Es ergibt sich ein durchschnittlicher Aufwand in Höhe von"},
+    });
     EXPECT_EQ(f.text("Labv_AufwInd"),
               "Für die gesamte Laufzeit ergibt sich lediglich ein Aufwand in Höhe von 38.880,00 EUR!");
     EXPECT_EQ(f.top("RectAbsetzB1"), 334);
@@ -454,13 +471,15 @@ TEST(IndEBFill, TotalsRoundAtEveryYearAndCountOnlyYearsWithAPayment)
     q.model.table(3, C::IndTaxSaving) = 400;
     q.model.table(3, C::IndReinvestedSaving) = 50;
     const PageFill f = fillSchnellErgIndEB(q);
-    EXPECT_EQ(f.text("boxa_VorteilRV"), "220,00");
-    EXPECT_EQ(f.text("boxa_VorteilInd"), "3.180,00");
-    EXPECT_EQ(f.text("Labv_HoechstFoerd"), "Höchster Steuervorteil im Jahr 2029");
-    EXPECT_EQ(f.text("boxa_HoechstFoerd"), "150,00");
-    EXPECT_EQ(f.text("Labv_HoechstIndFoerd"), "Höchster Steuervorteil im Jahr 2027");
-    EXPECT_EQ(f.text("boxa_Vorteil1"), "100,00");
-    EXPECT_EQ(f.text("boxa_IndVorteil1"), "2.900,00");
+    expectTexts(f, {
+        {"boxa_VorteilRV", "220,00"},
+        {"boxa_VorteilInd", "3.180,00"},
+        {"Labv_HoechstFoerd", "Höchster Steuervorteil im Jahr 2029"},
+        {"boxa_HoechstFoerd", "150,00"},
+        {"Labv_HoechstIndFoerd", "Höchster Steuervorteil im Jahr 2027"},
+        {"boxa_Vorteil1", "100,00"},
+        {"boxa_IndVorteil1", "2.900,00"},
+    });
     for (const char* name : {"Labv_VorteilRV", "Labv_VorteilInd", "boxa_IndBtrgErst", "labn_IndBtrgErst"})
         EXPECT_EQ(f.visible(name), false) << name;
     EXPECT_EQ(f.text("Laba_Vorbeh_04"), disclaimer(q.model));
@@ -672,6 +691,18 @@ TEST_F(ModelPageTest, PotentialPage)
     EXPECT_EQ(page->MaxBasFoerdJahr, 2030) << "recomputed by the fill";
     EXPECT_EQ(page->MaxBasFoerd, 5000);
     expectBlocksInPdf(page, 786);
+}
+
+TEST_F(ModelPageTest, PotentialFillCentresThePageAndFootsIt)
+{
+    auto* page = SchnellErgPotential();
+    page->move(3, 4);
+    page->UpdateNow();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(page->pos(), QPoint(int(screen.left() + (screen.width() - 559) / 2.0),
+                                  int(screen.top() + (screen.height() - 783) / 2.0)));
+    EXPECT_EQ(versionPart({2, 3, 4}), "2.03.04");
+    EXPECT_EQ(page->Version->text(), pageFooter(5, 9));
 }
 
 TEST_F(ModelPageTest, DynamikPage)

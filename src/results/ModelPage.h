@@ -49,6 +49,11 @@ struct BestYears {
     int MaxFoerdJahr = 0;
     double MaxB = 0;
     int MaxBJahr = 0;
+    // Into a page's own properties.
+    void store(double& maxA, qint32& yearA, double& maxB, qint32& yearB) const
+    {
+        maxA = MaxFoerd, yearA = MaxFoerdJahr, maxB = MaxB, yearB = MaxBJahr;
+    }
 };
 BestYears bestYears(const ModelPageInputs& in, int savingColumn);
 

@@ -124,11 +124,7 @@ SchnellErgDynamik::SchnellErgDynamik(QWidget* parent) : ModelPage(pageInfo("Schn
 void SchnellErgDynamik::UpdateNow()
 {
     const SchnellErgDynamikInputs in = readSchnellErgDynamikInputs();
-    const BestYears best = bestYears(in.model, shape.savingColumn);
-    MaxFoerd = best.MaxFoerd;
-    MaxFoerdJahr = best.MaxFoerdJahr;
-    MaxDynFoerd = best.MaxB;
-    MaxDynFoerdJahr = best.MaxBJahr;
+    bestYears(in.model, shape.savingColumn).store(MaxFoerd, MaxFoerdJahr, MaxDynFoerd, MaxDynFoerdJahr);
     applyModelFill(fillSchnellErgDynamik(in), QStringLiteral("Dyn"));
 }
 

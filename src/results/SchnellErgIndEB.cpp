@@ -56,32 +56,23 @@ constexpr Form::Row rows[] = {
 };
 // clang-format on
 
-constexpr ModelPageShape shape{
-    .model = "Individuell",
-    .savingColumn = C::IndTaxSaving,
-    .partAFirst = "boxa_Vorteil1",
-    .partAFirstTimesA = true,
-    .partBFirst = "boxa_IndVorteil1",
-    .partBBest = "Labv_HoechstIndFoerd",
-    .partBAverage = nullptr,
-    .topB1 = 334,
-    .topB2 = 381,
-    .topB1Alone = 247,
-    .topB2Alone = 308,
-    .termLabel = "Labv_AufwInd",
-    .nameSeparator = " ",
-};
+// The Individuell page's, without average captions and with block b) higher up when it
+// stands alone.
+const ModelPageShape shape = [] {
+    ModelPageShape s = individuellShape;
+    s.partBAverage = nullptr;
+    s.topB1Alone = 247;
+    return s;
+}();
 
 // "Mit einem Einmalbeitrag in Höhe von ... EUR [ sowie mit Zuzahlungen ...] sorgen Sie ...".
 QString singlePremiumSentence(const SchnellErgIndEBInputs& p)
 {
-    const ModelPageInputs& in = p.model;
-    const double ownPayments = in.last(C::IndCumExtraPayment) + in.last(C::IndCumReinvestedSaving);
+    const double own = ownPayments(p.model);
     QString text =
         QStringLiteral("Mit einem Einmalbeitrag in Höhe von ") + Util::FormWaehrC(p.Rewe_IndEB_01) + QStringLiteral(" EUR ");
-    if (ownPayments - p.Rewe_IndEB_01 > 0)
-        text += QStringLiteral(" sowie mit Zuzahlungen in Höhe von gesamt ") + Util::FormWaehrC(ownPayments - p.Rewe_IndEB_01)
-                + QStringLiteral(" EUR ");
+    if (own - p.Rewe_IndEB_01 > 0)
+        text += extraPaymentsClause(own - p.Rewe_IndEB_01);
     return text + QStringLiteral("sorgen Sie für Ihre Altersversorgung vor.");
 }
 }  // namespace
@@ -128,11 +119,7 @@ SchnellErgIndEB::SchnellErgIndEB(QWidget* parent) : ModelPage(pageInfo("SchnellE
 void SchnellErgIndEB::UpdateNow()
 {
     const SchnellErgIndEBInputs in = readSchnellErgIndividuellInputs();
-    const BestYears best = bestYears(in.model, shape.savingColumn);
-    MaxFoerd = best.MaxFoerd;
-    MaxFoerdJahr = best.MaxFoerdJahr;
-    MaxIndFoerd = best.MaxB;
-    MaxIndFoerdjahr = best.MaxBJahr;
+    bestYears(in.model, shape.savingColumn).store(MaxFoerd, MaxFoerdJahr, MaxIndFoerd, MaxIndFoerdjahr);
     applyModelFill(fillSchnellErgIndEB(in), QStringLiteral("Ind"));
 }
 

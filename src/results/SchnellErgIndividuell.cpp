@@ -64,7 +64,28 @@ constexpr Form::Row rows[] = {
 };
 // clang-format on
 
-constexpr ModelPageShape shape{
+// The contribution sentence. It names the real payment period: the amount beside it is one
+// payment of the chosen mode.
+QString contributionSentence(const SchnellErgIndividuellInputs& p)
+{
+    const ModelPageInputs& in = p.model;
+    const double own = ownPayments(in);
+    if (p.Rewe_BtrDyn_01 > 0)
+        return risingSentence(in.zahlweiseText, "vom Ihnen gewählten", p.Rewe_BtrDyn_01,
+                              QStringLiteral(" bis zum letzten Jahr vor Rentenbeginn die Höhe von ") + in.zahlweiseText
+                                  + QStringLiteral("\n erreicht, sorgen Sie für Ihre Altersversorgung vor. "
+                                                   "Enthalten sind Einmalzahlungen in Höhe von ")
+                                  + Util::FormWaehrC(p.Rewe_IndEB_01 + own) + QStringLiteral(" EUR"));
+    QString text = QStringLiteral("Mit einem konstanten ") + in.zahlweiseText
+                   + QStringLiteral("en Beitragsaufwand in Höhe von \n");
+    if (own > 0)
+        text += extraPaymentsClause(own - p.Rewe_IndEB_01);
+    return text + QStringLiteral("sorgen Sie für Ihre Altersversorgung vor.");
+}
+const ModelPageShape& shape = individuellShape;
+}  // namespace
+
+constinit const ModelPageShape individuellShape{
     .model = "Individuell",
     .savingColumn = C::IndTaxSaving,
     .partAFirst = "boxa_Vorteil1",
@@ -80,26 +101,15 @@ constexpr ModelPageShape shape{
     .nameSeparator = " ",
 };
 
-// The contribution sentence. It names the real payment period: the amount beside it is one
-// payment of the chosen mode.
-QString contributionSentence(const SchnellErgIndividuellInputs& p)
+double ownPayments(const ModelPageInputs& in)
 {
-    const ModelPageInputs& in = p.model;
-    const double ownPayments = in.last(C::IndCumExtraPayment) + in.last(C::IndCumReinvestedSaving);
-    if (p.Rewe_BtrDyn_01 > 0)
-        return risingSentence(in.zahlweiseText, "vom Ihnen gewählten", p.Rewe_BtrDyn_01,
-                              QStringLiteral(" bis zum letzten Jahr vor Rentenbeginn die Höhe von ") + in.zahlweiseText
-                                  + QStringLiteral("\n erreicht, sorgen Sie für Ihre Altersversorgung vor. "
-                                                   "Enthalten sind Einmalzahlungen in Höhe von ")
-                                  + Util::FormWaehrC(p.Rewe_IndEB_01 + ownPayments) + QStringLiteral(" EUR"));
-    QString text = QStringLiteral("Mit einem konstanten ") + in.zahlweiseText
-                   + QStringLiteral("en Beitragsaufwand in Höhe von \n");
-    if (ownPayments > 0)
-        text += QStringLiteral(" sowie mit Zuzahlungen in Höhe von gesamt ")
-                + Util::FormWaehrC(ownPayments - p.Rewe_IndEB_01) + QStringLiteral(" EUR ");
-    return text + QStringLiteral("sorgen Sie für Ihre Altersversorgung vor.");
+    return in.last(C::IndCumExtraPayment) + in.last(C::IndCumReinvestedSaving);
 }
-}  // namespace
+
+QString extraPaymentsClause(double amount)
+{
+    return QStringLiteral(" sowie mit Zuzahlungen in Höhe von gesamt ") + Util::FormWaehrC(amount) + QStringLiteral(" EUR ");
+}
 
 PageFill fillSchnellErgIndividuell(const SchnellErgIndividuellInputs& p)
 {
@@ -154,11 +164,7 @@ SchnellErgIndividuell::SchnellErgIndividuell(QWidget* parent)
 void SchnellErgIndividuell::UpdateNow()
 {
     const SchnellErgIndividuellInputs in = readSchnellErgIndividuellInputs();
-    const BestYears best = bestYears(in.model, shape.savingColumn);
-    MaxFoerd = best.MaxFoerd;
-    MaxFoerdJahr = best.MaxFoerdJahr;
-    MaxIndFoerd = best.MaxB;
-    MaxIndFoerdjahr = best.MaxBJahr;
+    bestYears(in.model, shape.savingColumn).store(MaxFoerd, MaxFoerdJahr, MaxIndFoerd, MaxIndFoerdjahr);
     applyModelFill(fillSchnellErgIndividuell(in), QStringLiteral("Ind"));
 }
 

@@ -12,6 +12,13 @@ struct SchnellErgIndividuellInputs {
 };
 
 PageFill fillSchnellErgIndividuell(const SchnellErgIndividuellInputs& in);
+
+// What both Individuell pages share: their columns, tops and wording (the single-premium
+// page differs where it says so), the client's own single and extra payments with the
+// reinvested savings up to the last year, and the clause naming the extra payments.
+extern const ModelPageShape individuellShape;
+double ownPayments(const ModelPageInputs& in);
+QString extraPaymentsClause(double amount);
 // Also the inputs of the single-premium page.
 SchnellErgIndividuellInputs readSchnellErgIndividuellInputs();
 

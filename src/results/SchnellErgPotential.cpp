@@ -128,11 +128,7 @@ SchnellErgPotential::SchnellErgPotential(QWidget* parent)
 void SchnellErgPotential::UpdateNow()
 {
     const SchnellErgPotentialInputs in = readSchnellErgPotentialInputs();
-    const BestYears best = bestYears(in.model, shape.savingColumn);
-    MaxFoerd = best.MaxFoerd;
-    MaxFoerdJahr = best.MaxFoerdJahr;
-    MaxBasFoerd = best.MaxB;
-    MaxBasFoerdJahr = best.MaxBJahr;
+    bestYears(in.model, shape.savingColumn).store(MaxFoerd, MaxFoerdJahr, MaxBasFoerd, MaxBasFoerdJahr);
     const PageFill fill = fillSchnellErgPotential(in);
     // This page's opening leaves the window where it is; its fill centres it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
