@@ -1,5 +1,7 @@
 // The covering letter: salutation and address block, fixed body, printed page.
 #include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "controls/RectControl.h"
 #include "controls/TextEditField.h"
@@ -164,6 +166,37 @@ TEST_F(LetterPageTest, PrintedPage)
 
     saveScreenshot(letter, QStringLiteral("SchnellErgBrief"));
     EXPECT_TRUE(savePdfPage(*letter, QStringLiteral("SchnellErgBrief")));
+}
+
+// The top of the first word on the written PDF page that starts with `word` (pdftotext
+// -bbox), or -1.
+double wordTop(const QString& pdf, const QString& word)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(10000))
+        return -1;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression re(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>") + QRegularExpression::escape(word));
+    const QRegularExpressionMatch m = re.match(html);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// Through the real writer: the letter body, set justified, ends above the framed headline
+// that the printed page raises towards it.
+TEST_F(LetterPageTest, WrittenBodyEndsAboveTheFramedHeadline)
+{
+    enter("Mann", "Max", "Muster", "Hauptstr. 1", "12345", "Berlin");
+    auto* letter = SchnellErgBrief();
+    letter->UpdateNow();
+    ASSERT_TRUE(savePdfPage(*letter, QStringLiteral("SchnellErgBrief")));
+    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgBrief.pdf");
+    const double lastLine = wordTop(pdf, QStringLiteral("Insolvenzschutz"));
+    const double headline = wordTop(pdf, QStringLiteral("Sichern"));
+    ASSERT_GT(lastLine, 0);
+    ASSERT_GT(headline, 0);
+    EXPECT_LT(lastLine + 12, 559) << "the last body line reaches into the frame at 559";
+    EXPECT_GT(headline, 559);
 }
 
 }  // namespace
