@@ -1,5 +1,7 @@
 #include "results/GraphicForms.h"
 
+#include <QLabel>
+
 #include "results/Backdrop.h"
 #include "results/ResultPage.h"
 
@@ -212,6 +214,9 @@ void attachGraphicPictures(ResultPage& page, GraphicVariant variant)
         setBackdrop(canvas, artwork(QString::fromLatin1(c.picture)));
         canvas->setFocusPolicy(Qt::NoFocus);
     }
+    // Multi-line texts start at the top of their box.
+    for (const Row* row : {&w.title, &w.first, &w.second})
+        page.controls.find<QLabel>(QString::fromLatin1(row->name))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const Logo& l : w.logos) {
         QWidget* canvas = page.controls.find(QString::fromLatin1(l.name));
         setBackdrop(canvas, artwork(QString::fromLatin1(l.picture)));

@@ -26,7 +26,10 @@ void attachSheet(QWidget* canvas, const QString& tariff)
     QImage picture(canvas->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
-    p.drawImage((picture.width() - page.width()) / 2, (picture.height() - page.height()) / 2, page);
+    const QPoint at((picture.width() - page.width()) / 2, (picture.height() - page.height()) / 2);
+    p.drawImage(at, page);
+    p.setPen(QColor(0xC8, 0xC8, 0xC8));  // the sheet's edge
+    p.drawRect(QRect(at, page.size()).adjusted(0, 0, -1, -1));
     p.end();
     setBackdrop(canvas, picture);
 }

@@ -1,6 +1,7 @@
 #include "results/SchnellErgebnisTarif.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include "controls/NumberEditField.h"
 #include "input/TabEinkommen.h"
@@ -236,6 +237,9 @@ TarifInputs readTarifInputs()
 
 SchnellErgebnisTarif::SchnellErgebnisTarif(QWidget* parent) : ResultPage(pageInfo("SchnellErgebnisTarif"), rows, parent)
 {
+    // The disclaimers start at the top of their box.
+    for (const char16_t* name : {u"Laba_Vorbeh_04", u"Laba_Vorbeh_05"})
+        controls.find<QLabel>(QStringView(name))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void SchnellErgebnisTarif::UpdateNow()
