@@ -601,6 +601,8 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
         models()->Comb_WEAusw_01->setCurrentIndex(2);
     }
     models()->boxa_errbMR_01->setText(QStringLiteral("312,40"));
+    models()->Chec_BasDyn_01->setvalue(true);  // Potential wins over Dynamik
+    ZelvBASIS::Dyn_BeitragErst = 150;
     auto* page = SchnellErgebnisTarif();
     EXPECT_EQ(s(text(page, "Version")), "Version-Nr.") << "until the first fill";
     page->UpdateNow();
@@ -625,6 +627,9 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
     EXPECT_TRUE(log[growth + 1].startsWith("text 3 Die potentielle Wertentwicklung"));
     EXPECT_TRUE(log.mid(0, growth).filter("color").isEmpty()) << "nothing set a colour before it";
     EXPECT_TRUE(log.contains("textRect 61,182,339,16")) << "the Korbelia contribution caption";
+    const qsizetype footer = log.indexOf(QRegularExpression("textRect 38,798,.*"));
+    ASSERT_GE(footer, 1) << s(log.join('\n'));
+    EXPECT_EQ(log[footer - 1], "font Arial 9") << "the footer in size 9";
 }
 
 TEST_F(TariffPagesTest, TariffOverviewLeavesNoPlaceholder)
@@ -690,6 +695,7 @@ TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
     EXPECT_EQ(log[capital + 1], "color #ffffff") << "the investment prints white";
     EXPECT_EQ(log[capital + 2], "text 2 36.000,00");
     EXPECT_TRUE(log.contains("textRect 37,610,519,125")) << "Laba_Vorbeh_05 with its delta";
+    EXPECT_TRUE(log.contains("textRect 457,779,100,20")) << "the date StaticText89";
     // Only the medium layout's labels: each caption once, no design figure left.
     EXPECT_EQ(log.filter("text 2 Regelbeiträge").size(), 1);
     EXPECT_EQ(log.filter("text 2 Steuerersparnis").size(), 1);

@@ -8,6 +8,7 @@
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
+#include "platform/Fonts.h"
 #include "results/TariffReaders.h"
 #include "social/Tarife.h"
 #include "state/Util.h"
@@ -237,6 +238,10 @@ TarifInputs readTarifInputs()
 
 SchnellErgebnisTarif::SchnellErgebnisTarif(QWidget* parent) : ResultPage(pageInfo("SchnellErgebnisTarif"), rows, parent)
 {
+    // Every label but the heading is designed in Arial.
+    for (const Row& r : rows)
+        if (r.kind == Kind::StaticText && r.fontSize != 16)
+            controls.find(QString::fromLatin1(r.name))->setFont(platform::Fonts::formFont(QStringLiteral("Arial"), r.fontSize, r.bold));
     // The disclaimers start at the top of their box.
     for (const char16_t* name : {u"Laba_Vorbeh_04", u"Laba_Vorbeh_05"})
         controls.find<QLabel>(QStringView(name))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
