@@ -47,25 +47,6 @@ const QString brenhallSecond = QStringLiteral(
     "der Lebenserwartung und des Kapitalmarktes noch Anpassungen ergeben können. Die dargestellten Werte "
     "wurden auf Basis der aktuellen Rechnungsgrundlagen mit dem beispielhaft angegebenen Zinssatz berechnet.");
 
-QString korbeliaFirst(const char* stand)
-{
-    return QStringLiteral("Die potentielle Wertentwicklung eines Fonds hängt eng mit der tatsächlichen "
-                          "Zusammensetzung des Fondsvermögens zusammen und ist nicht vorhersehbar. ")
-           + QStringLiteral("Die daraus resultierenden Versicherungsleistungen können daher nicht garantiert werden. ")
-           + QStringLiteral("Damit Sie sich dennoch vorstellen können, wie sich Ihre Police rechnerisch bis zum "
-                            "Ablaufdatum entwickeln könnte, können Sie die Höhe der gleichbleibenden "
-                            "Wertsteigerungen vorgeben. ")
-           + eol
-           + QStringLiteral("Diese verstehen sich nach Abzug einer allfälligen Depotverwaltungsgebühr und werden "
-                            "von uns nicht auf Plausibilität geprüft. ")
-           + QStringLiteral("In der Praxis sind die Wertsteigerungen allerdings nicht gleichmäßig und können "
-                            "größeren Schwankungen nach oben und unten unterliegen.")
-           + eol
-           + QStringLiteral("Bei den hier gezeigten Werten handelt es sich um Näherungswerte. Die exakten Werte "
-                            "können Sie der Modellrechnung des Korbelia flex plan basic entnehmen. ")
-           + QString::fromUtf8(stand);
-}
-
 void hideExtraPayments(PageFill& f)
 {
     for (int l = 1; l <= 3; ++l) {
@@ -81,6 +62,26 @@ const QString korbeliaPensionFactorText = QStringLiteral(
     "dass sich eine gleichbleibende Rente (=konstante Rente) ergibt. "
     "Diese Rente ändert sich, sobald die Überschussbeteiligung angepasst wird. Sie kann daher steigen (bei "
     "einer Erhöhung der Überschussbeteiligung) oder sinken (bei Senkung der Überschussbeteiligung).");
+
+QString korbeliaGrowthText(const QString& join, const QString& stand)
+{
+    return QStringLiteral("Die potentielle Wertentwicklung eines Fonds hängt eng mit der tatsächlichen "
+                          "Zusammensetzung des Fondsvermögens zusammen und ist nicht vorhersehbar. ")
+           + QStringLiteral("Die daraus resultierenden Versicherungsleistungen können daher nicht garantiert werden. ")
+           + QStringLiteral("Damit Sie sich dennoch vorstellen können, wie sich Ihre Police rechnerisch bis zum "
+                            "Ablaufdatum entwickeln könnte, können Sie die Höhe der gleichbleibenden "
+                            "Wertsteigerungen vorgeben. ")
+           + eol
+           + QStringLiteral("Diese verstehen sich nach Abzug einer allfälligen Depotverwaltungsgebühr und werden "
+                            "von uns nicht auf Plausibilität geprüft.")
+           + join
+           + QStringLiteral("In der Praxis sind die Wertsteigerungen allerdings nicht gleichmäßig und können "
+                            "größeren Schwankungen nach oben und unten unterliegen.")
+           + eol
+           + QStringLiteral("Bei den hier gezeigten Werten handelt es sich um Näherungswerte. Die exakten Werte "
+                            "können Sie der Modellrechnung des Korbelia flex plan basic entnehmen.")
+           + join + stand;
+}
 
 GraphicLayout graphicLayout(double ratio)
 {
@@ -213,7 +214,8 @@ GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant)
     } else if (Util::GleicherText(in.provider, u"Korbelia")) {
         if (!alone)
             hideExtraPayments(f);
-        f.setText(first, korbeliaFirst(alone ? "Stand: 01.01.2018." : "Stand: 01.01.2016."));
+        f.setText(first, korbeliaGrowthText(QStringLiteral(" "), alone ? QStringLiteral("Stand: 01.01.2018.")
+                                                                         : QStringLiteral("Stand: 01.01.2016.")));
         f.setText(second, korbeliaPensionFactorText);
     } else {
         f.setText(first, QString());

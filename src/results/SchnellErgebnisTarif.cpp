@@ -52,7 +52,6 @@ const Row rows[] = {
 };
 // clang-format on
 
-const QString eol = QStringLiteral("\n");
 
 const QString brenhallGrowth = QStringLiteral(
     "Die hier angegebenen Nettowertsteigerungen (nach Abzug der Fondsverwaltungskosten und der "
@@ -82,23 +81,6 @@ QString brenhallPension(double rentenfaktor)
                             "Ziel-Rentenbeginnalter die Rente höher ausfallen als hier gezeigt. Der tatsächliche "
                             "Wert wird Ihnen in Ihrer Police mitgeteilt.");
 }
-
-const QString korbeliaGrowth =
-    QStringLiteral("Die potentielle Wertentwicklung eines Fonds hängt eng mit der tatsächlichen Zusammensetzung des "
-                   "Fondsvermögens zusammen und ist nicht vorhersehbar. ")
-    + QStringLiteral("Die daraus resultierenden Versicherungsleistungen können daher nicht garantiert werden. ")
-    + QStringLiteral("Damit Sie sich dennoch vorstellen können, wie sich Ihre Police rechnerisch bis zum "
-                     "Ablaufdatum entwickeln könnte, können Sie die Höhe der gleichbleibenden Wertsteigerungen "
-                     "vorgeben. ")
-    + eol
-    + QStringLiteral("Diese verstehen sich nach Abzug einer allfälligen Depotverwaltungsgebühr und werden von uns "
-                     "nicht auf Plausibilität geprüft.")
-    + QStringLiteral("In der Praxis sind die Wertsteigerungen allerdings nicht gleichmäßig und können größeren "
-                     "Schwankungen nach oben und unten unterliegen.")
-    + eol
-    + QStringLiteral("Bei den hier gezeigten Werten handelt es sich um Näherungswerte. Die exakten Werte können Sie "
-                     "der Modellrechnung des Korbelia flex plan basic entnehmen.")
-    + QStringLiteral("Stand: 01.07.2014");
 
 enum class Layout { Brenhall, Korbelia, Default };
 
@@ -195,7 +177,7 @@ PageFill fillSchnellErgebnisTarif(const TarifInputs& in)
         f.setText(u"Laba_Vorbeh_05"_s, brenhallPension(in.rentenfaktor));
         break;
     case Layout::Korbelia:
-        f.setText(u"Laba_Vorbeh_04"_s, korbeliaGrowth);
+        f.setText(u"Laba_Vorbeh_04"_s, korbeliaGrowthText(QString(), u"Stand: 01.07.2014"_s));
         f.setText(u"Laba_Vorbeh_05"_s, korbeliaPensionFactorText);
         break;
     case Layout::Default:
