@@ -21,6 +21,7 @@
 #include "results/PageRun.h"
 #include "results/PageShapes.h"
 #include "results/ResultPage.h"
+#include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
 
@@ -257,6 +258,7 @@ TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
 {
     Variablen.VSchriftart = QStringLiteral("Arial");
     Variablen.Produktgeber = QStringLiteral("Brenhall");
+    chooseTariff(window()->tModelle, QStringLiteral("Brenhall Plan Basic"));
     Variablen.Rewe_ZW_01 = 12;
     setObservationPeriod(30);
     window()->tPerson->boxe_Vorname_01->setText("Anna");

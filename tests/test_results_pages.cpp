@@ -15,6 +15,7 @@
 #include "results/SchnellErgIhreDaten.h"
 #include "results/SchnellErgPotential.h"
 #include "results/SchnellErgebnisTarif.h"
+#include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
 
@@ -105,6 +106,7 @@ TEST_F(PageNumberingLive, ReadsTheTariffDisplaysAndTheLaterYears)
 {
     setObservationPeriod(26);
     Variablen.Produktgeber = QStringLiteral("Brenhall");
+    chooseTariff(window()->tModelle, QStringLiteral("Brenhall Plan Basic"));
     EXPECT_FALSE(Util::pageCountInput().tariffShown);
     EXPECT_FALSE(Util::pageCountInput().laterYearPayments);
 
@@ -118,7 +120,8 @@ TEST_F(PageNumberingLive, ReadsTheTariffDisplaysAndTheLaterYears)
     EXPECT_EQ(Variablen.SeiteIhreEinz2, 1);
     EXPECT_EQ(Variablen.Seiten, 9);
 
-    Variablen.Produktgeber = QStringLiteral("Makler");  // no factsheet: counted as left out
+    // A tariff without a factsheet: counted as left out.
+    chooseTariff(window()->tModelle, QStringLiteral("Korbelia flex plan basic"));
     Util::Seite();
     EXPECT_EQ(Variablen.SeiteHighlightbl, 0);
     EXPECT_EQ(Variablen.Seiten, 8);
