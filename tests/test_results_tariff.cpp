@@ -876,9 +876,16 @@ TEST(FactsheetPictures, MatchTheirDocuments)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(pdf.readAll());
         out.close();
-        ASSERT_EQ(QProcess::execute("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "-1", "-scale-to-y", "672", copy,
-                                                 dir.filePath("sheet")}),
-                  0);
+        // With Liberation Sans alone, as the pictures were made: which font stands in for
+        // Helvetica otherwise depends on the fonts the machine happens to have.
+        QProcess render;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(ZELV_TEST_DATA_DIR "/liberation-fonts.conf"));
+        render.setProcessEnvironment(env);
+        render.start(QStringLiteral("pdftoppm"), {"-png", "-singlefile", "-scale-to-x", "-1", "-scale-to-y", "672", copy,
+                                                   dir.filePath("sheet")});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        ASSERT_EQ(render.exitCode(), 0);
         const QImage rendered = QImage(dir.filePath("sheet.png")).convertToFormat(QImage::Format_RGB32);
         const QImage committed =
             QImage(Util::factsheetResource(QString::fromLatin1(tariff), ".png")).convertToFormat(QImage::Format_RGB32);

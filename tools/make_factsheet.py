@@ -79,8 +79,10 @@ def write_sheet(path, title, colour, lines):
 def render(pdf, png):
     """The page as the factsheet window shows it: 672 pixels high."""
     stem = png[:-len(".png")]
+    # Liberation Sans alone, as the test that renders the sheets again uses.
+    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data", "liberation-fonts.conf")
     subprocess.run(["pdftoppm", "-png", "-singlefile", "-scale-to-x", "-1", "-scale-to-y", "672", pdf, stem],
-                   check=True)
+                   check=True, env=dict(os.environ, FONTCONFIG_FILE=fonts))
 
 
 def main():
