@@ -5,6 +5,9 @@
 #include "tax/Guenstiger.h"
 #include "tax/ZelvEK.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace ZelvBASIS;
 
 namespace {
@@ -222,6 +225,30 @@ TEST_F(ZelvEKTest, TaxableIncomeDropsTheCents)
     Variablen.Rewe_ZVE_01 = 35999.99;
     ZelvEK();
     EXPECT_EQ(D_ZVE, 35999);
+}
+
+// Whole euros beyond the 32-bit range: each income keeps its own taxable income and tax.
+TEST_F(ZelvEKTest, TaxableIncomeAboveTwoToTheThirtyFirst)
+{
+    double lastTax = 0;
+    qint64 lastZve = 0;
+    for (const double gross : {5e9, 1e14}) {
+        SCOPED_TRACE(gross);
+        Variablen.Rewe_JBrutto_01 = gross;
+        Variablen.Rewe_JBruttoG_01 = 0;
+        Variablen.Rewe_ZVE_01 = 0;
+        ZelvEK();
+        EXPECT_GT(D_ZVE, qint64(std::numeric_limits<qint32>::max()));
+        EXPECT_EQ(D_ZVE, qint64(std::trunc(Variablen.Rewe_ZVE_01)));
+        EXPECT_GT(D_ZVE, lastZve);
+        EXPECT_GT(D_Gesamtsteuer, lastTax);
+        lastZve = D_ZVE;
+        lastTax = D_Gesamtsteuer;
+    }
+    // Typed directly, too.
+    Variablen.Rewe_ZVE_01 = 3000000000.75;
+    ZelvEK();
+    EXPECT_EQ(D_ZVE, qint64(3000000000));
 }
 
 TEST_F(ZelvEKTest, ExistingBasicPension)
