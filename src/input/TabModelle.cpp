@@ -571,6 +571,12 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
     }
     Variablen.Rewe_VersBeg_01 = start;
     Globale_Funktionen::Alter_Vbeg();
+    // Every result belongs to the old start from here on: the rate handlers below
+    // recalculate, and must not read a year table of the old period.
+    Variablen.Rewe_ZVE_01 = 0;
+    Variablen.EinkommenBerechnet = false;
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
 
     // The health-insurance rates start afresh; their own change handling runs.
     TabSteuer* steuer = Details_Gehalt()->tSteuer;
@@ -597,7 +603,7 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
 
     // The statutory contribution of the start year (6 x January + 6 x July); an
     // "individuell" amount stays as the adviser typed it.
-    MainWindow()->applyPensionContribution(1);
+    MainWindow()->applyPensionContributions();
 
     Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
                        ZelvBASIS::GR_VBegAlter());

@@ -336,6 +336,7 @@ void TabSteuer::amountChanged(double value)
     class MainWindow* mw = MainWindow();
     switch (f->shape) {
     case Shape::Store:
+        clearComputedFlags();
         Variablen.*(f->value) = value;
         mw->RecalcWork();
         update();
@@ -351,6 +352,7 @@ void TabSteuer::amountChanged(double value)
             Variablen.KVMeldung1 = true;
         }
         Variablen.*(f->value) = value;
+        clearComputedFlags();
         mw->Aktualisieren();
         break;
     case Shape::Detail:
@@ -366,6 +368,7 @@ void TabSteuer::amountChanged(double value)
         // whichever of the two was entered first.
         if (field == boxe_StbAV_01)
             Variablen.Rewe_JBrutto_01 = mw->tEinkommen->boxe_JBrutto_01->value() - Variablen.Rewe_StbAV_01;
+        mw->applyPensionContributions();  // the client's income leaves out what is exempt
         mw->RecalcWork();
         break;
     case Shape::Basis:
@@ -375,6 +378,8 @@ void TabSteuer::amountChanged(double value)
         break;
     case Shape::TakeOver:
         Variablen.*(f->value) = value;
+        if (field == boxe_Hinzu_01)
+            mw->applyPensionContributions();  // the addition is part of the contribution's income
         takeOverTaxableIncome();
         mw->RecalcWork();
         break;
@@ -518,6 +523,7 @@ void TabSteuer::pensionKindChanged()
     NumberEditField* contribution = side.person == 1 ? mw->tEinkommen->boxe_GRV_01 : mw->tEinkommen->boxe_GRVG_01;
     contribution->setEnabled(isText(side.artGrv, u"individuell"));
     mw->GRVBer(side.person);
+    mw->applyPensionContribution(side.person);  // the spouse's amount counts as shown, too
     mw->Aktualisieren();
     remembered = side.artGrv->currentText();
 }

@@ -641,6 +641,15 @@ void MainWindow::applyPensionContribution(int person)
     remembered = field->text();
 }
 
+void MainWindow::applyPensionContributions()
+{
+    if (!Variablen.Rewe_VersBeg_01.isValid())
+        return;  // no contract start yet: nothing to work the year out from
+    applyPensionContribution(1);
+    if (Variablen.Rewe_Veranl_01 == 2)
+        applyPensionContribution(2);
+}
+
 void MainWindow::Ehepartner(bool verheiratet)
 {
     const StartGuard start;

@@ -1,0 +1,193 @@
+// What the adviser sees agrees with what is computed: clients typed in through the real
+// main window (fields left after typing, list picks, the tax-details window, save and
+// load), their shown figures held against the calculation.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
+#include "controls/NumberEditField.h"
+#include "controls/RectControl.h"
+#include "controls/TextEditField.h"
+#include "input/Details_Gehalt.h"
+#include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "input/TabSteuer.h"
+#include "mainwindow/Aenderung.h"
+#include "state/Util.h"
+#include "support/MainWindowTest.h"
+#include "tax/Einkommensteuer.h"
+#include "tax/ZelvEK.h"
+
+namespace {
+
+class Agreement : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(startUp());
+        w = window();
+        person = w->tPerson;
+        income = w->tEinkommen;
+        models = w->tModelle;
+        steuer = Details_Gehalt()->tSteuer;
+    }
+
+    // What the adviser does: type into the field and leave it.
+    static void type(NumberEditField* field, const char* text)
+    {
+        field->setText(QString::fromUtf8(text));
+        field->CheckNumber();
+    }
+    static void type(DateEditfield* field, const char* text)
+    {
+        field->setText(QString::fromUtf8(text));
+        field->CheckDate();
+    }
+    static void pick(QComboBox* list, const char* text)
+    {
+        const int row = list->findText(QString::fromUtf8(text), Qt::MatchFixedString);
+        ASSERT_GE(row, 0) << text;
+        list->setCurrentIndex(row);
+    }
+    void showTab(int index) { w->TabPanel1->setCurrentIndex(index); }
+
+    // The tax-details window as "Weitere Angaben" opens it; `entries` is what the adviser
+    // does in it before "Zurück".
+    void details(const std::function<void()>& entries)
+    {
+        modalAnswer = [&](QDialog* d) {
+            if (d == Details_Gehalt()) {
+                entries();
+                steuer->Comm_Zurück_03->click();
+            }
+            return 0;
+        };
+        income->Comm_GHDet_01->click();
+        modalAnswer = nullptr;
+    }
+
+    static std::string shown(const QLineEdit* f) { return f->text().toStdString(); }
+
+    class MainWindow* w = nullptr;
+    TabPerson* person = nullptr;
+    TabEinkommen* income = nullptr;
+    TabModelle* models = nullptr;
+    TabSteuer* steuer = nullptr;
+};
+
+// 1. A single employee insured privately types a contract start in June: the models stay
+// offered, computed for the new period.
+TEST_F(Agreement, ContractStartKeepsTheModelsOfferedForAPrivateClient)
+{
+    type(person->boxe_Gebdat_01, "18.09.1977");
+    pick(person->Comb_BLand_01, "Bremen");
+    type(person->boxe_Endalter_01, "66");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "80000");
+    details([&] {
+        pick(steuer->Comb_KiStpfl_01, "Ja");
+        pick(steuer->Comb_ArtKV_01, "privat");
+        type(steuer->boxe_KVPVBtrG_01, "7800");
+        type(steuer->boxe_KVPVBasis_01, "3000");
+    });
+    showTab(2);
+    type(models->boxe_VersBeg_01, "01.06.2027");
+
+    EXPECT_EQ(models->Comb_AltEink_01->currentText().toStdString(), "Ja");
+    EXPECT_TRUE(models->ModPotDyn->isEnabled());
+    EXPECT_TRUE(models->Comb_AltEink_01->isEnabled());
+    EXPECT_EQ(shown(models->boxa_PotBtr_01), "584,70");
+    EXPECT_EQ(shown(models->boxa_ErstBtr_01), "456,40");
+    EXPECT_EQ(shown(models->boxa_LetzBtr_01), "732,40");
+}
+
+
+// 2. The statutory contribution follows every input it depends on, in the field, in the
+// calculation value and in what the save writes.
+TEST_F(Agreement, PensionContributionFollowsTheFederalState)
+{
+    pick(person->Comb_BLand_01, "Sachsen");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "90000");
+    EXPECT_EQ(shown(income->boxe_GRV_01), "12.945,60");
+    showTab(0);
+    pick(person->Comb_BLand_01, "Hessen");
+    showTab(1);
+    EXPECT_EQ(shown(income->boxe_GRV_01), "14.508,00");
+    EXPECT_EQ(shown(income->boxa_vhBtrg_01), "14.508,00");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 14508);
+    EXPECT_EQ(Variablen.Vore_GRV_01, income->boxe_GRV_01->text());
+}
+
+TEST_F(Agreement, PensionContributionLeavesOutTheExemptOccupationalPension)
+{
+    showTab(1);
+    type(income->boxe_JBrutto_01, "50000");
+    EXPECT_EQ(shown(income->boxe_GRV_01), "9.300,00");
+    details([&] {
+        type(steuer->boxe_StbAV_01, "2400");
+        type(steuer->boxe_SVbAV_01, "2400");
+    });
+    EXPECT_EQ(shown(income->boxe_GRV_01), "8.853,60");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 8853.6);
+    EXPECT_EQ(shown(income->boxa_vhBtrg_01), "8.853,60");
+}
+
+// The spouse's contribution follows the kind, the state and the contract start, and its
+// calculation value is the amount shown.
+TEST_F(Agreement, SpouseContributionIsTheOneShown)
+{
+    pick(person->Comb_FamStand_01, "verheiratet");
+    pick(person->Comb_BerufsGG_01, "Arbeitnehmer");
+    pick(person->Comb_BLand_01, "Sachsen");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "60000");
+    type(income->boxe_JBruttoG_01, "90000");
+    EXPECT_EQ(shown(income->boxe_GRVG_01), "12.945,60");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRVG_01, 12945.6);
+    showTab(0);
+    pick(person->Comb_BLand_01, "Hessen");
+    EXPECT_EQ(shown(income->boxe_GRVG_01), "14.508,00");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRVG_01, 14508);
+    details([&] { pick(steuer->Comb_ArtGRVG_01, "Regelbeitrag"); });
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRVG_01, Util::AusleseC(income->boxe_GRVG_01->text()));
+    EXPECT_NE(shown(income->boxe_GRVG_01), "14.508,00");
+    EXPECT_EQ(Variablen.Vore_GRVG_01, income->boxe_GRVG_01->text());
+}
+
+// 3. Closing the tax details shows the income tab as its own tab change would: the
+// taxable income there is the one the details window just showed.
+TEST_F(Agreement, IncomeTabAgreesWithTheDetailsAfterClosing)
+{
+    showTab(1);
+    type(income->boxe_JBrutto_01, "75000");
+    EXPECT_EQ(shown(income->boxa_zvstEK_01), "61.897,00");
+    details([&] { pick(steuer->Comb_Kindfrei_01, "2,0"); });
+    EXPECT_EQ(shown(income->boxa_zvstEK_01), "62.030,00");  // no childless surcharge any more
+    EXPECT_EQ(shown(steuer->boxe_ZVE_01), "62.030,00");
+    EXPECT_EQ(ZelvBASIS::D_ZVE, 62030);
+    double inDetails = 0;
+
+    // A private basic share typed before the employer's subsidy; the close box this time.
+    modalAnswer = [&](QDialog* d) {
+        pick(steuer->Comb_ArtKV_01, "privat");
+        type(steuer->boxe_KVPVBtrG_01, "7800");
+        type(steuer->boxe_KVPVBasis_01, "6000");
+        type(steuer->boxe_AGZUKVPV_01, "3000");
+        inDetails = steuer->boxe_ZVE_01->value();
+        d->close();
+        return 0;
+    };
+    income->Comm_GHDet_01->click();
+    modalAnswer = nullptr;
+    EXPECT_FALSE(Details_Gehalt()->isVisible());
+    EXPECT_DOUBLE_EQ(income->boxa_zvstEK_01->value(), inDetails);
+    EXPECT_DOUBLE_EQ(income->boxa_zvstEK_01->value(), double(ZelvBASIS::D_ZVE));
+    EXPECT_DOUBLE_EQ(income->boxa_StBelast_01->value(), ZelvBASIS::D_Gesamtsteuer);
+}
+
+}  // namespace
