@@ -10,12 +10,15 @@
 #include "controls/NumberEditField.h"
 #include "controls/RectControl.h"
 #include "controls/TextEditField.h"
+#include "input/Angebote.h"
 #include "input/Details_Gehalt.h"
+#include "input/Merkerabfrage.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/Aenderung.h"
+#include "platform/Database.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "tax/Einkommensteuer.h"
@@ -71,6 +74,57 @@ protected:
     }
 
     static std::string shown(const QLineEdit* f) { return f->text().toStdString(); }
+
+    // "Angebot speichern" with a memo: the memo prompt's "hinzufügen" (PushButton1) or
+    // "ersetzen" (PushButton3).
+    void saveOffer(const char* button, const char* memo)
+    {
+        modalAnswer = [&](QDialog* d) {
+            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
+                prompt->Merkereingabe->setText(QString::fromUtf8(memo));
+                prompt->findChild<QPushButton*>(QString::fromUtf8(button))->click();
+            }
+            return 0;
+        };
+        income->Comm_Beenden_011->click();
+        modalAnswer = nullptr;
+    }
+
+    // "Angebote" on the person tab, then "Angebot laden" on the offer the browser selects
+    // when it opens (the last one saved).
+    void loadLastOffer()
+    {
+        modalAnswer = [](QDialog* d) {
+            if (auto* browser = qobject_cast<class Angebote*>(d))
+                browser->PushButton1_Action();
+            return 0;
+        };
+        person->Comm_Angebote_01->click();
+        modalAnswer = nullptr;
+    }
+
+    qint64 storedAmount(const char* column)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT \"%1\" FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
+            ->value(0, 0)
+            .toLongLong();
+    }
+    int storedOffers()
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT count(*) FROM Kunden"))->value(0, 0).toInt();
+    }
+
+    // The inputs the quit question would count as changed, by name.
+    std::string changedInputs()
+    {
+        w->Aenderung();
+        EXPECT_EQ(Variablen.Baend == 1, Aenderung::differsFromLoad());
+        return Aenderung::changedInputs().join(u',').toStdString();
+    }
 
     class MainWindow* w = nullptr;
     TabPerson* person = nullptr;
@@ -188,6 +242,105 @@ TEST_F(Agreement, IncomeTabAgreesWithTheDetailsAfterClosing)
     EXPECT_DOUBLE_EQ(income->boxa_zvstEK_01->value(), inDetails);
     EXPECT_DOUBLE_EQ(income->boxa_zvstEK_01->value(), double(ZelvBASIS::D_ZVE));
     EXPECT_DOUBLE_EQ(income->boxa_StBelast_01->value(), ZelvBASIS::D_Gesamtsteuer);
+}
+
+// 4. The quit question only after an input the adviser changed.
+TEST_F(Agreement, FreshStartClosesWithoutQuestion)
+{
+    w->show();
+    messages->entries.clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+}
+
+TEST_F(Agreement, LoadThenTaxDetailsOpenedAndClosedClosesWithoutQuestion)
+{
+    showTab(1);
+    type(income->boxe_JBrutto_01, "64000");
+    saveOffer("PushButton1", "ohne Änderung");
+    type(income->boxe_JBrutto_01, "30000");
+    showTab(0);
+    loadLastOffer();
+    EXPECT_EQ(shown(income->boxe_JBrutto_01), "64.000,00");
+    EXPECT_EQ(changedInputs(), "");
+    showTab(1);
+    details([] {});
+    EXPECT_EQ(changedInputs(), "");
+    w->show();
+    messages->entries.clear();
+    const int offers = storedOffers();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(storedOffers(), offers);
+}
+
+// 7. A handler whose recalculation moves its own list remembers where the list ended.
+TEST_F(Agreement, SpouseHealthInsuranceRemembersTheRowItEndsOn)
+{
+    pick(person->Comb_FamStand_01, "verheiratet");
+    pick(person->Comb_BerufsGG_01, "nicht berufstätig");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "60000");
+    details([&] {
+        pick(steuer->Comb_ArtKV_01, "gesetzlich");
+        pick(steuer->Comb_ArtKVG_01, "privat");  // a spouse without work is insured like the client
+    });
+    EXPECT_EQ(steuer->Comb_ArtKVG_01->currentText().toStdString(), "gesetzlich");
+    EXPECT_EQ(Variablen.Vore_ArtKVG_01, steuer->Comb_ArtKVG_01->currentIndex());
+    EXPECT_FALSE(steuer->boxe_KVSatzG_01->isHidden());
+
+    saveOffer("PushButton1", "Ehepaar");
+    showTab(0);
+    loadLastOffer();
+    EXPECT_EQ(changedInputs(), "");
+}
+
+// 8. A typed "individuell" contribution is an input: the load brings it back, ready to be
+// changed, and a replace stores it again.
+TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
+{
+    pick(person->Comb_BerufsGr_01, "Selbständiger");
+    pick(person->Comb_FamStand_01, "verheiratet");
+    pick(person->Comb_BerufsGG_01, "Selbständiger");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "48000");
+    type(income->boxe_JBruttoG_01, "20000");
+    details([&] {
+        pick(steuer->Comb_ArtGRV_01, "individuell");
+        pick(steuer->Comb_ArtGRVG_01, "individuell");
+    });
+    ASSERT_TRUE(income->boxe_GRV_01->isEnabled());
+    type(income->boxe_GRV_01, "9999,99");
+    type(income->boxe_GRVG_01, "8888,88");
+    saveOffer("PushButton1", "andere Kundin");
+    type(income->boxe_GRV_01, "1111,11");
+    type(income->boxe_GRVG_01, "2222,22");
+    saveOffer("PushButton1", "diese Kundin");
+    type(income->boxe_GRV_01, "9999,99");  // what the previous client left in the fields
+    type(income->boxe_GRVG_01, "8888,88");
+    details([&] { pick(steuer->Comb_ArtGRV_01, "Mindestbeitrag"); });
+    EXPECT_FALSE(income->boxe_GRV_01->isEnabled());
+
+    showTab(0);
+    loadLastOffer();
+    EXPECT_EQ(shown(income->boxe_GRV_01), "1.111,11");
+    EXPECT_EQ(shown(income->boxe_GRVG_01), "2.222,22");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 1111.11);
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRVG_01, 2222.22);
+    EXPECT_EQ(Variablen.Vore_GRV_01, QStringLiteral("1.111,11"));
+    EXPECT_TRUE(income->boxe_GRV_01->isEnabled());
+    EXPECT_TRUE(income->boxe_GRVG_01->isEnabled());
+    EXPECT_EQ(changedInputs(), "");
+
+    saveOffer("PushButton3", "diese Kundin");
+    EXPECT_EQ(storedAmount("GRVBtg"), 1111110);
+    EXPECT_EQ(storedAmount("GRVBtgG"), 2222220);
+
+    // Another kind and back: the field is free for a new amount, which then counts.
+    showTab(1);
+    type(income->boxe_GRV_01, "6000");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 6000);
+    EXPECT_EQ(changedInputs(), "boxe_GRV_01");
 }
 
 }  // namespace

@@ -464,7 +464,6 @@ void TabModelle::Comb_ZW_01_Change()
         }
         Variablen.Rewe_ZW_01 = mode.perYear;
     }
-    Variablen.Vore_ZW_01 = text;
     Variablen.EinkommenBerechnet = false;
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
@@ -473,6 +472,7 @@ void TabModelle::Comb_ZW_01_Change()
                        ZelvBASIS::GR_VBegAlter());
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
+    Variablen.Vore_ZW_01 = Comb_ZW_01->currentText();  // the view may have rebuilt the list
     update();
 }
 
@@ -543,7 +543,7 @@ void TabModelle::Comb_CoMod_01_Change()
         showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);
     }
     MainWindow()->RecalcWork();
-    Variablen.Vore_CoMod_01 = text;
+    Variablen.Vore_CoMod_01 = Comb_CoMod_01->currentText();
     update();
 }
 
@@ -634,7 +634,7 @@ void TabModelle::Comb_erbrMRmZ_01_Change()
     Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     if (auto* twin = Einzahlungen()->tEinzahlungen->controls.find<QComboBox>(u"Comb_erbrMRmZ_01"))
         twin->setCurrentIndex(Comb_erbrMRmZ_01->currentIndex());
-    Variablen.Vore_erbrMRmZ_01 = text;
+    Variablen.Vore_erbrMRmZ_01 = Comb_erbrMRmZ_01->currentText();
 }
 
 void TabModelle::Comb_WEAusw_01_Change()
@@ -646,7 +646,7 @@ void TabModelle::Comb_WEAusw_01_Change()
     Variablen.Rewe_WEAusw_01 = Util::AusleseC(text.chopped(1));
     if (boxa_errbMR_01->isVisibleTo(this))
         runTariffCalculation();
-    Variablen.Vore_WEAusw_01 = text;
+    Variablen.Vore_WEAusw_01 = Comb_WEAusw_01->currentText();
 }
 
 void TabModelle::Comb_TarifProdG_Change(QComboBox* list)
@@ -690,7 +690,7 @@ void TabModelle::Comb_AltEink_01_Change()
         MainWindow()->Tarifergebnisse_löschen();
     }
     MainWindow()->Aktualisieren();
-    Variablen.vore_AltEink_01 = text;
+    Variablen.vore_AltEink_01 = Comb_AltEink_01->currentText();  // the offer test may have set "Nein"
 }
 
 void TabModelle::Comb_BRueck_01_Change()

@@ -462,7 +462,7 @@ void TabSteuer::Comb_KiStpfl_01_Change()
         return;
     invalidate();
     MainWindow()->RecalcWork();
-    Variablen.Vore_KiStpfl_01 = qint8(row);
+    Variablen.Vore_KiStpfl_01 = qint8(Comb_KiStpfl_01->currentIndex());
 }
 
 void TabSteuer::Comb_Kindfrei_01_Change()
@@ -482,7 +482,7 @@ void TabSteuer::Comb_Kindfrei_01_Change()
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     takeOverTaxableIncome();
-    Variablen.Vore_Kindfrei_01 = qint8(row);
+    Variablen.Vore_Kindfrei_01 = qint8(Comb_Kindfrei_01->currentIndex());
 }
 
 void TabSteuer::Chec_PVKinder_01_Action()
@@ -507,8 +507,9 @@ void TabSteuer::socialInsuranceChanged()
         side.artGrv->setCurrentIndex(keine);
     (side.person == 1 ? Variablen.Vore_ArtGRV_01 : Variablen.Vore_ArtGRVG_01) = side.artGrv->currentText();
     side.artKv->setCurrentIndex(1);
-    remembered = row;
     MainWindow()->RecalcWork();
+    // The spouse switch inside the recalculation may have set the row again.
+    remembered = side.sozpfl->currentIndex();
 }
 
 void TabSteuer::pensionKindChanged()
@@ -548,7 +549,12 @@ void TabSteuer::healthInsuranceChanged()
         MainWindow()->Aktualisieren();
     else
         MainWindow()->RecalcWork();
-    remembered = row;
+    // The spouse switch inside the recalculation may have put the client's row back: the
+    // rates and the remembered row follow the row the list ends on.
+    const bool privatAtEnd = isText(side.artKv, u"privat");
+    for (QWidget* w : side.rateGroup)
+        w->setVisible(!privatAtEnd);
+    remembered = side.artKv->currentIndex();
 }
 
 void TabSteuer::applyOtherProvisionEntry()

@@ -330,6 +330,8 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         db->OpenSVDB();
 
         applyPensionContribution(1);
+        // The client as the start-up leaves it is the one nothing was changed in.
+        Aenderung::takeLoadSnapshot();
         Controls.DoValidate = true;
     } catch (const std::exception&) {
         platform::Messages::show(StartUp::startFailureText(Variablen.path));
