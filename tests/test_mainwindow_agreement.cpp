@@ -175,6 +175,15 @@ TEST_F(Agreement, PensionContributionFollowsTheFederalState)
     EXPECT_EQ(shown(income->boxa_vhBtrg_01), "14.508,00");
     EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 14508);
     EXPECT_EQ(Variablen.Vore_GRV_01, income->boxe_GRV_01->text());
+
+    // The occupational group decides the kind, and with it the amount.
+    showTab(0);
+    pick(person->Comb_BerufsGr_01, "Selbständiger");
+    EXPECT_EQ(shown(income->boxe_GRV_01), "0,00");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 0);
+    pick(person->Comb_BerufsGr_01, "Arbeitnehmer");
+    EXPECT_EQ(shown(income->boxe_GRV_01), "14.508,00");
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 14508);
 }
 
 TEST_F(Agreement, PensionContributionLeavesOutTheExemptOccupationalPension)
@@ -341,6 +350,57 @@ TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
     type(income->boxe_GRV_01, "6000");
     EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 6000);
     EXPECT_EQ(changedInputs(), "boxe_GRV_01");
+}
+
+// 5. A typed "individuell" contribution reduces the tax like any other contribution.
+TEST_F(Agreement, IndividualContributionReducesTheTax)
+{
+    type(person->boxe_Gebdat_01, "28.02.1966");
+    pick(person->Comb_BLand_01, "Brandenburg");
+    type(person->boxe_Endalter_01, "65");
+    pick(person->Comb_BerufsGr_01, "Selbständiger");
+    showTab(1);
+    type(income->boxe_JBrutto_01, "48000");
+    details([&] {
+        pick(steuer->Comb_KiStpfl_01, "Nein");
+        pick(steuer->Comb_ArtKV_01, "gesetzlich");
+        type(steuer->boxe_KVZPro_01, "1,3");
+        type(steuer->boxe_SonsVors_01, "1500");
+        type(steuer->boxe_Freib_01, "1000");
+        pick(steuer->Comb_ArtGRV_01, "individuell");
+    });
+    type(income->boxe_GRV_01, "6000");
+    showTab(2);
+    type(models->boxe_VersBeg_01, "01.11.2027");
+    showTab(1);
+    EXPECT_EQ(shown(income->boxe_GRV_01), "6.000,00");
+    EXPECT_EQ(shown(income->boxa_vhBtrg_01), "6.000,00");
+    EXPECT_EQ(shown(income->boxa_zvstEK_01), "38.269,00");
+    EXPECT_EQ(shown(income->boxa_StBelast_01), "8.506,46");
+    EXPECT_EQ(shown(income->boxe_SpSteuer_01), "35,87");
+
+    // The minimum contribution (1.009,80 in 2027) leaves more to tax, no contribution
+    // more still (what the typed amount gave while it counted nowhere).
+    details([&] { pick(steuer->Comb_ArtGRV_01, "Mindestbeitrag"); });
+    EXPECT_EQ(shown(income->boxe_GRV_01), "1.009,80");
+    EXPECT_EQ(shown(income->boxa_zvstEK_01), "40.764,00");
+    details([&] { pick(steuer->Comb_ArtGRV_01, "Keine"); });
+    EXPECT_EQ(shown(income->boxe_GRV_01), "0,00");
+    EXPECT_EQ(shown(income->boxa_zvstEK_01), "41.269,00");
+}
+
+// 6. Taxable income beyond 32 bits: each income keeps its own figures.
+TEST_F(Agreement, TaxableIncomeAboveTwoToTheThirtyFirstOnTheIncomeTab)
+{
+    showTab(1);
+    type(income->boxe_JBrutto_01, "5000000000");
+    const double zve = income->boxa_zvstEK_01->value();
+    const double tax = income->boxa_StBelast_01->value();
+    EXPECT_GT(zve, 2147483647.0);
+    EXPECT_DOUBLE_EQ(zve, double(ZelvBASIS::D_ZVE));
+    type(income->boxe_JBrutto_01, "50000000000000");
+    EXPECT_GT(income->boxa_zvstEK_01->value(), 1000 * zve);
+    EXPECT_GT(income->boxa_StBelast_01->value(), 1000 * tax);
 }
 
 }  // namespace
