@@ -58,6 +58,17 @@ protected:
     }
     void showTab(int index) { w->TabPanel1->setCurrentIndex(index); }
 
+    // The person tab's birth date, federal state and end age, then the gross income.
+    void enterClient(const char* birthDate, const char* state, const char* endAge, const char* gross)
+    {
+        showTab(0);
+        type(person->boxe_Gebdat_01, birthDate);
+        pick(person->Comb_BLand_01, state);
+        type(person->boxe_Endalter_01, endAge);
+        showTab(1);
+        type(income->boxe_JBrutto_01, gross);
+    }
+
     // The tax-details window as "Weitere Angaben" opens it; `entries` is what the adviser
     // does in it before "Zurück".
     void details(const std::function<void()>& entries)
@@ -137,11 +148,7 @@ protected:
 // offered, computed for the new period.
 TEST_F(Agreement, ContractStartKeepsTheModelsOfferedForAPrivateClient)
 {
-    type(person->boxe_Gebdat_01, "18.09.1977");
-    pick(person->Comb_BLand_01, "Bremen");
-    type(person->boxe_Endalter_01, "66");
-    showTab(1);
-    type(income->boxe_JBrutto_01, "80000");
+    enterClient("18.09.1977", "Bremen", "66", "80000");
     details([&] {
         pick(steuer->Comb_KiStpfl_01, "Ja");
         pick(steuer->Comb_ArtKV_01, "privat");
@@ -355,12 +362,8 @@ TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
 // 5. A typed "individuell" contribution reduces the tax like any other contribution.
 TEST_F(Agreement, IndividualContributionReducesTheTax)
 {
-    type(person->boxe_Gebdat_01, "28.02.1966");
-    pick(person->Comb_BLand_01, "Brandenburg");
-    type(person->boxe_Endalter_01, "65");
     pick(person->Comb_BerufsGr_01, "Selbständiger");
-    showTab(1);
-    type(income->boxe_JBrutto_01, "48000");
+    enterClient("28.02.1966", "Brandenburg", "65", "48000");
     details([&] {
         pick(steuer->Comb_KiStpfl_01, "Nein");
         pick(steuer->Comb_ArtKV_01, "gesetzlich");

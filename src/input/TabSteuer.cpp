@@ -379,7 +379,7 @@ void TabSteuer::amountChanged(double value)
     case Shape::TakeOver:
         Variablen.*(f->value) = value;
         if (field == boxe_Hinzu_01)
-            mw->applyPensionContributions();  // the addition is part of the contribution's income
+            mw->applyPensionContributions();  // the addition counts in the contribution's income
         takeOverTaxableIncome();
         mw->RecalcWork();
         break;
