@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace ZelvBASIS;
 
@@ -158,6 +159,32 @@ TEST_F(ZelvEKTest, LongPeriodSumsTheSavings)
     EXPECT_NEAR(t(29, Col::BaseCumTaxSaving), sum, 1e-6);
     EXPECT_EQ(t(30, Col::Year), 0);
     EXPECT_EQ(VAAkt, t(29, Col::BaseDeductionGain));
+}
+
+// The client's typed "individuell" contribution counts in every year of the period, the
+// typed amount itself and nothing from the field when the kind is another.
+TEST_F(ZelvEKTest, IndividualContributionCountsInEveryPlanYear)
+{
+    Variablen.Rewe_Endalter_01 = 76;  // 30 years
+    const auto deductions = [&](const char* kind, double typed) {
+        fc.Comb_ArtGRV_01 = QString::fromUtf8(kind);
+        setFormChoices(fc);
+        Variablen.Rewe_GRV_01 = typed;
+        Variablen.Rewe_ZVE_01 = 0;
+        ZelvEK();
+        std::vector<double> out;
+        for (int r = 0; r < 30; ++r)
+            out.push_back(MorvikVerlauf(r, Col::BaseBestDeduction));
+        out.push_back(double(D_ZVE));
+        return out;
+    };
+    const std::vector<double> none = deductions("Keine", 0);
+    EXPECT_EQ(deductions("individuell", 0), none);
+    EXPECT_EQ(deductions("Keine", 6000), none);
+    const std::vector<double> typed = deductions("individuell", 6000);
+    for (int r = 0; r < 30; ++r)
+        EXPECT_GT(typed[size_t(r)], none[size_t(r)]) << "year " << 2017 + r;
+    EXPECT_LT(typed.back(), none.back());  // the taxable income of the base year
 }
 
 TEST_F(ZelvEKTest, PeriodOutsideTheTableWritesNoRows)

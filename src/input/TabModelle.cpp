@@ -386,6 +386,7 @@ void TabModelle::Chec_Modell_Action(CheckboxControl* box)
     }
     Variablen.*own->vore = box->Value;
     MainWindow()->RecalcWork();
+    Variablen.*own->vore = box->Value;  // the offer test inside may have unticked it
 }
 
 void TabModelle::recomputeIndividuell(double amount)
