@@ -11,6 +11,7 @@
 
 #include "controls/TextEditField.h"
 #include "input/WaitCursor.h"
+#include "mainwindow/Aenderung.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/ZelvMorvik.h"
 #include "platform/Fonts.h"
@@ -267,6 +268,8 @@ void Angebote::PushButton1_Action()
     mw->Tarifergebnisse_löschen();
     Variablen.AngID = id;
     mw->Aktualisieren();
+    // What the load and its recalculation wrote is the offer as loaded.
+    Aenderung::takeLoadSnapshot();
     accept();
 }
 

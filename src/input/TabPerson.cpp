@@ -425,6 +425,7 @@ void TabPerson::Comb_BLand_01_Change()
     if (Variablen.Start == 1)
         return;
     clearComputedFlags();
+    MainWindow()->applyPensionContributions();  // the ceiling and the rates follow the state
     MainWindow()->RecalcWork();
     Variablen.Vore_BLand_01 = Comb_BLand_01->currentText();
 }
