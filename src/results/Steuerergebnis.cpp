@@ -260,14 +260,7 @@ QString lawYear() { return Variablen.Rewe_StandBer_01.right(4); }
 
 Steuerergebnis::Steuerergebnis(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Steuerergebnis"));
-    setWindowTitle(QStringLiteral("Lintava - Zelv Morvik! - Steuerergebnis "));
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
-    setFixedSize(1024, 720);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(Green));
-    setPalette(p);
-    setAutoFillBackground(true);
+    dressTaxResultWindow(this, QStringLiteral("Steuerergebnis"));
 
     Form::build(this, formRows, controls);
     ZELV_BIND(boxa_GesSozEK_01);
@@ -288,8 +281,10 @@ Steuerergebnis::Steuerergebnis(QWidget* parent) : QDialog(parent)
     ZELV_BIND(PushButton1);
 
     for (NumberEditField* f : {boxa_GesSozEK_01, boxa_SonsEK_01, boxa_PauschWerb_01, boxa_Guenstig_01,
-                               boxa_SondPausch_01, boxa_ZVE_01})
+                               boxa_SondPausch_01, boxa_ZVE_01}) {
         f->setBackgroundColor(QColor(Mint));
+        f->setMaxLength(200);
+    }
     boxa_ZVE_01->setFrame(false);
     QFont underlined = BevelButton1->font();
     underlined.setUnderline(true);
@@ -422,6 +417,18 @@ void Steuerergebnis::showTaxableGrossCaption()
     TextControl* label = ::Steuerergebnis()->Labv_GesSozEK_01;
     label->Text = QStringLiteral("Steuerpflichtiges Jahresbrutto inkl. Hinzurechnungsbetrag");
     label->update();
+}
+
+void dressTaxResultWindow(QDialog* window, const QString& name)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(QStringLiteral("Lintava - Zelv Morvik! - Steuerergebnis "));
+    window->setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
+    window->setFixedSize(1024, 720);
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, QColor(Green));
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
 }
 
 class Steuerergebnis* Steuerergebnis()

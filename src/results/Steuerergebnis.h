@@ -49,3 +49,6 @@ private:
 };
 
 ZELV_ACCESSOR(Steuerergebnis)
+
+// What both tax result windows share: the title, the fixed size, the dark green background.
+void dressTaxResultWindow(QDialog* window, const QString& name);

@@ -342,14 +342,7 @@ const Row formRows[] = {
 
 Steuerergebnis1::Steuerergebnis1(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Steuerergebnis1"));
-    setWindowTitle(QStringLiteral("Lintava - Zelv Morvik! - Steuerergebnis "));
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
-    setFixedSize(1024, 720);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(Green));
-    setPalette(p);
-    setAutoFillBackground(true);
+    dressTaxResultWindow(this, QStringLiteral("Steuerergebnis1"));
 
     Form::build(this, formRows, controls);
     ZELV_BIND(Rectangle1);
@@ -370,8 +363,11 @@ Steuerergebnis1::Steuerergebnis1(QWidget* parent) : QDialog(parent)
     for (QGroupBox* g : {AngGatte3, Variante2013, Variante2006})
         g->setFlat(true);
     for (const Row& row : formRows)
-        if (row.kind == Kind::NumberField)
-            controls.find<NumberEditField>(QString::fromUtf8(row.name))->setBackgroundColor(QColor(row.background));
+        if (row.kind == Kind::NumberField) {
+            auto* f = controls.find<NumberEditField>(QString::fromUtf8(row.name));
+            f->setBackgroundColor(QColor(row.background));
+            f->setMaxLength(row.maxLength);
+        }
 
     for (QPushButton* b : {Comm_SonsVorsAuf_01, Comm_SonsVorsAuf_011, Comm_SonsVorsAuf_02})
         connect(b, &QPushButton::clicked, this, [] { MainWindow()->Hilfe_SonstigeVorsAuf(); });
