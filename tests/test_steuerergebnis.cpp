@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <map>
 
 #include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
@@ -376,6 +377,15 @@ TEST_F(Steuerergebnis1Test, FormAndBothPanelsOnARealClient)
         open([&](class Steuerergebnis1* s) {
             looked = true;
             EXPECT_EQ(s->controls.inOrder().size(), 204u);
+            if (current) {  // the kinds of the form
+                std::map<QString, int> kinds;
+                for (QWidget* c : s->controls.inOrder())
+                    ++kinds[QString::fromUtf8(c->metaObject()->className())];
+                const std::map<QString, int> expected = {
+                    {"RectControl", 1},      {"QGroupBox", 3},    {"XStaticText", 64}, {"NumberEditField", 59},
+                    {"TextControl", 59},     {"LineControl", 14}, {"QPushButton", 4}};
+                EXPECT_EQ(kinds, expected);
+            }
             EXPECT_EQ(s->Variante2013->isVisibleTo(s), current);
             EXPECT_EQ(s->Variante2006->isVisibleTo(s), !current);
             EXPECT_TRUE(s->Labt_EStGneu_01->isVisibleTo(s));
