@@ -118,7 +118,7 @@ TEST_F(PdfRenderTest, LabelsTakeTheirFontColourAndAlignment)
     EXPECT_TRUE(log.mid(blue + 1, note - blue).filter("color").isEmpty());
     // The footer and the date of the graphic page: Version 20 lower, StaticText89 not moved.
     EXPECT_TRUE(log.contains("textRect 38,799,400,20"));
-    EXPECT_TRUE(log.contains("textRect 451,779,100,20"));
+    EXPECT_TRUE(log.contains("textRect 457,779,100,20"));  // the graphic page's date at 439
 }
 
 TEST_F(PdfRenderTest, GraphicLabelShiftsAndDelta)

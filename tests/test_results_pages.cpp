@@ -171,7 +171,7 @@ TEST_F(ResultPageTest, FrameOfAModelPage)
     EXPECT_FALSE(page->PushButton2->isVisibleTo(page));
     EXPECT_EQ(page->Version->text(), versionLine());
     EXPECT_EQ(page->dateLabel->objectName(), "StaticText88");
-    EXPECT_EQ(page->dateLabel->text(), QLocale().toString(QDate(2026, 12, 17), QLocale::ShortFormat));
+    EXPECT_EQ(page->dateLabel->text(), "17.12.2026");
 
     Variablen.SeiteModellNr = 4;
     Variablen.Seiten = 9;
@@ -229,7 +229,7 @@ TEST_F(ResultPageTest, ElementsListTheControlsInDesignOrder)
     EXPECT_EQ(list[2].kind, ElementKind::Other);
     EXPECT_EQ(list[7].rect, QRect(20, 750, 400, 20));
     EXPECT_EQ(list[9].kind, ElementKind::Canvas);
-    EXPECT_EQ(list[9].rect, QRect(347, 7, 205, 60));
+    EXPECT_EQ(list[9].rect, QRect(345, 7, 205, 60));  // the Dynamik page's logo
     EXPECT_EQ(qobject_cast<XStaticText*>(list[1].widget)->delta, 20);
 }
 

@@ -28,6 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
 #include "results/Steuerergebnis.h"
+#include "results/Window1.h"
 #include "social/SV.h"
 #include "social/SozBeitrag.h"
 #include "social/SozVers.h"
@@ -391,6 +392,7 @@ TabPerson::TabPerson(QWidget* parent) : QWidget(parent)
     connect(Comm_StandDat_01, &QPushButton::clicked, this, &TabPerson::Comm_StandDat_01_Action);
     connect(Comm_Beenden_01, &QPushButton::clicked, this, &TabPerson::Comm_Beenden_01_Action);
     connect(Comm_Weiter_01, &QPushButton::clicked, this, &TabPerson::Comm_Weiter_01_Action);
+    connect(Comm_Test_01, &QPushButton::clicked, this, &TabPerson::Comm_Test_01_Action);
 }
 
 void TabPerson::SetColors(const QColor& c1, const QColor& c2, const QColor&)
@@ -614,3 +616,9 @@ void TabPerson::Comm_StandDat_01_Action() { MainWindow()->db->FrageStandardWerte
 void TabPerson::Comm_Beenden_01_Action() { MainWindow()->close(); }
 
 void TabPerson::Comm_Weiter_01_Action() { MainWindow()->TabPanel1->setCurrentIndex(1); }
+
+void TabPerson::Comm_Test_01_Action()
+{
+    platform::Modal::run(Window1());
+    Window1::discard();  // closing ends the window: the next opening starts from the form
+}

@@ -34,6 +34,7 @@ public:
     QString importedFooter;
 
 private:
+    void writeJustified(const QString& text);
     QPdfWriter writer;
     QPainter painter;
     QRectF textBox;
