@@ -303,6 +303,24 @@ void Steuerergebnis::setCell(const char* name, double amount)
     controls.find<XStaticText>(QString::fromUtf8(name))->setText(Util::FormWaehrC(amount));
 }
 
+void Steuerergebnis::fillNewLawColumn(const QString& year, const NewLawColumn& c)
+{
+    const auto put = [&](const char* prefix, double amount, const char* suffix = "_01") {
+        controls.find<XStaticText>(QString::fromUtf8(prefix) + year + QString::fromUtf8(suffix))
+            ->setText(Util::FormWaehrC(amount));
+    };
+    put("boxa_SonstVA", c.sonstVA);
+    put("boxa_AbsetzVors", c.absetzbareVA);
+    put("boxa_AntVers", c.anteilVersorg);
+    put("boxa_VorhBtg", c.vorhBtrg);
+    put("boxa_BtgSumme", c.beitragssumme);
+    put("boxa_BSummeMin", c.bSummeMin);
+    put("boxa_Ansetzbar", c.anzusetzen);
+    put("boxa_AGAnteil", c.agAnteil);
+    put("boxa_Abzug", c.absetzbar);
+    put("boxa_", Util::Aufrunden(c.absetzbareVA + c.absetzbar, 0), "Ges_01");
+}
+
 void Steuerergebnis::Update()
 {
     using namespace ZelvBASIS;
@@ -341,28 +359,11 @@ void Steuerergebnis::Update()
         setCell("boxa_Abzug2004_01", Abzug2006);
     Teil2_2004->setVisible(minimum);
     setCell("boxa_2004Ges_01", Util::Aufrunden(minimum ? upper2004 + Abzug2006 : upper2004, 0));
-    // 5.
-    setCell("boxa_SonstVA2005_01", SonstVA2005);
-    setCell("boxa_AbsetzVors2005_01", AbsetzbareVA2005);
-    setCell("boxa_AntVers2005_01", AnteilVersorg2005);
-    setCell("boxa_VorhBtg2005_01", VorhBtrg2005);
-    setCell("boxa_BtgSumme2005_01", Beitragssumme2005);
-    setCell("boxa_BSummeMin2005_01", BSummeMin2005);
-    setCell("boxa_Ansetzbar2005_01", Anzusetzen2005);
-    setCell("boxa_AGAnteil2005_01", AGAnteil2005);
-    setCell("boxa_Abzug2005_01", Absetzbar2005);
-    setCell("boxa_2005Ges_01", Util::Aufrunden(AbsetzbareVA2005 + Absetzbar2005, 0));
-    // 6.
-    setCell("boxa_SonstVA2010_01", SonstVA2010);
-    setCell("boxa_AbsetzVors2010_01", AbsetzbareVA2010);
-    setCell("boxa_AntVers2010_01", AnteilVersorg2010);
-    setCell("boxa_VorhBtg2010_01", VorhBtrg2010);
-    setCell("boxa_BtgSumme2010_01", Beitragssumme2010);
-    setCell("boxa_BSummeMin2010_01", BSummeMin2010);
-    setCell("boxa_Ansetzbar2010_01", Anzusetzen2010);
-    setCell("boxa_AGAnteil2010_01", AGAnteil2010);
-    setCell("boxa_Abzug2010_01", Absetzbar2010);
-    setCell("boxa_2010Ges_01", Util::Aufrunden(AbsetzbareVA2010 + Absetzbar2010, 0));
+    // 5., 6. The two new-law columns, alike but for the year in the names.
+    fillNewLawColumn(QStringLiteral("2005"), {SonstVA2005, AbsetzbareVA2005, AnteilVersorg2005, VorhBtrg2005, Beitragssumme2005,
+                               BSummeMin2005, Anzusetzen2005, AGAnteil2005, Absetzbar2005});
+    fillNewLawColumn(QStringLiteral("2010"), {SonstVA2010, AbsetzbareVA2010, AnteilVersorg2010, VorhBtrg2010, Beitragssumme2010,
+                               BSummeMin2010, Anzusetzen2010, AGAnteil2010, Absetzbar2010});
     // 7.
     const bool allowance = Variablen.Rewe_Freib_01 > 0;
     if (allowance)

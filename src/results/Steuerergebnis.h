@@ -46,6 +46,12 @@ private:
     void boxa_PauschWerb_01_ValueChanged(double value);
     void boxa_ZVE_01_ValueChanged(double value);
     void setCell(const char* name, double amount);
+    // The law results of one new-law column, in the order its cells are written.
+    struct NewLawColumn {
+        double sonstVA, absetzbareVA, anteilVersorg, vorhBtrg, beitragssumme, bSummeMin, anzusetzen, agAnteil,
+            absetzbar;
+    };
+    void fillNewLawColumn(const QString& year, const NewLawColumn& c);
 };
 
 ZELV_ACCESSOR(Steuerergebnis)
