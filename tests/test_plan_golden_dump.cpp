@@ -474,12 +474,15 @@ protected:
         Werte werte;
         Sammler s(werte);
         int index = 0;
+        // Taken before the first reset, which also clears the data folder's name: the path
+        // would otherwise be "/sv.db", one file for every test process running at once.
+        const QString svPfad = dataPath(QStringLiteral("sv.db"));
         for (const Fall& f : faelle()) {
             platform::resetAllModuleState();
             platform::Database db;
             if (f.svDatenbank) {
-                QFile::remove(dataPath(QStringLiteral("sv.db")));
-                EXPECT_TRUE(db.open(dataPath(QStringLiteral("sv.db"))));
+                QFile::remove(svPfad);
+                EXPECT_TRUE(db.open(svPfad));
                 SozVers::SVDB = &db;
                 EXPECT_TRUE(SozVers::CreateTableSV());
                 SozVers::AddDefaultSV();
