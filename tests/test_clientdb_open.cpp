@@ -383,9 +383,11 @@ TEST_F(OpenSVDB, ATableThatCannotBeMadeGivesOneMessageAndTheBuiltInRecords)
         {"read-only empty file", {}, true},
         {"SV is a view", {"CREATE TABLE Andere(Jahr int64)", "CREATE VIEW SV AS SELECT Jahr FROM Andere"}, false},
     };
+    const QString folder = Variablen.ZelvMorvData;  // the reset clears it
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::resetAllModuleState();
+        Variablen.ZelvMorvData = folder;
         messages = platform::Messages::installRecorder();
         QFile::remove(dataPath("sv.db"));
         writeBytes("sv.db", {});
