@@ -16,6 +16,7 @@ public:
     // Finishes an entry: rewrites the text from its value, raises ValueChanged, then
     // Validate while the entry-check gate is open.
     virtual void CheckNumber();
+    void CommitTyped() override { CheckNumber(); }
     // Writes x in the display mode and raises ValueChanged with x, on every call. A value
     // the field cannot show (infinity, not a number) is refused: the last one shown stays.
     virtual void SetValue(double x);
