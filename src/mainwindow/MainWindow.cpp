@@ -303,8 +303,11 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         }
         Variablen.VSchriftart = view.pdfFont;
 
-        // The data folder: the application-data folder, or the program's own without one.
-        const QString base = QFileInfo(env.appDataFolder).isDir() ? env.appDataFolder : env.programFolder;
+        // The data folder lies in the application-data folder, made with its parents when
+        // missing; never beside the program, where removing a build would take every offer.
+        if (env.appDataFolder.isEmpty() || QDir::isRelativePath(env.appDataFolder))
+            throw std::runtime_error("no application-data folder");
+        const QString base = env.appDataFolder;
         Variablen.path = StartUp::dataPathText(base, env.networkMode, env.userName);
         Variablen.ZelvMorv = QDir(base).filePath(QStringLiteral("Hemro/Lintava/Zelv MorvSys!"));
         Variablen.ZelvMorvData = Variablen.ZelvMorv + QStringLiteral("/data");
