@@ -273,6 +273,33 @@ TEST_F(ChartTest, BarsOfTheModelColumns)
     EXPECT_EQ(chart.pixelColor(62, 515), QColor(Qt::white)) << "above the plot area";
 }
 
+// The value labels carry the decimals the grid step needs; no data gives one line.
+TEST(ChartValueAxis, LabelsShowTheStepsDecimals)
+{
+    struct Case {
+        std::vector<double> payments, savings;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {{0.5, 0.9}, {0.1, 0.3}, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+        {{0.04, 0.1}, {0, 0}, {"0", "0,2"}},
+        {{2400, 2400}, {800, 800}, {"0", "500", "1.000", "1.500", "2.000", "2.500"}},
+        {{1200000}, {-150000}, {"- 500.000", "0", "500.000", "1.000.000", "1.500.000"}},
+        {{}, {}, {"0"}},
+    };
+    for (const Case& c : cases) {
+        Util::ChartData d;
+        d.payments = c.payments;
+        d.savings = c.savings;
+        for (size_t i = 0; i < c.payments.size(); ++i)
+            d.years << QString::number(2027 + int(i));
+        EXPECT_EQ(Util::valueAxis(d).labels, c.labels) << c.labels.join(' ').toStdString();
+    }
+    Util::ChartData empty;
+    const QImage chart = Util::drawChart(empty);
+    EXPECT_EQ(chart.size(), QSize(800, 800));
+}
+
 // ---- the real document ---------------------------------------------------------------
 
 QString run(const QString& program, const QStringList& args)

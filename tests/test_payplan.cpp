@@ -21,7 +21,6 @@
 #include "social/Tarife.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
-#include "support/PlanFall.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -51,7 +50,7 @@ protected:
     void fill(int years, double monthly = 500)
     {
         window();
-        planfall::EhepaarBeideAngestellt(years);
+        planfall::ImFenster(years);
         Variablen.Rewe_IndBtr_01 = monthly;
         Tarife::MindestZuzahlung = 750;
         window()->tModelle->Chec_BasisR_01->setvalue(true);
@@ -575,4 +574,20 @@ TEST_F(PaymentPlanTest, TabReachesTheBoxesInTheGridsOrder)
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->Value);
     EXPECT_EQ(cell(11, Col::IndNoReinvest), 1);
+}
+
+// The plan's rate popup shows a tariff result only once one is computed, as the models
+// tab's does.
+TEST_F(PaymentPlanTest, RatePopupShowsATariffResultOnlyOnceComputed)
+{
+    fill(20);
+    ASSERT_FALSE(Variablen.TarifBerechnet);
+    plan()->Comb_erbrMRmZ_01->setCurrentIndex(2);
+    EXPECT_FALSE(plan()->TarifAnzeige2->isVisibleTo(Einzahlungen()));
+    EXPECT_FALSE(window()->tModelle->Tarifanzeige->isVisibleTo(window()));
+    EXPECT_EQ(Variablen.RZ, 3) << "the choice itself is kept";
+
+    Variablen.TarifBerechnet = true;
+    plan()->Comb_erbrMRmZ_01->setCurrentIndex(0);
+    EXPECT_TRUE(plan()->TarifAnzeige2->isVisibleTo(Einzahlungen()));
 }

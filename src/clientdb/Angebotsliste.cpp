@@ -78,21 +78,28 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthD
     QVariantList params;
     const QString sql = offerQuerySql(search, params);
     OfferQuery result;
-    const auto rs = db.select(sql, params);
-    if (!rs) {
+    // Row by row from the engine into the list's rows: ten thousand offers make no record
+    // set of their own first.
+    platform::Statement st = db.prepare(sql);
+    const auto failed = [&] {
         result.ok = false;
-        result.error = db.errorMessage();
+        result.error = st.isValid() ? st.errorMessage() : db.errorMessage();
+        result.rows.clear();
         return result;
-    }
-    result.found = rs->rowCount();
-    result.rows.reserve(size_t(result.found));
-    for (const auto& r : rs->rows) {
-        DateCell birth = dateCell(r[4]);
+    };
+    if (!st.isValid() || !st.bindAll(params))
+        return failed();
+    while (st.next()) {
+        ++result.found;
+        DateCell birth = dateCell(st.column(4));
         if (rule == BirthDateRule::SkipUnreadable && !birth.readable)
             continue;
-        result.rows.push_back({QString::number(intFromDb(r[0])), textFromDb(r[1]), textFromDb(r[2]),
-                               textFromDb(r[3]), std::move(birth.text), dateCell(r[5]).text});
+        result.rows.push_back({QString::number(intFromDb(st.column(0))), textFromDb(st.column(1)),
+                               textFromDb(st.column(2)), textFromDb(st.column(3)), std::move(birth.text),
+                               dateCell(st.column(5)).text});
     }
+    if (!st.ok())
+        return failed();
     return result;
 }
 

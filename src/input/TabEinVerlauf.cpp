@@ -437,8 +437,8 @@ void TabEinVerlauf::Comb_erbrMRmZ_01_Change()
     const QString text = Comb_erbrMRmZ_01->currentText();
     Variablen.Rewe_erbrMRmZ_01 = Util::AusleseC(text);
     Variablen.RZ = row + 1;
-    if (tariffResultDisplay)
-        tariffResultDisplay(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
+    // Only a computed tariff result is shown, as on the models tab.
+    Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_erbrMRmZ_01->setCurrentIndex(row);
     Variablen.Vore_erbrMRmZ_01 = text;
 }
@@ -452,8 +452,8 @@ void TabEinVerlauf::Comb_WEAusw_01_Change()
         return;
     Variablen.Rewe_WEAusw_01 = Util::AusleseC(text.chopped(1));
     Variablen.WE = VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01);
-    if (tariffResultDisplay && boxa_ErrbKap_01->isVisibleTo(window()))
-        tariffResultDisplay(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
+    if (boxa_ErrbKap_01->isVisibleTo(window()))
+        Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_WEAusw_01->setCurrentIndex(Comb_WEAusw_01->currentIndex());
     Variablen.Vore_WEAusw_01 = text;
 }

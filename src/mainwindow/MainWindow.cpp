@@ -141,7 +141,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), db(std::make_unique<D
     db->KundeLaden = [this](int rowId) { KundeLaden(rowId); };
     db->RecalcWork = [this] { RecalcWork(); };
     Tarife::setTarifergebnisseZeigen([this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); });
-    TabEinVerlauf::tariffResultDisplay = [this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); };
     Tarife::setZinslisten([w = QPointer<class MainWindow>(this)] {
         QList<QComboBox*> lists;
         if (w)
@@ -455,6 +454,9 @@ void MainWindow::Aktualisieren()
                 incomeRun();
             else if (TabPanel1->currentIndex() == 2)
                 modelsRun();
+            // The hidden term fields follow every redisplay.
+            tModelle->TarifLZ->SetValue(Tarife::Tariflaufzeit());
+            tModelle->BetrachtLZ->SetValue(ZelvBASIS::BetrachtungsLZ());
 
             // The focus ends on the contract start; a control of a page not shown is passed
             // over, so typing on another page never goes into a field the adviser cannot see.
