@@ -455,7 +455,7 @@ const std::vector<Client>& clients()
 
 // Columns a load does not give back as they were saved, and why.
 const std::map<QString, const char*> byDesign = {
-    {"GRVBtg", "a calculation result: worked out again after every load"},
+    {"GRVBtg", "a calculation result: worked out again after every load (a typed \"individuell\" amount comes back)"},
     {"ZVE", "a calculation result, not loaded"},
     {"CH_Deckblatt", "the cover sheet is always left out after a load"},
     {"CH_HighlBl", "left out for the Korbelia edition whatever was stored"},
@@ -499,6 +499,9 @@ TEST_P(KundeRoundTrip, SaveLoadSaveGivesTheSameRow)
     const Client& client = clients()[GetParam()];
     loadRow(client.base);
     client.enter(window(), Details_Gehalt()->tSteuer);
+    // The kind "individuell" makes the amount an entry of the adviser, which the load keeps.
+    const bool typedAmount =
+        Util::GleicherText(Details_Gehalt()->tSteuer->Comb_ArtGRV_01->currentText(), u"individuell");
     const qint64 first = save();
     const QVariantList saved = row(first);
     for (const auto& [column, value] : client.stored) {
@@ -518,7 +521,7 @@ TEST_P(KundeRoundTrip, SaveLoadSaveGivesTheSameRow)
     ASSERT_EQ(saved.size(), again.size());
     for (int c = 0; c < saved.size(); ++c) {
         const QString& name = columns[size_t(c)].name;
-        if (byDesign.count(name))
+        if (byDesign.count(name) && !(typedAmount && name == u"GRVBtg"))
             continue;
         EXPECT_EQ(saved[c], again[c]) << client.name << ": column " << name.toStdString();
     }

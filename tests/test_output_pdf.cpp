@@ -22,6 +22,7 @@
 #include "results/PageRun.h"
 #include "results/PageShapes.h"
 #include "results/ResultPage.h"
+#include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
 
@@ -119,7 +120,7 @@ TEST_F(PdfRenderTest, LabelsTakeTheirFontColourAndAlignment)
     EXPECT_TRUE(log.mid(blue + 1, note - blue).filter("color").isEmpty());
     // The footer and the date of the graphic page: Version 20 lower, StaticText89 not moved.
     EXPECT_TRUE(log.contains("textRect 38,799,400,20"));
-    EXPECT_TRUE(log.contains("textRect 451,779,100,20"));
+    EXPECT_TRUE(log.contains("textRect 457,779,100,20"));  // the graphic page's date at 439
 }
 
 TEST_F(PdfRenderTest, GraphicLabelShiftsAndDelta)
@@ -316,6 +317,7 @@ TEST_F(PdfDocumentTest, WholeRunIntoThePrintFolder)
 {
     Variablen.VSchriftart = QStringLiteral("Arial");
     Variablen.Produktgeber = QStringLiteral("Brenhall");
+    chooseTariff(window()->tModelle, QStringLiteral("Brenhall Plan Basic"));
     Variablen.Rewe_ZW_01 = 12;
     setObservationPeriod(30);
     window()->tPerson->boxe_Vorname_01->setText("Anna");

@@ -13,6 +13,7 @@
 #include "results/PageRun.h"
 #include "results/ResultPage.h"
 #include "results/SchnellErgBrief.h"
+#include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
 
@@ -41,7 +42,8 @@ protected:
             return 0;
         };
         Variablen.Rewe_ZW_01 = 12;
-        Variablen.Produktgeber = QStringLiteral("Brenhall");  // a tariff with a factsheet
+        Variablen.Produktgeber = QStringLiteral("Brenhall");
+        chooseTariff(window()->tModelle, QStringLiteral("Brenhall Plan Basic"));  // a tariff with a factsheet
     }
 
     static void setPeriod(int years)

@@ -15,6 +15,7 @@
 #include "results/SchnellErgIhreDaten.h"
 #include "results/SchnellErgPotential.h"
 #include "results/SchnellErgebnisTarif.h"
+#include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
 
@@ -105,6 +106,7 @@ TEST_F(PageNumberingLive, ReadsTheTariffDisplaysAndTheLaterYears)
 {
     setObservationPeriod(26);
     Variablen.Produktgeber = QStringLiteral("Brenhall");
+    chooseTariff(window()->tModelle, QStringLiteral("Brenhall Plan Basic"));
     EXPECT_FALSE(Util::pageCountInput().tariffShown);
     EXPECT_FALSE(Util::pageCountInput().laterYearPayments);
 
@@ -118,7 +120,8 @@ TEST_F(PageNumberingLive, ReadsTheTariffDisplaysAndTheLaterYears)
     EXPECT_EQ(Variablen.SeiteIhreEinz2, 1);
     EXPECT_EQ(Variablen.Seiten, 9);
 
-    Variablen.Produktgeber = QStringLiteral("Makler");  // no factsheet: counted as left out
+    // A tariff without a factsheet: counted as left out.
+    chooseTariff(window()->tModelle, QStringLiteral("Korbelia flex plan basic"));
     Util::Seite();
     EXPECT_EQ(Variablen.SeiteHighlightbl, 0);
     EXPECT_EQ(Variablen.Seiten, 8);
@@ -171,7 +174,7 @@ TEST_F(ResultPageTest, FrameOfAModelPage)
     EXPECT_FALSE(page->PushButton2->isVisibleTo(page));
     EXPECT_EQ(page->Version->text(), versionLine());
     EXPECT_EQ(page->dateLabel->objectName(), "StaticText88");
-    EXPECT_EQ(page->dateLabel->text(), QLocale().toString(QDate(2026, 12, 17), QLocale::ShortFormat));
+    EXPECT_EQ(page->dateLabel->text(), "17.12.2026");
 
     Variablen.SeiteModellNr = 4;
     Variablen.Seiten = 9;
@@ -229,7 +232,7 @@ TEST_F(ResultPageTest, ElementsListTheControlsInDesignOrder)
     EXPECT_EQ(list[2].kind, ElementKind::Other);
     EXPECT_EQ(list[7].rect, QRect(20, 750, 400, 20));
     EXPECT_EQ(list[9].kind, ElementKind::Canvas);
-    EXPECT_EQ(list[9].rect, QRect(347, 7, 205, 60));
+    EXPECT_EQ(list[9].rect, QRect(345, 7, 205, 60));  // the Dynamik page's logo
     EXPECT_EQ(qobject_cast<XStaticText*>(list[1].widget)->delta, 20);
 }
 

@@ -274,6 +274,75 @@ TEST_F(Vorsorge, PositionalFormGivesTheSameResult)
     EXPECT_EQ(a, b);
 }
 
+// "individuell" pays the typed yearly amount, a twelfth a month, split half and half like
+// the other voluntary kinds: in every law version it counts exactly as a kind whose yearly
+// contribution is the same amount. "Keine" and an untyped "individuell" pay nothing.
+TEST_F(Vorsorge, IndividualContributionCountsInEveryLawVersion)
+{
+    using Version = double (*)(const VorsorgeFall&);
+    const std::pair<const char*, Version> versions[] = {
+        {"2004 original", GuenstigerVorsorge2004Original}, {"2004", GuenstigerVorsorge2004},
+        {"2005", GuenstigerVorsorge2005},                   {"2006", GuenstigerVorsorge2006},
+        {"2010", GuenstigerVorsorge2010},                   {"general", GuenstigerVorsorgeallg},
+    };
+    for (const bool splitting : {false, true}) {
+        for (const double jahr : {2016.0, 2019.0, 2027.0, 2040.0}) {
+            SCOPED_TRACE(testing::Message() << jahr << (splitting ? " splitting" : " single"));
+            VorsorgeEingaben mindest = selbstaendig(3000);
+            if (splitting) {
+                mindest = paar(mindest);
+                mindest.SozEKG = 30000;
+            }
+            mindest.Jahr = jahr;
+            mindest.ArtGrv = mindest.ArtGRVG = "Mindestbeitrag";
+            SozBeitragEingaben b;
+            b.Jahr = jahr;
+            b.art = RentenBeitragsArt::Mindestbeitrag;
+            const double jahresbetrag = JahresSozBeitrag(b, false);
+            ASSERT_GT(jahresbetrag, 0);
+
+            VorsorgeEingaben individuell = mindest;
+            individuell.ArtGrv = individuell.ArtGRVG = "individuell";
+            individuell.GRVIndividuell = individuell.GRVIndividuellG = jahresbetrag;
+            VorsorgeEingaben ohne = mindest;
+            ohne.ArtGrv = ohne.ArtGRVG = "Keine";
+            VorsorgeEingaben leer = individuell;
+            leer.GRVIndividuell = leer.GRVIndividuellG = 0;
+
+            for (const auto& [name, version] : versions) {
+                SCOPED_TRACE(name);
+                const double a = version(VorsorgeFall(mindest));
+                const double b2 = version(VorsorgeFall(individuell));
+                EXPECT_NEAR(b2, a, 1e-6);
+                EXPECT_DOUBLE_EQ(HJ1Ges_GRV_AN + HJ2Ges_GRV_AN, jahresbetrag / 2);
+                EXPECT_DOUBLE_EQ(HJ1Ges_GRV_AN, HJ1Ges_GRV_AG);
+                if (splitting) {
+                    EXPECT_DOUBLE_EQ(HJ1Ges_GRVG_AN + HJ2Ges_GRVG_AN, jahresbetrag / 2);
+                }
+                EXPECT_EQ(version(VorsorgeFall(leer)), version(VorsorgeFall(ohne)));
+                EXPECT_EQ(HJ1Ges_GRV_AN, 0);
+            }
+            EXPECT_GT(GuenstigerVorsorge2010(VorsorgeFall(individuell)), GuenstigerVorsorge2010(VorsorgeFall(ohne)));
+        }
+    }
+}
+
+// The positional form takes the typed amounts from the client's and spouse's fields.
+TEST_F(Vorsorge, PositionalFormReadsTheTypedIndividualAmounts)
+{
+    VorsorgeEingaben e = selbstaendig(3000);
+    e.ArtGrv = "individuell";
+    e.GRVIndividuell = 6000;
+    Variablen.Rewe_GRV_01 = 6000;
+    const double b = Guenstiger(e.MitBEG, e.Altein, e.beamtet_1, e.beamtet_2, e.Jahr, e.AnzMonBasisNeu,
+                                e.AnzMonBasisNeu2, e.SozEK, e.SozEKG, e.SVPflicht, e.KVTyp, e.KVTypG, e.KVPVBasis_01,
+                                e.KVPVBtr_02, e.JBasisBtg, e.JBasisBtgG, e.Zuzahlung, e.MBasisBtgNeu, e.MBasisBtgNeu2,
+                                e.VWBtg, e.VWBtgG, e.Hinzu, e.SonsVors, e.Veranlagung, e.ArtGrv, e.ArtGRVG, e.FiktSV_1,
+                                e.FiktSV_2, e.SVPflichtG, e.BLand, e.PVKinder);
+    EXPECT_EQ(Guenstiger(e), b);
+    EXPECT_DOUBLE_EQ(HJ1Ges_GRV_AN + HJ2Ges_GRV_AN, 3000);
+}
+
 // A case refers to its inputs and its run; a temporary for either must not compile.
 static_assert(std::is_constructible_v<VorsorgeFall, const VorsorgeEingaben&>);
 static_assert(!std::is_constructible_v<VorsorgeFall, VorsorgeEingaben>);

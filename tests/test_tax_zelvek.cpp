@@ -5,6 +5,10 @@
 #include "tax/Guenstiger.h"
 #include "tax/ZelvEK.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 using namespace ZelvBASIS;
 
 namespace {
@@ -157,6 +161,32 @@ TEST_F(ZelvEKTest, LongPeriodSumsTheSavings)
     EXPECT_EQ(VAAkt, t(29, Col::BaseDeductionGain));
 }
 
+// The client's typed "individuell" contribution counts in every year of the period, the
+// typed amount itself and nothing from the field when the kind is another.
+TEST_F(ZelvEKTest, IndividualContributionCountsInEveryPlanYear)
+{
+    Variablen.Rewe_Endalter_01 = 76;  // 30 years
+    const auto deductions = [&](const char* kind, double typed) {
+        fc.Comb_ArtGRV_01 = QString::fromUtf8(kind);
+        setFormChoices(fc);
+        Variablen.Rewe_GRV_01 = typed;
+        Variablen.Rewe_ZVE_01 = 0;
+        ZelvEK();
+        std::vector<double> out;
+        for (int r = 0; r < 30; ++r)
+            out.push_back(MorvikVerlauf(r, Col::BaseBestDeduction));
+        out.push_back(double(D_ZVE));
+        return out;
+    };
+    const std::vector<double> none = deductions("Keine", 0);
+    EXPECT_EQ(deductions("individuell", 0), none);
+    EXPECT_EQ(deductions("Keine", 6000), none);
+    const std::vector<double> typed = deductions("individuell", 6000);
+    for (int r = 0; r < 30; ++r)
+        EXPECT_GT(typed[size_t(r)], none[size_t(r)]) << "year " << 2017 + r;
+    EXPECT_LT(typed.back(), none.back());  // the taxable income of the base year
+}
+
 TEST_F(ZelvEKTest, PeriodOutsideTheTableWritesNoRows)
 {
     Variablen.Rewe_Endalter_01 = 100;  // 54 years
@@ -222,6 +252,30 @@ TEST_F(ZelvEKTest, TaxableIncomeDropsTheCents)
     Variablen.Rewe_ZVE_01 = 35999.99;
     ZelvEK();
     EXPECT_EQ(D_ZVE, 35999);
+}
+
+// Whole euros beyond the 32-bit range: each income keeps its own taxable income and tax.
+TEST_F(ZelvEKTest, TaxableIncomeAboveTwoToTheThirtyFirst)
+{
+    double lastTax = 0;
+    qint64 lastZve = 0;
+    for (const double gross : {5e9, 1e14}) {
+        SCOPED_TRACE(gross);
+        Variablen.Rewe_JBrutto_01 = gross;
+        Variablen.Rewe_JBruttoG_01 = 0;
+        Variablen.Rewe_ZVE_01 = 0;
+        ZelvEK();
+        EXPECT_GT(D_ZVE, qint64(std::numeric_limits<qint32>::max()));
+        EXPECT_EQ(D_ZVE, qint64(std::trunc(Variablen.Rewe_ZVE_01)));
+        EXPECT_GT(D_ZVE, lastZve);
+        EXPECT_GT(D_Gesamtsteuer, lastTax);
+        lastZve = D_ZVE;
+        lastTax = D_Gesamtsteuer;
+    }
+    // Typed directly, too.
+    Variablen.Rewe_ZVE_01 = 3000000000.75;
+    ZelvEK();
+    EXPECT_EQ(D_ZVE, qint64(3000000000));
 }
 
 TEST_F(ZelvEKTest, ExistingBasicPension)

@@ -5,7 +5,14 @@
 class XStaticText : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Always plain text: names and addresses the adviser typed are shown literally, never
+    // read as markup.
+    explicit XStaticText(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    explicit XStaticText(const QString& text, QWidget* parent = nullptr) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
     // Extra downward offset, in page units, of the label's text on a PDF page.
     qint32 delta = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "controls/TextEditField.h"
 #include "input/WaitCursor.h"
+#include "mainwindow/Aenderung.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/ZelvMorvik.h"
 #include "platform/Fonts.h"
@@ -326,6 +327,8 @@ void Angebote::PushButton1_Action()
     mw->Tarifergebnisse_löschen();
     Variablen.AngID = id;
     mw->Aktualisieren();
+    // What the load and its recalculation wrote is the offer as loaded.
+    Aenderung::takeLoadSnapshot();
     accept();
 }
 

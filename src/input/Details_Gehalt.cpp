@@ -7,6 +7,7 @@
 
 #include "controls/RectControl.h"
 #include "input/TabSteuer.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/ModuleState.h"
 #include "platform/StartEnvironment.h"
 #include "controls/Util_gui.h"
@@ -68,6 +69,8 @@ bool Details_Gehalt::Event_CancelClose(bool appQuitting)
     // Moving the focus first hands a half-typed amount to its field's handler.
     tSteuer->Comb_KiStpfl_01->setFocus(Qt::OtherFocusReason);
     hide();
+    // The page behind shows figures that agree with the details just entered.
+    MainWindow()->Aktualisieren();
     return true;
 }
 

@@ -440,7 +440,7 @@ void TabEinVerlauf::Comb_erbrMRmZ_01_Change()
     // Only a computed tariff result is shown, as on the models tab.
     Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_erbrMRmZ_01->setCurrentIndex(row);
-    Variablen.Vore_erbrMRmZ_01 = text;
+    Variablen.Vore_erbrMRmZ_01 = Comb_erbrMRmZ_01->currentText();
 }
 
 void TabEinVerlauf::Comb_WEAusw_01_Change()
@@ -455,7 +455,7 @@ void TabEinVerlauf::Comb_WEAusw_01_Change()
     if (boxa_ErrbKap_01->isVisibleTo(window()))
         Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_WEAusw_01->setCurrentIndex(Comb_WEAusw_01->currentIndex());
-    Variablen.Vore_WEAusw_01 = text;
+    Variablen.Vore_WEAusw_01 = Comb_WEAusw_01->currentText();
 }
 
 void TabEinVerlauf::ScrollBar1_ValueChanged()

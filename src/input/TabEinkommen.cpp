@@ -305,7 +305,7 @@ void TabEinkommen::Comb_StandBer_01_Change()
     Variablen.TarifBerechnet = false;
     Variablen.Rewe_StandBer_01 = Comb_StandBer_01->currentText();
     MainWindow()->RecalcWork();
-    Variablen.Vore_StandBer_01 = qint8(row);
+    Variablen.Vore_StandBer_01 = qint8(Comb_StandBer_01->currentIndex());
 }
 
 void TabEinkommen::Comb_bestMBVers_01_Change()

@@ -386,6 +386,7 @@ void TabModelle::Chec_Modell_Action(CheckboxControl* box)
     }
     Variablen.*own->vore = box->Value;
     MainWindow()->RecalcWork();
+    Variablen.*own->vore = box->Value;  // the offer test inside may have unticked it
 }
 
 void TabModelle::recomputeIndividuell(double amount)
@@ -464,7 +465,6 @@ void TabModelle::Comb_ZW_01_Change()
         }
         Variablen.Rewe_ZW_01 = mode.perYear;
     }
-    Variablen.Vore_ZW_01 = text;
     Variablen.EinkommenBerechnet = false;
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
@@ -473,6 +473,7 @@ void TabModelle::Comb_ZW_01_Change()
                        ZelvBASIS::GR_VBegAlter());
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
+    Variablen.Vore_ZW_01 = Comb_ZW_01->currentText();  // the view may have rebuilt the list
     update();
 }
 
@@ -543,7 +544,7 @@ void TabModelle::Comb_CoMod_01_Change()
         showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);
     }
     MainWindow()->RecalcWork();
-    Variablen.Vore_CoMod_01 = text;
+    Variablen.Vore_CoMod_01 = Comb_CoMod_01->currentText();
     update();
 }
 
@@ -571,6 +572,12 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
     }
     Variablen.Rewe_VersBeg_01 = start;
     Globale_Funktionen::Alter_Vbeg();
+    // Every result belongs to the old start from here on: the rate handlers below
+    // recalculate, and must not read a year table of the old period.
+    Variablen.Rewe_ZVE_01 = 0;
+    Variablen.EinkommenBerechnet = false;
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
 
     // The health-insurance rates start afresh; their own change handling runs.
     TabSteuer* steuer = Details_Gehalt()->tSteuer;
@@ -597,7 +604,7 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
 
     // The statutory contribution of the start year (6 x January + 6 x July); an
     // "individuell" amount stays as the adviser typed it.
-    MainWindow()->applyPensionContribution(1);
+    MainWindow()->applyPensionContributions();
 
     Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
                        ZelvBASIS::GR_VBegAlter());
@@ -628,7 +635,7 @@ void TabModelle::Comb_erbrMRmZ_01_Change()
     Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     if (auto* twin = Einzahlungen()->tEinzahlungen->controls.find<QComboBox>(u"Comb_erbrMRmZ_01"))
         twin->setCurrentIndex(Comb_erbrMRmZ_01->currentIndex());
-    Variablen.Vore_erbrMRmZ_01 = text;
+    Variablen.Vore_erbrMRmZ_01 = Comb_erbrMRmZ_01->currentText();
 }
 
 void TabModelle::Comb_WEAusw_01_Change()
@@ -640,7 +647,7 @@ void TabModelle::Comb_WEAusw_01_Change()
     Variablen.Rewe_WEAusw_01 = Util::AusleseC(text.chopped(1));
     if (boxa_errbMR_01->isVisibleTo(this))
         runTariffCalculation();
-    Variablen.Vore_WEAusw_01 = text;
+    Variablen.Vore_WEAusw_01 = Comb_WEAusw_01->currentText();
 }
 
 void TabModelle::Comb_TarifProdG_Change(QComboBox* list)
@@ -684,7 +691,7 @@ void TabModelle::Comb_AltEink_01_Change()
         MainWindow()->Tarifergebnisse_löschen();
     }
     MainWindow()->Aktualisieren();
-    Variablen.vore_AltEink_01 = text;
+    Variablen.vore_AltEink_01 = Comb_AltEink_01->currentText();  // the offer test may have set "Nein"
 }
 
 void TabModelle::Comb_BRueck_01_Change()

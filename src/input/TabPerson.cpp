@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
+#include "results/Window1.h"
 #include "social/SV.h"
 #include "social/SozBeitrag.h"
 #include "social/SozVers.h"
@@ -388,6 +389,7 @@ TabPerson::TabPerson(QWidget* parent) : QWidget(parent)
     connect(Comm_StandDat_01, &QPushButton::clicked, this, &TabPerson::Comm_StandDat_01_Action);
     connect(Comm_Beenden_01, &QPushButton::clicked, this, &TabPerson::Comm_Beenden_01_Action);
     connect(Comm_Weiter_01, &QPushButton::clicked, this, &TabPerson::Comm_Weiter_01_Action);
+    connect(Comm_Test_01, &QPushButton::clicked, this, &TabPerson::Comm_Test_01_Action);
 }
 
 void TabPerson::SetColors(const QColor& c1, const QColor& c2, const QColor&)
@@ -423,6 +425,7 @@ void TabPerson::Comb_BLand_01_Change()
     if (Variablen.Start == 1)
         return;
     clearComputedFlags();
+    MainWindow()->applyPensionContributions();  // the ceiling and the rates follow the state
     MainWindow()->RecalcWork();
     Variablen.Vore_BLand_01 = Comb_BLand_01->currentText();
 }
@@ -611,3 +614,9 @@ void TabPerson::Comm_StandDat_01_Action() { MainWindow()->db->FrageStandardWerte
 void TabPerson::Comm_Beenden_01_Action() { MainWindow()->close(); }
 
 void TabPerson::Comm_Weiter_01_Action() { MainWindow()->TabPanel1->setCurrentIndex(1); }
+
+void TabPerson::Comm_Test_01_Action()
+{
+    platform::Modal::run(Window1());
+    Window1::discard();  // closing ends the window: the next opening starts from the form
+}

@@ -38,6 +38,8 @@ public:
     void Comm_StandDat_01_Action();
     void Comm_Beenden_01_Action();
     void Comm_Weiter_01_Action();
+    // The hidden test button: the best-of comparison's test window, modally.
+    void Comm_Test_01_Action();
 
     Form::Registry controls;
 

@@ -342,6 +342,7 @@ void TabSteuer::amountChanged(double value)
     class MainWindow* mw = MainWindow();
     switch (f->shape) {
     case Shape::Store:
+        clearComputedFlags();
         Variablen.*(f->value) = value;
         mw->RecalcWork();
         update();
@@ -357,6 +358,7 @@ void TabSteuer::amountChanged(double value)
             Variablen.KVMeldung1 = true;
         }
         Variablen.*(f->value) = value;
+        clearComputedFlags();
         mw->Aktualisieren();
         break;
     case Shape::Detail:
@@ -372,6 +374,7 @@ void TabSteuer::amountChanged(double value)
         // whichever of the two was entered first.
         if (field == boxe_StbAV_01)
             Variablen.Rewe_JBrutto_01 = mw->tEinkommen->boxe_JBrutto_01->value() - Variablen.Rewe_StbAV_01;
+        mw->applyPensionContributions();  // the client's income leaves out what is exempt
         mw->RecalcWork();
         break;
     case Shape::Basis:
@@ -381,6 +384,8 @@ void TabSteuer::amountChanged(double value)
         break;
     case Shape::TakeOver:
         Variablen.*(f->value) = value;
+        if (field == boxe_Hinzu_01)
+            mw->applyPensionContributions();  // the addition counts in the contribution's income
         takeOverTaxableIncome();
         mw->RecalcWork();
         break;
@@ -463,7 +468,7 @@ void TabSteuer::Comb_KiStpfl_01_Change()
         return;
     invalidate();
     MainWindow()->RecalcWork();
-    Variablen.Vore_KiStpfl_01 = qint8(row);
+    Variablen.Vore_KiStpfl_01 = qint8(Comb_KiStpfl_01->currentIndex());
 }
 
 void TabSteuer::Comb_Kindfrei_01_Change()
@@ -483,7 +488,7 @@ void TabSteuer::Comb_Kindfrei_01_Change()
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     takeOverTaxableIncome();
-    Variablen.Vore_Kindfrei_01 = qint8(row);
+    Variablen.Vore_Kindfrei_01 = qint8(Comb_Kindfrei_01->currentIndex());
 }
 
 void TabSteuer::Chec_PVKinder_01_Action()
@@ -508,8 +513,9 @@ void TabSteuer::socialInsuranceChanged()
         side.artGrv->setCurrentIndex(keine);
     (side.person == 1 ? Variablen.Vore_ArtGRV_01 : Variablen.Vore_ArtGRVG_01) = side.artGrv->currentText();
     side.artKv->setCurrentIndex(1);
-    remembered = row;
     MainWindow()->RecalcWork();
+    // The spouse switch inside the recalculation may have set the row again.
+    remembered = side.sozpfl->currentIndex();
 }
 
 void TabSteuer::pensionKindChanged()
@@ -524,6 +530,7 @@ void TabSteuer::pensionKindChanged()
     NumberEditField* contribution = side.person == 1 ? mw->tEinkommen->boxe_GRV_01 : mw->tEinkommen->boxe_GRVG_01;
     contribution->setEnabled(isText(side.artGrv, u"individuell"));
     mw->GRVBer(side.person);
+    mw->applyPensionContribution(side.person);  // the spouse's amount counts as shown, too
     mw->Aktualisieren();
     remembered = side.artGrv->currentText();
 }
@@ -548,7 +555,12 @@ void TabSteuer::healthInsuranceChanged()
         MainWindow()->Aktualisieren();
     else
         MainWindow()->RecalcWork();
-    remembered = row;
+    // The spouse switch inside the recalculation may have put the client's row back: the
+    // rates and the remembered row follow the row the list ends on.
+    const bool privatAtEnd = isText(side.artKv, u"privat");
+    for (QWidget* w : side.rateGroup)
+        w->setVisible(!privatAtEnd);
+    remembered = side.artKv->currentIndex();
 }
 
 void TabSteuer::applyOtherProvisionEntry()

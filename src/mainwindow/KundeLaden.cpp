@@ -423,6 +423,12 @@ private:
         v.Vore_SozPfl_01 = selectStoredRow(s->Comb_Sozpfl_01, r_.integer("SozVerspflichtig"));
         selectPensionKind(s->Comb_ArtGRV_01, r_.text("ArtGRV"));
         v.Vore_ArtGRV_01 = s->Comb_ArtGRV_01->currentText();
+        // An "individuell" amount is the adviser's entry, not a result: it comes back as
+        // stored, ready to be changed.
+        const bool individual = Util::GleicherText(v.Vore_ArtGRV_01, u"individuell");
+        e->boxe_GRV_01->setEnabled(individual);
+        if (individual)
+            v.Vore_GRV_01 = setNumber(e->boxe_GRV_01, r_.amount("GRVBtg"), &v.Rewe_GRV_01);
         v.Vore_ArtKV_01 = selectStoredRow(s->Comb_ArtKV_01, r_.integer("Art_Krankenversicherung"));
         v.vore_KVZPro_01 = setNumber(s->boxe_KVZPro_01, r_.rate("KVZPro"), &v.Rewe_KVZPro_01);
         v.vore_KVZProG_01 = setNumber(s->boxe_KVZProG_01, r_.rate("KVZProG"), &v.Rewe_KVZProG_01);

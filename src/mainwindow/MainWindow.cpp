@@ -332,6 +332,8 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         db->OpenSVDB();
 
         applyPensionContribution(1);
+        // The client as the start-up leaves it is the one nothing was changed in.
+        Aenderung::takeLoadSnapshot();
         Controls.DoValidate = true;
     } catch (const std::exception&) {
         platform::Messages::show(StartUp::startFailureText(Variablen.path));
@@ -644,6 +646,15 @@ void MainWindow::applyPensionContribution(int person)
         field->setText(Util::FormWaehrC(value));
     }
     remembered = field->text();
+}
+
+void MainWindow::applyPensionContributions()
+{
+    if (!Variablen.Rewe_VersBeg_01.isValid())
+        return;  // no contract start yet: nothing to work the year out from
+    applyPensionContribution(1);
+    if (Variablen.Rewe_Veranl_01 == 2)
+        applyPensionContribution(2);
 }
 
 void MainWindow::Ehepartner(bool verheiratet)

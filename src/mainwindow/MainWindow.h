@@ -57,6 +57,9 @@ public:
     // The yearly statutory pension contribution of client (1) or spouse (2) into its field,
     // Rewe_ and Vore_; an "individuell" kind keeps the amount the adviser typed.
     void applyPensionContribution(int person);
+    // The same for the client and, while the couple is assessed jointly, the spouse: after
+    // a change of an input both contributions depend on. Nothing without a contract start.
+    void applyPensionContributions();
     // True when the federal state chosen in tPerson is an eastern one.
     bool OstDeutschland() const;
     void Ehepartner(bool verheiratet);

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTextLayout>
 
 #include "platform/Fonts.h"
 
@@ -64,7 +65,37 @@ void QtPdfSink::writeText(TextAlign align, const QString& text)
     }
     QString lines = text;
     lines.replace(u'\r', u'\n');
-    painter.drawText(textBox, flags, lines);
+    if (align == TextAlign::Justify)
+        writeJustified(lines);
+    else
+        painter.drawText(textBox, flags, lines);
+}
+
+// The long texts (letter bodies, disclaimers) are set with a line step of the font size, as
+// the pages are designed: with the font's own, wider line spacing a letter body runs into
+// the framed headline below it. The last line of a paragraph is not stretched.
+void QtPdfSink::writeJustified(const QString& text)
+{
+    const QFont font = painter.font();
+    const double step = font.pixelSize();
+    QTextOption option(Qt::AlignJustify);
+    option.setWrapMode(QTextOption::WordWrap);
+    double y = textBox.top();
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font, painter.device());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const double start = y;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textBox.width());
+            line.setPosition(QPointF(0, y - textBox.top()));
+            y += step;
+        }
+        layout.endLayout();
+        if (y == start)  // an empty line still takes its step
+            y += step;
+        layout.draw(&painter, textBox.topLeft());
+    }
 }
 
 void QtPdfSink::line(QPointF from, QPointF to) { painter.drawLine(from, to); }

@@ -35,6 +35,8 @@ public:
     QString importedFooter;
 
 private:
+    void writeJustified(const QString& text);
+
     // The writer reports no failure of its own device: we hold the file and ask it.
     QFile file;
     QPdfWriter writer;

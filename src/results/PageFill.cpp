@@ -1,5 +1,6 @@
 #include "results/PageFill.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include "results/ResultPage.h"
@@ -25,8 +26,18 @@ std::optional<int> PageFill::top(const QString& name) const
 
 void applyFill(ResultPage& page, const PageFill& fill)
 {
+    // One index per call instead of a search of the whole registry per name: a plan page
+    // fills several hundred of its 382 controls. The first control of a name wins, as in
+    // the registry.
+    QHash<QString, QWidget*> byName;
+    byName.reserve(qsizetype(page.controls.inOrder().size()));
+    for (QWidget* w : page.controls.inOrder()) {
+        const QString key = w->objectName().toCaseFolded();
+        if (!byName.contains(key))
+            byName.insert(key, w);
+    }
     for (const auto& [name, c] : fill.controls) {
-        QWidget* w = page.controls.find(name);
+        QWidget* w = byName.value(name.toCaseFolded());
         if (!w)
             qFatal("applyFill: page %s has no control %s", page.metaObject()->className(), qPrintable(name));
         if (c.text) {

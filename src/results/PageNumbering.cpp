@@ -1,6 +1,6 @@
 #include "results/PageNumbering.h"
 
-#include <QFile>
+#include <QComboBox>
 
 #include "controls/RectControl.h"
 #include "input/Einzahlungen.h"
@@ -8,6 +8,7 @@
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
+#include "state/Util.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initFactsheets() { Q_INIT_RESOURCE(factsheets); }
@@ -72,13 +73,26 @@ PageCountInput pageCountInput()
     return in;
 }
 
-QString factsheetPath()
+namespace {
+// The tariffs that have a factsheet, and the name of its resources.
+struct Sheet {
+    const char16_t* tariff;
+    const char* stem;
+};
+constexpr Sheet sheets[] = {{u"Brenhall Plan Basic", "BrenhallPlanBasic"}, {u"Brenhall Plan Invest", "BrenhallPlanInvest"}};
+}  // namespace
+
+QString factsheetResource(const QString& tariff, const char* suffix)
 {
     static const bool loaded = (initFactsheets(), true);
     Q_UNUSED(loaded);
-    const QString path = QStringLiteral(":/factsheets/%1.pdf").arg(Variablen.Produktgeber);
-    return !Variablen.Produktgeber.isEmpty() && QFile::exists(path) ? path : QString();
+    for (const Sheet& s : sheets)
+        if (GleicherText(tariff, s.tariff))
+            return QStringLiteral(":/factsheets/") + QLatin1String(s.stem) + QLatin1String(suffix);
+    return {};
 }
+
+QString factsheetPath() { return factsheetResource(MainWindow()->tModelle->Comb_Tarif_01->currentText(), ".pdf"); }
 
 void Seite() { countPages(pageCountInput(), Variablen); }
 

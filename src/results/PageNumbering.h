@@ -20,8 +20,12 @@ struct PageCountInput {
 void countPages(const PageCountInput& in, VariablenState& out);
 // The input as the program stands: Variablen, the year table and the tariff displays.
 PageCountInput pageCountInput();
-// The factsheet of the current provider's tariff (a resource path), empty without one.
+// The factsheet of the tariff chosen on the models tab (a resource path), empty when that
+// tariff has none: only "Brenhall Plan Basic" and "Brenhall Plan Invest" have one.
 QString factsheetPath();
+// A resource of a tariff's factsheet: ".pdf" the document, ".png" its page as the window
+// shows it (672 pixels high); empty for a tariff without a factsheet.
+QString factsheetResource(const QString& tariff, const char* suffix);
 // Numbers the pages into Variablen.
 void Seite();
 }  // namespace Util

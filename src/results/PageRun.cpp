@@ -78,6 +78,7 @@ enum class Rule {
     Model,       // the page of the ticked model
     SecondPlan,  // after the first plan page, for periods over 25 years
     Tariff,      // only while the tariff result is shown
+    Factsheet,   // as Tariff, and only for a tariff with a factsheet (as the numbering counts it)
 };
 
 // One place in the run, with the threshold of its block: the step sets its page's
@@ -100,7 +101,7 @@ const Step steps[] = {
     {10, []() -> ResultPage* { return SchnellErgEinzPlan1(); }, &V::SeiteIhreEinz2Nr, &V::Rewe_IhreEinz_01, Rule::SecondPlan},
     {11, []() -> ResultPage* { return SchnellErgebnisTarif(); }, &V::SeiteErgUeberNr, &V::Rewe_ErgUeber_01, Rule::Tariff},
     {12, []() -> ResultPage* { return SchnellErgGrafik(); }, &V::SeiteErgGrafikNr, &V::Rewe_ErgGrafik_01, Rule::Tariff},
-    {13, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightblNr, &V::Rewe_HighlBl_01, Rule::Tariff},
+    {13, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightblNr, &V::Rewe_HighlBl_01, Rule::Factsheet},
 };
 
 void setWeiter(const Step& step)
@@ -121,6 +122,7 @@ ResultPage* pageToShow(const Step& step)
     case Rule::Model: return chosenModelPage();
     case Rule::SecondPlan: return ZelvBASIS::BetrachtungsLZ() > 25 ? step.page() : nullptr;
     case Rule::Tariff: return tariffResultShown() ? step.page() : nullptr;
+    case Rule::Factsheet: return tariffResultShown() && !Util::factsheetPath().isEmpty() ? step.page() : nullptr;
     }
     return nullptr;
 }

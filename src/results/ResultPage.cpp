@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "controls/XStaticText.h"
 #include "output/PdfDruck.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/ModuleState.h"
 #include "results/PageShapes.h"
 #include "social/ResourcenModule.h"
@@ -29,38 +29,54 @@ constexpr std::array<const char*, 3> vorbeh04{"Laba_Vorbeh_04"};
 constexpr std::array<const char*, 3> vorbehPlan{"Laba_Vorbeh_04", "Laba_VorbehVhB_01"};
 constexpr std::array<const char*, 3> vorbehGrafik{"Laba_VorbehR_05", "Laba_Vorbeh_05"};
 
+// Frame positions: "Zurück", "Schließen", "Weiter", "Drucken", "PDF", footer, date, logo.
+constexpr FramePlace no{};
 // clang-format off
 const PageInfo pages[] = {
-    {"SchnellErgBrief", "00", "Schnellergebnis - Anschreiben", "Comm_Nseite_01", false, false, true,
-     FooterKind::Opening, nullptr, true, true, false, 450, none, 0},
-    {"SchnellErgIhreDaten", "01", "Schnellergebnis - Zelv Morvik - Steuerliche Darstellung aktuelles Jahr",
-     "Comm_Nseite_01", true, true, true, FooterKind::FirstPage, nullptr, true, true, false, 400,
-     {"Laba_Endalter_01", "Laba_Steuervorteil_01"}, 20},
-    {"SchnellErgSteuErg", "02", "Schnellergebnis - Zelv Morvik - Vergleichen Sie", "Comm_Nseite_01", true, true, true,
-     FooterKind::Numbered, &V::SeiteJahrAktuellNr, true, true, false, 400,
+    {"SchnellErgBrief", "00", "Schnellergebnis - Anschreiben", "Comm_Nseite_01",
+     {no, {131, 14}, {239, 14}, {122, 43}, {239, 43}, {20, 750}, {439, 750}, no},
+     true, FooterKind::Opening, nullptr, true, true, false, 450, none, 0},
+    {"SchnellErgIhreDaten", "01", "Schnellergebnis - Zelv Morvik - Steuerliche Darstellung aktuelles Jahr", "Comm_Nseite_01",
+     {{20, 14}, {134, 14}, {249, 14}, {89, 36}, {178, 36}, {20, 750}, {433, 750}, {349, 4}},
+     true, FooterKind::FirstPage, nullptr, true, true, false, 400, {"Laba_Endalter_01", "Laba_Steuervorteil_01"}, 20},
+    {"SchnellErgSteuErg", "02", "Schnellergebnis - Zelv Morvik - Vergleichen Sie", "Comm_Nseite_01",
+     {{20, 14}, {139, 14}, {256, 14}, {98, 35}, {190, 35}, {20, 750}, {433, 750}, {349, 5}},
+     true, FooterKind::Numbered, &V::SeiteJahrAktuellNr, true, true, false, 400,
      {"Laba_Vorbeh_04", "Laba_HinwMaxBtg_01", "Laba_Vorbeh_BEG"}, 20},
-    {"SchnellErgAltEink", "03", "Schnellergebnis - Vorteil Alterseinkünftegesetz", "Comm_Nseite_01", true, true, true,
-     FooterKind::Opening, nullptr, true, true, false, 450, none, 0},
-    {"SchnellErgPotential", "04", "Schnellergebnis - Zelv Morvik - Ihr Modell Potential", "Comm_Nseite_01", true, true,
+    {"SchnellErgAltEink", "03", "Schnellergebnis - Vorteil Alterseinkünftegesetz", "Comm_Nseite_01",
+     {{20, 14}, {134, 14}, {249, 14}, {122, 43}, {239, 43}, {20, 750}, {439, 750}, {346, 14}},
+     true, FooterKind::Opening, nullptr, true, true, false, 450, none, 0},
+    {"SchnellErgPotential", "04", "Schnellergebnis - Zelv Morvik - Ihr Modell Potential", "Comm_Nseite_01",
+     {{50, 14}, {152, 14}, {253, 14}, {166, 38}, {86, 38}, {20, 750}, {433, 750}, {347, 7}},
      true, FooterKind::Numbered, &V::SeiteModellNr, false, false, false, 400, vorbeh04, 20},
-    {"SchnellErgDynamik", "05", "Schnellergebnis - Zelv Morvik - Ihr Modell Dynamik", "Comm_Nseite_01", true, true,
+    {"SchnellErgDynamik", "05", "Schnellergebnis - Zelv Morvik - Ihr Modell Dynamik", "Comm_Nseite_01",
+     {{44, 14}, {148, 14}, {253, 14}, {91, 40}, {183, 40}, {20, 750}, {433, 750}, {345, 7}},
      true, FooterKind::Numbered, &V::SeiteModellNr, true, true, false, 400, vorbeh04, 20},
-    {"SchnellErgIndividuell", "06", "Schnellergebnis - Zelv Morvik - Ihr Modell Individuell", "Comm_Nseite_01", true,
-     true, true, FooterKind::Numbered, &V::SeiteModellNr, true, true, false, 400, vorbeh04, 20},
-    {"SchnellErgIndEB", "07", "Schnellergebnis - Zelv Morvik - Ihr Modell Individuell", "Comm_Nseite_01", true, true,
+    {"SchnellErgIndividuell", "06", "Schnellergebnis - Zelv Morvik - Ihr Modell Individuell", "Comm_Nseite_01",
+     {{50, 14}, {154, 14}, {253, 14}, {111, 46}, {203, 46}, {20, 750}, {433, 750}, {347, 6}},
      true, FooterKind::Numbered, &V::SeiteModellNr, true, true, false, 400, vorbeh04, 20},
-    {"SchnellErgEinzPlan", "08", "Schnellergebnis - Zelv Morvik - Ihr Einzahlungsplan", "Comm_Nseite_01", true, true,
+    {"SchnellErgIndEB", "07", "Schnellergebnis - Zelv Morvik - Ihr Modell Individuell", "Comm_Nseite_01",
+     {{49, 14}, {152, 14}, {253, 14}, {111, 46}, {203, 46}, {20, 750}, {433, 750}, {350, 6}},
+     true, FooterKind::Numbered, &V::SeiteModellNr, true, true, false, 400, vorbeh04, 20},
+    {"SchnellErgEinzPlan", "08", "Schnellergebnis - Zelv Morvik - Ihr Einzahlungsplan", "Comm_Nseite_01",
+     {{38, 14}, {146, 14}, {256, 14}, {91, 40}, {185, 40}, {20, 750}, {433, 750}, {348, 8}},
      true, FooterKind::Numbered, &V::SeiteIhreEinz1Nr, true, true, false, 400, vorbehPlan, 20},
-    {"SchnellErgEinzPlan1", "09", "Schnellergebnis - Zelv Morvik - Ihr Einzahlungsplan (2)", "Comm_Nseite_01", true,
-     true, true, FooterKind::Numbered, &V::SeiteIhreEinz2Nr, true, true, false, 400, vorbehPlan, 20},
-    {"SchnellErgebnisTarif", "10", "Schnellergebnis - Zelv Morvik! Tarifergebnis", "Comm_Nseite_03", true, false,
-     false, FooterKind::Numbered, &V::SeiteErgUeberNr, true, true, false, 400, {"Laba_Vorbeh_04", "Laba_Vorbeh_05"}, 0},
-    {"SchnellErgGrafik", "11", "Schnellergebnis - Zelv Morvik! - Grafik Tarifergebnis", "Comm_Nseite_03", true, false,
+    {"SchnellErgEinzPlan1", "09", "Schnellergebnis - Zelv Morvik - Ihr Einzahlungsplan (2)", "Comm_Nseite_01",
+     {{38, 14}, {145, 14}, {253, 14}, {91, 40}, {185, 40}, {20, 750}, {433, 750}, {347, 6}},
+     true, FooterKind::Numbered, &V::SeiteIhreEinz2Nr, true, true, false, 400, vorbehPlan, 20, 10, "System", true},
+    {"SchnellErgebnisTarif", "10", "Schnellergebnis - Zelv Morvik! Tarifergebnis", "Comm_Nseite_03",
+     {{43, 14}, {146, 14}, {251, 14}, {88, 35}, {180, 35}, {20, 749}, {439, 749}, no},
+     false, FooterKind::Numbered, &V::SeiteErgUeberNr, true, true, false, 400, {"Laba_Vorbeh_04", "Laba_Vorbeh_05"}, 0,
+     9, "Arial"},
+    {"SchnellErgGrafik", "11", "Schnellergebnis - Zelv Morvik! - Grafik Tarifergebnis", "Comm_Nseite_03",
+     {{26, 13}, {136, 13}, {256, 13}, {471, 13}, {379, 13}, {20, 750}, {439, 750}, no},
      true, FooterKind::Numbered, &V::SeiteErgGrafikNr, false, true, true, 400, vorbehGrafik, 20},
-    {"SchnellErgebnisFS", "12", "Schnellergebnis - Factsheet Brenhall", "Comm_Nseite_03", true, false, false,
-     FooterKind::Numbered, &V::SeiteHighlightblNr, true, true, false, 400, none, 0},
-    {"SchnellErgGrafAkt", "", "Schnellergebnis - Zelv Morvik! - Grafik Tarifergebnis", nullptr, false, false, true,
-     FooterKind::Alone, nullptr, false, false, true, 400, vorbehGrafik, 20},
+    {"SchnellErgebnisFS", "12", "Schnellergebnis - Factsheet Brenhall", "Comm_Nseite_03",
+     {{44, 19}, {142, 19}, {239, 19}, {468, 11}, {392, 11}, {20, 749}, {439, 749}, no},
+     false, FooterKind::Numbered, &V::SeiteHighlightblNr, true, true, false, 400, none, 0, 9},
+    {"SchnellErgGrafAkt", "", "Schnellergebnis - Zelv Morvik! - Grafik Tarifergebnis", nullptr,
+     {no, {190, 14}, no, {14, 14}, {98, 14}, {20, 750}, {439, 750}, no},
+     true, FooterKind::Alone, nullptr, false, false, true, 400, vorbehGrafik, 20},
 };
 // clang-format on
 
@@ -76,8 +92,6 @@ const platform::StateResetRegistrar resetPages([] {
         delete p;
 });
 
-// The maker line at the end of every footer.
-const QString makerLine = QStringLiteral("Hemro Lintava GmbH");
 
 ElementKind kindOf(QWidget* w)
 {
@@ -113,10 +127,17 @@ QString versionPart(const ProgramVersion& v)
     return QString::number(v.major) + u'.' + two(v.minor) + u'.' + two(v.patch);
 }
 
-QString versionLine(const ProgramVersion& v)
+const QString makerLine = QStringLiteral("Hemro Lintava GmbH");
+const QString partnerLine = QStringLiteral("in Zusammenarbeit mit der Olbrek GmbH - www.olbrek.de");
+
+QString versionLine(const ProgramVersion& v) { return versionLine(v, makerLine); }
+
+QString versionLine(const ProgramVersion& v, const QString& notice)
 {
-    return QStringLiteral("Zelv Morvik! - Version ") + versionPart(v) + QStringLiteral(" - ") + makerLine;
+    return QStringLiteral("Zelv Morvik! - Version ") + versionPart(v) + QStringLiteral(" - ") + notice;
 }
+
+QString pageDate() { return platform::Clock::today().toString(QStringLiteral("dd.MM.yyyy")); }
 
 QString pageFooter(int number, int of, const ProgramVersion& v)
 {
@@ -159,32 +180,43 @@ ResultPage::ResultPage(const PageInfo& pageInfo, std::span<const Form::Row> cont
     const char* dateName = info.graphic ? "StaticText89" : "StaticText88";
     const bool inRun = info.code[0] != 0;
     const bool shortCaption = info.graphic || (info.weiter && std::strcmp(info.weiter, "Comm_Nseite_03") == 0);
+    const FrameLayout& at = info.at;
     std::vector<Form::Row> frame;
-    if (info.zurueck)
-        frame.push_back({.name = "Comm_Nseite_011", .kind = Kind::Button, .left = 50, .top = 14, .width = 80, .height = 20, .text = "Zurück"});
-    frame.push_back({.name = "PushButton3", .kind = Kind::Button, .left = 150, .top = 14, .width = 80, .height = 20, .text = "Schließen"});
+    const auto button = [&frame](const char* name, FramePlace place, const char* text, bool hidden, bool disabled) {
+        if (place.present())
+            frame.push_back({.name = name, .kind = Kind::Button, .left = place.left, .top = place.top, .width = 80,
+                             .height = 20, .text = text, .hidden = hidden, .disabled = disabled});
+    };
+    button("Comm_Nseite_011", at.zurueck, "Zurück", false, false);
+    button("PushButton3", at.schliessen, "Schließen", false, false);
     if (info.weiter)
-        frame.push_back({.name = info.weiter, .kind = Kind::Button, .left = 253, .top = 14, .width = 80, .height = 20, .text = "Weiter"});
-    frame.push_back({.name = "PushButton1", .kind = Kind::Button, .left = 150, .top = 38, .width = 80, .height = 20, .text = "Drucken", .hidden = true, .disabled = !inRun});
-    frame.push_back({.name = "PushButton2", .kind = Kind::Button, .left = 253, .top = 38, .width = 80, .height = 20, .text = "PDF", .hidden = true, .disabled = !inRun});
-    frame.push_back({.name = "Version", .kind = Kind::StaticText, .left = 20, .top = 750, .width = info.versionWidth, .height = 20, .text = shortCaption ? "Version-Nr." : "Versions-Nr.", .fontSize = 10});
-    frame.push_back({.name = dateName, .kind = Kind::StaticText, .left = 433, .top = 750, .width = 100, .height = 20, .text = "xx.xx.xxxx", .fontSize = 10, .align = 2});
+        button(info.weiter, at.weiter, "Weiter", false, false);
+    button("PushButton1", at.drucken, "Drucken", true, !inRun);
+    button("PushButton2", at.pdf, "PDF", true, !inRun);
+    frame.push_back({.name = "Version", .kind = Kind::StaticText, .left = at.version.left, .top = at.version.top,
+                     .width = info.versionWidth, .height = 20, .text = shortCaption ? "Version-Nr." : "Versions-Nr.",
+                     .fontSize = info.footerSize});
+    frame.push_back({.name = dateName, .kind = Kind::StaticText, .left = at.date.left, .top = at.date.top,
+                     .width = 100, .height = 20, .text = "xx.xx.xxxx", .fontSize = info.footerSize, .align = 2});
     Form::Registry frameControls;
     Form::build(this, frame, frameControls);
     for (QWidget* w : frameControls.inOrder())
         controls.add(w);
     PushButton3 = controls.find<QPushButton>(u"PushButton3");
-    Comm_Nseite_011 = info.zurueck ? controls.find<QPushButton>(u"Comm_Nseite_011") : nullptr;
+    Comm_Nseite_011 = at.zurueck.present() ? controls.find<QPushButton>(u"Comm_Nseite_011") : nullptr;
     weiterButton = info.weiter ? controls.find<QPushButton>(QString::fromUtf8(info.weiter)) : nullptr;
     PushButton1 = controls.find<QPushButton>(u"PushButton1");
     PushButton2 = controls.find<QPushButton>(u"PushButton2");
     Version = controls.find<XStaticText>(u"Version");
     dateLabel = controls.find<XStaticText>(QString::fromUtf8(dateName));
+    const QFont footerFont = platform::Fonts::formFont(QString::fromUtf8(info.footerFont), info.footerSize);
+    Version->setFont(footerFont);
+    dateLabel->setFont(footerFont);
     Logo = nullptr;
-    if (info.logo) {
+    if (at.logo.present()) {
         Logo = new LogoCanvas(this);
         Logo->setObjectName(QStringLiteral("Logo"));
-        Logo->setGeometry(347, 7, 205, 60);
+        Logo->setGeometry(at.logo.left, at.logo.top, 205, 60);
         controls.add(Logo);
     }
 
@@ -204,7 +236,7 @@ ResultPage::ResultPage(const PageInfo& pageInfo, std::span<const Form::Row> cont
     // Open events of the labels, then of the window.
     writeDate();
     if (info.openingFooter)
-        Version->setText(versionLine());
+        Version->setText(versionLine(programVersion, info.partnerLine ? partnerLine : makerLine));
     for (const char* name : info.deltaLabels)
         if (name)
             if (auto* label = controls.find<XStaticText>(QString::fromUtf8(name)))
@@ -231,7 +263,9 @@ void ResultPage::UpdateNow()
     writeFooter();
 }
 
-void ResultPage::writeDate() { dateLabel->setText(QLocale().toString(platform::Clock::today(), QLocale::ShortFormat)); }
+// Written when the page is built and again at every fill, so a page left open overnight
+// never prints the day it was built.
+void ResultPage::writeDate() { dateLabel->setText(pageDate()); }
 
 void ResultPage::writeFooter()
 {

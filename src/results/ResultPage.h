@@ -38,14 +38,25 @@ enum class FooterKind {
     Alone,      // "Seite 1 von 1; " + version line
 };
 
+// Where a frame control stands on one page class (window-relative left and top); a place
+// without coordinates means the page has no such control.
+struct FramePlace {
+    int left = -1, top = -1;
+    constexpr bool present() const { return left >= 0; }
+};
+
+// The frame controls of one page class.
+struct FrameLayout {
+    FramePlace zurueck, schliessen, weiter, drucken, pdf, version, date, logo;
+};
+
 // One row of the page-class table.
 struct PageInfo {
     const char* className;
     const char* code;     // two-digit code "Weiter" pushes; empty outside the run
     const char* title;
     const char* weiter;   // name of the "Weiter" button, or null
-    bool zurueck;         // carries "Zurück"
-    bool logo;
+    FrameLayout at;       // the frame controls present and where they stand
     bool openingFooter;   // writes the version line when it opens
     FooterKind footer;
     qint32 VariablenState::*number;  // the footer's page number (Numbered only)
@@ -55,6 +66,9 @@ struct PageInfo {
     int versionWidth;
     std::array<const char*, 3> deltaLabels;
     int delta;
+    int footerSize = 10;          // text size of the footer and the date
+    const char* footerFont = "System";
+    bool partnerLine = false;     // the opening footer credits the partner instead of the maker
 };
 
 // The row of a page class; a missing name is a programming error.
@@ -67,8 +81,15 @@ struct ProgramVersion {
 inline constexpr ProgramVersion programVersion{1, 0, 0};
 // "2.03.07": the minor and patch numbers get a leading zero below 10.
 QString versionPart(const ProgramVersion& v);
-// "Zelv Morvik! - Version 1.00.00 - " + the maker line.
+// The notice ending every footer, and the one crediting the partner firm that the second
+// payment-plan page shows until its first fill.
+extern const QString makerLine;
+extern const QString partnerLine;
+// "Zelv Morvik! - Version 1.00.00 - " + the maker line (or the given closing notice).
 QString versionLine(const ProgramVersion& v = programVersion);
+QString versionLine(const ProgramVersion& v, const QString& notice);
+// Today's date as the pages print it: dd.MM.yyyy.
+QString pageDate();
 // "Seite n von m; " + the version line.
 QString pageFooter(int number, int of, const ProgramVersion& v = programVersion);
 

@@ -1,5 +1,5 @@
 #include "results/SchnellErgEinzPlan.h"
 
-SchnellErgEinzPlan::SchnellErgEinzPlan(QWidget* parent) : ResultPage(pageInfo("SchnellErgEinzPlan"), {}, parent) {}
+SchnellErgEinzPlan::SchnellErgEinzPlan(QWidget* parent) : PlanPage(pageInfo("SchnellErgEinzPlan"), 1, parent) {}
 
 class SchnellErgEinzPlan* SchnellErgEinzPlan() { return pageInstance<class SchnellErgEinzPlan>(); }

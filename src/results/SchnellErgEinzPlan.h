@@ -1,9 +1,9 @@
 #pragma once
 #include "controls/Accessor.h"
 // Result page "08": the payment plan, years 1 to 25.
-#include "results/ResultPage.h"
+#include "results/PlanPages.h"
 
-class SchnellErgEinzPlan : public ResultPage {
+class SchnellErgEinzPlan : public PlanPage {
     Q_OBJECT
 public:
     explicit SchnellErgEinzPlan(QWidget* parent = nullptr);

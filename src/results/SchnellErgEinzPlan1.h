@@ -1,9 +1,9 @@
 #pragma once
 #include "controls/Accessor.h"
 // Result page "09": the payment plan, years 26 to 50.
-#include "results/ResultPage.h"
+#include "results/PlanPages.h"
 
-class SchnellErgEinzPlan1 : public ResultPage {
+class SchnellErgEinzPlan1 : public PlanPage {
     Q_OBJECT
 public:
     explicit SchnellErgEinzPlan1(QWidget* parent = nullptr);

@@ -9,6 +9,10 @@ public:
     explicit SchnellErgGrafAkt(QWidget* parent = nullptr);
     // This page's fill operation goes by this spelling.
     void updateNow() { UpdateNow(); }
+    void UpdateNow() override;
+
+    // The growth rate of the disclaimer; 0 in every new window while the growth popup is hidden.
+    double Rewe_WE_Aktuell = 0;
 };
 
 // The single instance, made hidden when none exists.

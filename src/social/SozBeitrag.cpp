@@ -45,6 +45,8 @@ RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv)
         return RentenBeitragsArt::Mindestbeitrag;
     if (Util::GleicherText(ArtGrv, u"Höchstbeitrag"))
         return RentenBeitragsArt::Hoechstbeitrag;
+    if (Util::GleicherText(ArtGrv, u"individuell"))
+        return RentenBeitragsArt::Individuell;
     return RentenBeitragsArt::Keiner;
 }
 
@@ -65,7 +67,8 @@ double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double Monat
                                PVKinder,
                                MitFiktSV,
                                KVPVPraemie,
-                               KVZPro};
+                               KVZPro,
+                               0};
     return SozBeitrag(e, SozVers::GetSVRef(int(Jahr), int(Monat)), OstDeutschland());
 }
 
@@ -120,6 +123,8 @@ double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost)
         return R.Mindestbeitrag / 12;
     case RentenBeitragsArt::Hoechstbeitrag:
         return R.Höchstbeitrag / 12;
+    case RentenBeitragsArt::Individuell:
+        return e.IndividuellJahresbeitrag / 12;
     case RentenBeitragsArt::Keiner:
         break;
     }

@@ -7,15 +7,24 @@ class SV;
 namespace ZelvBASIS {
 
 // Returns the monthly statutory pension contribution the contribution kind gives
-// (unrounded; for "Normalbeitrag" employer and employee together). Leaves the side
+// (unrounded; for "Normalbeitrag" employer and employee together). This form knows no
+// typed amount: "individuell" gives 0 here. Leaves the side
 // results below; callers read them right after the call.
 double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double MonatsEK, const QString& KVTyp,
                   const QString& BLand, bool SVPflicht, bool PVKinder, bool MitFiktSV, double KVPVPraemie,
                   double KVZPro);
 
 // The pension contribution kinds of the popup ("Normalbeitrag", ...; any letter case);
-// any other text pays nothing.
-enum class RentenBeitragsArt { Normalbeitrag, Regelbeitrag, HalbeRegelbeitrag, Mindestbeitrag, Hoechstbeitrag, Keiner };
+// "individuell" pays the yearly amount the adviser typed, any other text nothing.
+enum class RentenBeitragsArt {
+    Normalbeitrag,
+    Regelbeitrag,
+    HalbeRegelbeitrag,
+    Mindestbeitrag,
+    Hoechstbeitrag,
+    Individuell,
+    Keiner
+};
 RentenBeitragsArt RentenBeitragsArtAus(const QString& ArtGrv);
 // KVTyp "privat" and BLand "Sachsen", any letter case.
 bool PrivatVersichert(const QString& KVTyp);
@@ -34,6 +43,7 @@ struct SozBeitragEingaben {
     bool MitFiktSV = false;
     double KVPVPraemie = 0;
     double KVZPro = 0;
+    double IndividuellJahresbeitrag = 0;  // the typed yearly amount of the kind "individuell"
 };
 // With the half-year's record R and the east/west answer of the chosen federal state.
 double SozBeitrag(const SozBeitragEingaben& e, const SV& R, bool ost);

@@ -68,7 +68,7 @@ double Guenstiger(bool MitBEG, bool Altein, bool beamtet_1, bool beamtet_2, doub
                                        SozEK, SozEKG, SVPflicht, KVTyp, KVTypG, KVPVBasis_01, KVPVBtr_02, JBasisBtg,
                                        JBasisBtgG, Zuzahlung, MBasisBtgNeu, MBasisBtgNeu2, VWBtg, VWBtgG, Hinzu,
                                        SonsVors, Veranlagung, ArtGrv, ArtGRVG, FiktSV_1, FiktSV_2, SVPflichtG, BLand,
-                                       PVKinder});
+                                       PVKinder, Variablen.Rewe_GRV_01, Variablen.Rewe_GRVG_01});
 }
 
 }  // namespace ZelvBASIS

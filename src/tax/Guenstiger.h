@@ -32,7 +32,8 @@ double Guenstiger(const VorsorgeEingaben& e);
 // The same as one comparison of a run (see VorsorgeLauf for what may differ between them).
 double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf);
 
-// The same with the parameters one by one, in the order of the test window's fields.
+// The same with the parameters one by one, in the order of the test window's fields; an
+// "individuell" pension contribution is the amount in Variablen.Rewe_GRV_01 / Rewe_GRVG_01.
 double Guenstiger(bool MitBEG, bool Altein, bool beamtet_1, bool beamtet_2, double Jahr, double AnzMonBasisNeu,
                   double AnzMonBasisNeu2, double SozEK, double SozEKG, bool SVPflicht, const QString& KVTyp,
                   const QString& KVTypG, double KVPVBasis_01, double KVPVBtr_02, double JBasisBtg, double JBasisBtgG,

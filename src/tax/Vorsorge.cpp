@@ -65,6 +65,7 @@ double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemi
         b.MitFiktSV = e.FiktSV_2;
         b.KVPVPraemie = 0;
         b.KVZPro = l.KVZProG;
+        b.IndividuellJahresbeitrag = e.GRVIndividuellG;
     } else {
         b.art = l.artGrv;
         b.MonatsEK = monEK;
@@ -73,6 +74,7 @@ double sozBeitrag(const VorsorgeFall& f, bool ehegatte, int monat, double praemi
         b.MitFiktSV = e.FiktSV_1;
         b.KVPVPraemie = praemie;
         b.KVZPro = l.KVZPro;
+        b.IndividuellJahresbeitrag = e.GRVIndividuell;
     }
     return SozBeitrag(b, SozVers::GetSVRef(f.jahr, monat), l.ost);
 }

@@ -35,7 +35,7 @@ const Fest festeEingaben[] = {
     ZELV_ZAHL(KVPVBtr_02),    ZELV_ZAHL(VWBtg),         ZELV_ZAHL(VWBtgG),       ZELV_ZAHL(Hinzu),
     ZELV_ZAHL(SonsVors),      ZELV_TEXT(Veranlagung),   ZELV_TEXT(ArtGrv),       ZELV_TEXT(ArtGRVG),
     ZELV_SCHALTER(FiktSV_1),  ZELV_SCHALTER(FiktSV_2),  ZELV_SCHALTER(SVPflichtG), ZELV_TEXT(BLand),
-    ZELV_SCHALTER(PVKinder),
+    ZELV_SCHALTER(PVKinder),  ZELV_ZAHL(GRVIndividuell), ZELV_ZAHL(GRVIndividuellG),
 };
 #undef ZELV_ZAHL
 #undef ZELV_SCHALTER

@@ -44,6 +44,8 @@ struct VorsorgeEingaben {
     bool SVPflichtG = false;
     QString BLand;
     bool PVKinder = false;
+    double GRVIndividuell = 0;   // typed yearly pension contribution of the kind "individuell", client / spouse
+    double GRVIndividuellG = 0;
 };
 
 struct VorsorgeJahr;

@@ -24,13 +24,15 @@ const platform::StateResetRegistrar resetZelvEK([] { ZelvEKVars = ZelvEKState{};
 enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
 
 
-// The fraction dropped, held within the 32-bit range.
-qint32 ganzeEuro(double x)
+// The fraction dropped; 64 bits hold any amount the fields accept.
+qint64 ganzeEuro(double x)
 {
     if (std::isnan(x))
         return 0;
     const double t = std::trunc(x);
-    return qint32(std::clamp(t, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+    // 2^63 itself is not a qint64: the bounds are the largest doubles inside the range.
+    constexpr double lo = -9223372036854774784.0, hi = 9223372036854774784.0;
+    return qint64(std::clamp(t, lo, hi));
 }
 
 // Existing basic-pension contributions: counted as existing provision, or as part of the
@@ -92,6 +94,8 @@ VorsorgeEingaben VorsorgeEingabenOhneVertrag(const FormChoices& fc, double jahr)
     e.SVPflichtG = Variablen.Vore_SozPflG_01 == 0;
     e.BLand = fc.Comb_BLand_01;
     e.PVKinder = fc.Chec_PVKinder_01;
+    e.GRVIndividuell = Variablen.Rewe_GRV_01;
+    e.GRVIndividuellG = Variablen.Rewe_GRVG_01;
     return e;
 }
 

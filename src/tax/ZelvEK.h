@@ -18,8 +18,8 @@ struct ZelvEKState {
     double D_VAA = 0;         // deductible provision expenses of the base year
     double D_SondPausch = 0;  // lump sum for special expenses
     double D_Freibetrag = 0;
-    qint32 D_ZVE = 0;         // taxable income, whole euros
-    qint32 D_ZVERed = 0;      // taxable income less the deductible share of the room still open
+    qint64 D_ZVE = 0;         // taxable income, whole euros
+    qint64 D_ZVERed = 0;      // taxable income less the deductible share of the room still open
     // Advantages of the existing provision.
     bool beamtet_1 = false, beamtet_2 = false;
     bool Altein = false;          // the retirement-income law's advantages are counted
@@ -41,8 +41,8 @@ inline double& D_Werbkost = ZelvEKVars.D_Werbkost;
 inline double& D_VAA = ZelvEKVars.D_VAA;
 inline double& D_SondPausch = ZelvEKVars.D_SondPausch;
 inline double& D_Freibetrag = ZelvEKVars.D_Freibetrag;
-inline qint32& D_ZVE = ZelvEKVars.D_ZVE;
-inline qint32& D_ZVERed = ZelvEKVars.D_ZVERed;
+inline qint64& D_ZVE = ZelvEKVars.D_ZVE;
+inline qint64& D_ZVERed = ZelvEKVars.D_ZVERed;
 inline bool& beamtet_1 = ZelvEKVars.beamtet_1;
 inline bool& beamtet_2 = ZelvEKVars.beamtet_2;
 inline bool& Altein = ZelvEKVars.Altein;

@@ -1,0 +1,311 @@
+// The summary of the inputs: fill rules, the applied page and its printed page.
+#include <QComboBox>
+
+#include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
+#include "controls/RectControl.h"
+#include "controls/TextEditField.h"
+#include "controls/XStaticText.h"
+#include "input/Details_Gehalt.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "input/TabSteuer.h"
+#include "mainwindow/MainWindow.h"
+#include "results/SchnellErgIhreDaten.h"
+#include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
+#include "tax/ZelvEK.h"
+
+namespace {
+
+SchnellErgIhreDatenInputs client()
+{
+    SchnellErgIhreDatenInputs in;
+    in.sex = "Mann";
+    in.vorname = "Max";
+    in.name = "Muster";
+    in.gebdat = "01.01.1975";
+    in.famStand = "ledig";
+    in.artKV = "privat";
+    in.kiStpfl = "Ja";
+    in.zahlweise = "monatlich";
+    in.basPot = true;
+    in.endalter = 67;
+    in.standBer = "Stand 01.01.2018";
+    in.seiten = 9;
+    return in;
+}
+
+SchnellErgIhreDatenInputs with(SchnellErgIhreDatenInputs in, auto change)
+{
+    change(in);
+    return in;
+}
+
+SchnellErgIhreDatenInputs married(SchnellErgIhreDatenInputs in)
+{
+    in.famStand = "verheiratet";
+    in.vornameG = "Erika";
+    in.nameG = "Muster";
+    in.gebdatG = "02.02.1976";
+    in.berufsGG = "Arbeitnehmer";
+    return in;
+}
+
+struct TextCase {
+    const char* what;
+    SchnellErgIhreDatenInputs in;
+    const char* label;
+    const char* text;
+};
+
+const TextCase textCases[] = {
+    {"person line", client(), "Laba_Kunde_01", "Herr Max Muster, geb. am 01.01.1975"},
+    {"no names", with(client(), [](auto& i) { i.vorname = i.name = ""; }), "Laba_Kunde_01", "Herr, geb. am 01.01.1975"},
+    {"no sex", with(client(), [](auto& i) { i.sex = ""; }), "Laba_Kunde_01", "Frau Max Muster, geb. am 01.01.1975"},
+    {"short name", client(), "Laba_Kundekurz_01", " Herr Muster"},
+    {"short name without surname", with(client(), [](auto& i) { i.name = ""; }), "Laba_Kundekurz_01", " Herr"},
+    {"spouse of a man", married(client()), "Laba_Partner_01", "Frau Erika Muster, geb. am 02.02.1976"},
+    {"spouse short name", married(client()), "Laba_Partnerkurz_01", "Frau Muster"},
+    {"spouse of a woman", married(with(client(), [](auto& i) { i.sex = "Frau"; })), "Laba_Partner_01",
+     "Herr Erika Muster, geb. am 02.02.1976"},
+    {"long name on screen",
+     with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt", i.onScreen = true; }), "Laba_Kundekurz_01",
+     " Herr Mueller- Luedenscheidt"},
+    {"long name in a direct PDF", with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt"; }),
+     "Laba_Kundekurz_01", " Herr Mueller-Luedenscheidt"},
+    {"20 characters on screen", with(client(), [](auto& i) { i.name = "Muellerr-Luedensche1", i.onScreen = true; }),
+     "Laba_Kundekurz_01", " Herr Muellerr-Luedensche1"},
+    {"only the first hyphen", with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt-Ost", i.onScreen = true; }),
+     "Laba_Kundekurz_01", " Herr Mueller- Luedenscheidt-Ost"},
+    {"statutory with surcharge", with(client(), [](auto& i) { i.artKV = "gesetzlich", i.kvzPro = 1.05; }),
+     "Laba_ArtKV_01", "gesetzlich (Zuschl. 1,05%)"},
+    {"surcharge 1.1", with(client(), [](auto& i) { i.artKV = "gesetzlich", i.kvzPro = 1.1; }), "Laba_ArtKV_01",
+     "gesetzlich (Zuschl. 1,1%)"},
+    {"surcharge rounded to cents", with(client(), [](auto& i) { i.artKV = "gesetzlich", i.kvzPro = 0.905; }),
+     "Laba_ArtKV_01", "gesetzlich (Zuschl. 0,91%)"},
+    {"private", client(), "Laba_ArtKV_01", "privat"},
+    {"spouse statutory", married(with(client(), [](auto& i) { i.artKVG = "gesetzlich", i.kvzProG = 0.9; })),
+     "Laba_ArtKVG_01", "gesetzlich (Zuschl. 0,9%)"},
+    {"base KV/PV single", with(client(), [](auto& i) { i.kvpvBasis = 3000, i.agzuKVPV = 1200; }), "Laba_KVBtg_01",
+     "4.200,00"},
+    {"base KV/PV married", married(with(client(), [](auto& i) { i.kvpvBasis = 3000, i.agzuKVPV = 1200; })),
+     "Laba_KVBtg_01", "3.000,00"},
+    {"subsidy", with(client(), [](auto& i) { i.agzuKVPV = 1200; }), "Laba_AGzu_01", "1.200,00"},
+    {"single premium", with(client(), [](auto& i) { i.indEB = 5000; }), "Laba_VorbehR_05",
+     "gegen Einmalbeitrag entschieden."},
+    {"yearly", with(client(), [](auto& i) { i.zahlweise = "jährlich"; }), "Laba_VorbehR_05",
+     "mit jährlicher Zahlungsweise entschieden."},
+    {"church tax", client(), "Laba_SpStSAnh_01", "(inkl. Soli und KiSt)"},
+    {"no church tax", with(client(), [](auto& i) { i.kiStpfl = "Nein"; }), "Laba_SpStSAnh_01", "(inkl. Soli)"},
+    {"top rate", with(client(), [](auto& i) { i.spSteuer = 0.4431; }), "Laba_SpStSatz_01", "44,31"},
+    {"child allowances", with(client(), [](auto& i) { i.kindfrei = 2.5; }), "Laba_Kindfrei_01", "2,50"},
+    {"taxable income", with(client(), [](auto& i) { i.zve = 35000; }), "laba_ZVE_01", "35.000,00"},
+    {"end age", client(), "Laba_Endalter_01", "Das angegebene voraussichtliche Endalter beträgt 67 Jahre."},
+    {"dynamik", with(client(), [](auto& i) { i.basPot = false, i.basDyn = true; }), "Laba_Modell_01",
+     "Basisrente Dynamik"},
+    {"later tick wins", with(client(), [](auto& i) { i.basDyn = i.basisR = true; }), "Laba_Modell_01",
+     "Basisrente Individuell"},
+    {"with the retirement-income law", with(client(), [](auto& i) { i.altein = true; }), "Laba_Vorbeh_05",
+     "Die Betrachtung erfolgt inklusive Berücksichtigung der steuerlichen Vorteile aus dem Alterseinkünftegesetz."},
+    {"without it", client(), "Laba_Vorbeh_05",
+     "Die Betrachtung erfolgt ohne Berücksichtigung der steuerlichen Vorteile aus dem Alterseinkünftegesetz."},
+    {"footer", with(client(), [](auto& i) { i.version = {2, 3, 12}; }), "Version",
+     "Seite 1 von 9; Zelv Morvik! - Version 2.03.12 - Hemro Lintava GmbH"},
+};
+
+TEST(IhreDatenFill, TextsByTheirRules)
+{
+    for (const TextCase& c : textCases)
+        EXPECT_EQ(fillSchnellErgIhreDaten(c.in).text(QString::fromLatin1(c.label)), QString::fromUtf8(c.text)) << c.what;
+    const PageFill notWorking =
+        fillSchnellErgIhreDaten(with(married(client()), [](auto& i) { i.artKVG = "gesetzlich", i.berufsGG = "nicht berufstätig"; }));
+    EXPECT_EQ(notWorking.text("Laba_ArtKVG_01"), "gesetzlich");
+    EXPECT_TRUE(fillSchnellErgIhreDaten(client()).text("Laba_Vorbeh_03").endsWith("mit Stand 01.01.2018 zugrunde"));
+}
+
+TEST(IhreDatenFill, NumberTextIsGermanWhateverTheLocale)
+{
+    EXPECT_EQ(numberText(1.05), "1,05");
+    EXPECT_EQ(numberText(1.1), "1,1");
+    EXPECT_EQ(numberText(67), "67");
+    EXPECT_EQ(numberText(1234.5), "1234,5");
+}
+
+TEST(IhreDatenFill, SpouseOnlyWhenMarried)
+{
+    for (const char* status : {"ledig", "geschieden", "getrennt", "verwitwet", "", "Verheiratet"}) {
+        const PageFill f = fillSchnellErgIhreDaten(with(client(), [&](auto& i) { i.famStand = status; }));
+        for (const char* name : {"Laba_ArtPartner_01", "Laba_Partner_01", "Rect_Partner_01", "Rect_Partner_02"})
+            EXPECT_EQ(f.visible(name), false) << status << " " << name;
+        EXPECT_TRUE(f.text("Laba_Partner_01").isEmpty()) << status << ": spouse texts are left alone";
+        EXPECT_TRUE(f.text("Laba_JBruttoG_01").isEmpty()) << status;
+    }
+    const PageFill f = fillSchnellErgIhreDaten(married(with(client(), [](auto& i) { i.jBruttoG = 20000; })));
+    for (const char* name : {"Laba_ArtPartner_01", "Laba_Partner_01", "Rect_Partner_01", "Rect_Partner_02"})
+        EXPECT_EQ(f.visible(name), true) << name;
+    EXPECT_EQ(f.text("Laba_JBruttoG_01"), "20.000,00");
+    EXPECT_TRUE(f.text("Laba_KVBtgG_0111").isEmpty()) << "never written";
+}
+
+TEST(IhreDatenFill, DetailBoxWhenTheOtherProvisionSumsToNonZero)
+{
+    const struct {
+        double rvlv, hur, bu;
+        bool shown;
+    } cases[] = {{0, 0, 0, false}, {100, -100, 0, false}, {0, 0, 0.01, true}, {100, 50, -100, true}};
+    for (const auto& c : cases) {
+        const PageFill f = fillSchnellErgIhreDaten(with(client(), [&](auto& i) {
+            i.rvlvKap = c.rvlv, i.hur = c.hur, i.btgBU = c.bu;
+        }));
+        EXPECT_EQ(f.visible("VorsDetail"), c.shown) << c.rvlv << " " << c.hur << " " << c.bu;
+        EXPECT_EQ(f.text("Laba_RVLVKap_01").isEmpty(), !c.shown);
+        EXPECT_EQ(f.text("Laba_BtgAV_01").isEmpty(), !c.shown) << "all six or none";
+    }
+}
+
+TEST(IhreDatenFill, NoTickKeepsTheModelText)
+{
+    const PageFill f = fillSchnellErgIhreDaten(with(client(), [](auto& i) { i.basPot = false; }));
+    EXPECT_EQ(f.controls.count("Laba_Modell_01"), 0u);
+    EXPECT_EQ(fillSchnellErgIhreDaten(client()).visible("Laba_Steuervorteil_01"), false);
+}
+
+class IhreDatenPageTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Variablen.VSchriftart = QStringLiteral("Arial");
+    }
+    static void choose(QComboBox* box, const char* text)
+    {
+        box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+    }
+    // A married client with other provision expenses, entered on the tabs.
+    void enterMarriedClient()
+    {
+        TabPerson* p = MainWindow()->tPerson;
+        choose(p->Comb_Sex_01, "Mann");
+        p->boxe_Vorname_01->setText("Max");
+        p->boxe_Name_01->setText("Muster");
+        p->boxe_Gebdat_01->setText("01.01.1975");
+        p->boxe_Ort_01->setText("Berlin");
+        choose(p->Comb_FamStand_01, "verheiratet");
+        p->boxe_VornamG_01->setText("Erika");
+        p->boxe_NameG_01->setText("Muster");
+        p->boxe_GebdatG_01->setText("02.02.1976");
+        TabSteuer* s = Details_Gehalt()->tSteuer;
+        choose(s->Comb_KiStpfl_01, "Ja");
+        choose(s->Comb_ArtKV_01, "gesetzlich");
+        TabModelle* m = MainWindow()->tModelle;
+        m->Chec_BasPot_01->Value = true;
+        choose(m->Comb_ZW_01, "monatlich");
+        Variablen.Rewe_JBrutto_01 = 60000;
+        Variablen.Rewe_JBruttoG_01 = 30000;
+        Variablen.Rewe_KVZPro_01 = 1.1;
+        Variablen.Rewe_HUR_01 = 250;
+        Variablen.Rewe_Endalter_01 = 67;
+        Variablen.Rewe_SpSteuer_01 = 0.4431;
+        Variablen.Rewe_StandBer_01 = QStringLiteral("Stand 01.01.2018");
+        Variablen.Seiten = 9;
+    }
+    XStaticText* label(const char* name) const
+    {
+        return SchnellErgIhreDaten()->controls.find<XStaticText>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(IhreDatenPageTest, FormOfThePage)
+{
+    auto* page = SchnellErgIhreDaten();
+    EXPECT_EQ(page->controls.inOrder().size(), 134u);
+    EXPECT_EQ(page->windowTitle(), "Schnellergebnis - Zelv Morvik - Steuerliche Darstellung aktuelles Jahr");
+    EXPECT_EQ(label("Laba_Endalter_01")->delta, 20);
+    EXPECT_EQ(label("Laba_Steuervorteil_01")->delta, 20);
+    EXPECT_FALSE(label("Labv_AnzANUnt_021131")->isVisibleTo(page));
+    EXPECT_EQ(label("Laba_Kundekurz_01")->parentWidget()->objectName(), "Rect_Kunde_01");
+    EXPECT_EQ(label("Laba_BtgBU_01")->parentWidget()->objectName(), "VorsDetail");
+    EXPECT_EQ(label("Laba_JBruttoG_01")->parentWidget()->objectName(), "Rect_Partner_02");
+    EXPECT_EQ(label("Laba_JBruttoG_01")->geometry().translated(label("Laba_JBruttoG_01")->parentWidget()->pos()),
+              QRect(444, 300, 90, 12));
+    EXPECT_EQ(label("Laba_Vorbeh_03")->font().pixelSize(), 9);
+    EXPECT_EQ(label("Labv_AnzANUnt_021131")->font().pixelSize(), 16);
+    EXPECT_TRUE(label("Labv_JWEnet_02")->font().underline());
+    EXPECT_EQ(label("Laba_KVBtgG_0111")->text(), "0,00");
+    EXPECT_EQ(label("Laba_Modell_01")->text(), "Basisrente Potential");
+}
+
+TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
+{
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    page->UpdateNow();
+    EXPECT_EQ(label("Laba_Kunde_01")->text(), "Herr Max Muster, geb. am 01.01.1975");
+    EXPECT_EQ(label("Laba_Partner_01")->text(), "Frau Erika Muster, geb. am 02.02.1976");
+    EXPECT_EQ(label("Laba_ArtPartner_01")->text(), "Ehegattin");
+    EXPECT_TRUE(label("Laba_Partner_01")->isVisibleTo(page));
+    EXPECT_EQ(label("Laba_ArtKV_01")->text(), "gesetzlich (Zuschl. 1,1%)");
+    EXPECT_EQ(label("Laba_JBrutto_01")->text(), "60.000,00");
+    EXPECT_EQ(label("Laba_HUR_01")->text(), "250,00");
+    EXPECT_TRUE(label("Laba_HUR_01")->isVisibleTo(page));
+    EXPECT_EQ(label("Laba_SpStSatz_01")->text(), "44,31");
+    EXPECT_FALSE(label("Laba_Steuervorteil_01")->isVisibleTo(page));
+    EXPECT_EQ(page->Version->text(), pageFooter(1, 9));
+    saveScreenshot(page, QStringLiteral("SchnellErgIhreDaten"));
+
+    const QStringList log = drawnPage(*page);
+    const qsizetype note = log.indexOf("textRect 44,715,504,62");
+    ASSERT_GE(note, 0) << log.join('\n').toStdString();
+    EXPECT_TRUE(log[note + 1].startsWith("text 3 Die dargestellten Ergebnisse")) << "justified";
+    EXPECT_EQ(colourAt(log, note), "color #000000");
+    EXPECT_TRUE(log.contains("textRect 44,647,184,19"));
+    const qsizetype model = log.indexOf("textRect 44,674,121,12");
+    ASSERT_GE(model, 0);
+    EXPECT_EQ(log[model + 1], "color #094d2b");
+    EXPECT_EQ(log[model + 2], "text 0 Basisrente Potential");
+    EXPECT_TRUE(log.contains("textRect 38,442,519,14"));
+    EXPECT_TRUE(log.contains("rect 446,239,126,176")) << "the spouse column of a married client";
+    EXPECT_TRUE(log.contains("text 0 Frau Erika Muster, geb. am 02.02.1976"));
+
+    EXPECT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten")));
+}
+
+TEST_F(IhreDatenPageTest, UnmarriedPrintsNothingOfTheSpouse)
+{
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    page->UpdateNow();
+    choose(MainWindow()->tPerson->Comb_FamStand_01, "ledig");
+    Variablen.Rewe_HUR_01 = 0;
+    page->UpdateNow();
+    EXPECT_FALSE(page->controls.find(u"VorsDetail")->isVisibleTo(page));
+    const QStringList log = drawnPage(*page);
+    EXPECT_TRUE(log.filter("rect 446,").isEmpty()) << "neither spouse rectangle";
+    EXPECT_TRUE(log.filter("Ehegattin").isEmpty());
+    EXPECT_TRUE(log.filter("Erika").isEmpty());
+    EXPECT_TRUE(log.filter("textRect 476,").isEmpty()) << "no spouse amount";
+    EXPECT_TRUE(log.filter("rect 293,516").isEmpty()) << "no detail box";
+    EXPECT_TRUE(log.contains("rect 38,239,406,176")) << "the client table stays";
+}
+
+TEST_F(IhreDatenPageTest, TypedMarkupIsShownLiterally)
+{
+    enterMarriedClient();
+    MainWindow()->tPerson->boxe_Name_01->setText("<b>Muster</b>");
+    auto* page = SchnellErgIhreDaten();
+    page->UpdateNow();
+    EXPECT_EQ(label("Laba_Kunde_01")->text(), "Herr Max <b>Muster</b>, geb. am 01.01.1975");
+    EXPECT_EQ(label("Laba_Kunde_01")->textFormat(), Qt::PlainText);
+    // The tags take room on the page: the text reaches further right than without them.
+    const QImage shot = label("Laba_Kunde_01")->grab().toImage();
+    int right = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128)
+                right = x;
+    const QFontMetrics metrics(label("Laba_Kunde_01")->font());
+    EXPECT_GT(right, metrics.horizontalAdvance(QStringLiteral("Herr Max Muster, geb. am 01.01.1975")) + 20);
+}
+
+}  // namespace
