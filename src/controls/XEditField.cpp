@@ -50,8 +50,8 @@ void retire(QPointer<Timer>& timer)
 }
 
 // Sees every mouse press of the program before the pressed control does. When the focus
-// still sits in an entry field holding typed text (the pressed control takes no focus),
-// that entry is finished first.
+// still sits in an entry field of the same window holding typed text (the pressed control
+// takes no focus), that entry is finished first.
 class ClickCommit : public QObject {
 public:
     using QObject::QObject;
@@ -62,7 +62,9 @@ public:
         auto* field = qobject_cast<XEditField*>(QApplication::focusWidget());
         if (!field || !field->isModified() || watched == field)
             return false;
-        if (auto* w = qobject_cast<QWidget*>(watched); w && field->isAncestorOf(w))
+        // A click into another window is no entry's end, as its activation is none.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || field->isAncestorOf(w) || w->window() != field->window())
             return false;
         field->CommitTyped();
         field->setModified(false);
