@@ -240,15 +240,22 @@ TEST_F(MainWindowStart, AMissingDataHomeIsCreatedWithItsParents)
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
 }
 
-// Without an application-data folder the start ends with its message; nothing is written
-// beside the program.
+// Without an application-data folder, or with one that cannot be made, the start ends
+// with its message; nothing is written beside the program.
 TEST_F(MainWindowStart, NoDataHomeEndsTheStart)
 {
-    platform::StartEnvironment env = startEnvironment();
-    env.appDataFolder.clear();
-    EXPECT_FALSE(window()->Oeffnen(env));
-    EXPECT_TRUE(Variablen.AnwendungsStartFehler);
-    ASSERT_FALSE(messages->texts().isEmpty());
-    EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Die Anwendung Zelv Morvik! kann")));
-    EXPECT_FALSE(QDir(env.programFolder + "/Hemro").exists());
+    writeFile(tempDir.path() + "/eine Datei", "kein Ordner");
+    for (const QString& home : {QString(), tempDir.path() + "/eine Datei/daten"}) {
+        SCOPED_TRACE(home.toStdString());
+        delete window();
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        platform::StartEnvironment env = startEnvironment();
+        env.appDataFolder = home;
+        EXPECT_FALSE(window()->Oeffnen(env));
+        EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+        ASSERT_FALSE(messages->texts().isEmpty());
+        EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Die Anwendung Zelv Morvik! kann")));
+        EXPECT_FALSE(QDir(env.programFolder + "/Hemro").exists());
+    }
 }

@@ -311,6 +311,7 @@ double scaledFromDb(const QVariant& v, int scale)
 }  // namespace
 
 qint64 amountToDb(double euros) { return scaledToDb(euros, 1000, Util::AmountLimit, "Der Betrag"); }
+qint64 wholeToDb(double x) { return scaledToDb(x, 1, 9007199254740992.0, "Der Wert"); }
 double amountFromDb(const QVariant& v) { return scaledFromDb(v, 1000); }
 qint64 rateToDb(double percent) { return scaledToDb(percent, 100000, Util::RateLimit, "Der Satz"); }
 double rateFromDb(const QVariant& v) { return scaledFromDb(v, 100000); }

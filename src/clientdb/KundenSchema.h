@@ -65,6 +65,9 @@ QDate StandardVersBeg(const QDate& today);
 qint64 amountToDb(double euros);
 double amountFromDb(const QVariant& v);
 qint64 rateToDb(double percent);
+// A whole number (a count, a 0/1 choice) rounded for an integer column; throws as above
+// for a value that is not finite or reaches 2^53.
+qint64 wholeToDb(double x);
 double rateFromDb(const QVariant& v);
 qint64 intFromDb(const QVariant& v);
 QString textFromDb(const QVariant& v);
