@@ -41,8 +41,12 @@ DateCell dateCell(const QVariant& stored)
             bool y = false, m = false, d = false;
             const QDate date(QStringView(s).left(4).toInt(&y), QStringView(s).mid(5, 2).toInt(&m),
                              QStringView(s).mid(8, 2).toInt(&d));
-            if (y && m && d && date.isValid())
-                return {true, s.left(4) + u'/' + s.mid(5, 2) + u'/' + s.mid(8, 2)};
+            if (y && m && d && date.isValid()) {
+                // "yyyy/MM/dd" in one piece: the list makes two of these for every offer.
+                QString text = s.left(10);
+                text[4] = text[7] = u'/';
+                return {true, std::move(text)};
+            }
         }
     }
     const QDate d = dateFromDb(stored);
