@@ -591,3 +591,18 @@ TEST_F(PaymentPlanTest, RatePopupShowsATariffResultOnlyOnceComputed)
     plan()->Comb_erbrMRmZ_01->setCurrentIndex(0);
     EXPECT_TRUE(plan()->TarifAnzeige2->isVisibleTo(Einzahlungen()));
 }
+
+// The largest contribution a field takes in every year of 50: the sums are the sums of the
+// rows, never wrapped round into negative numbers.
+TEST_F(PaymentPlanTest, SumsOfTheLargestAmountsDoNotWrap)
+{
+    fill(50, 90071992547409.91);
+    long double rows = 0;
+    for (int n = 1; n <= 50; ++n)
+        rows += Util::AusleseC(row(n).boxa_LfdBtg->text());
+    const double sum = Util::AusleseC(plan()->boxa_Sum_LfdBtg->text());
+    EXPECT_GT(sum, 1e17) << "more cents than a 64-bit integer holds";
+    EXPECT_NEAR(sum, double(rows), double(rows) * 1e-12);
+    for (QLabel* total : {plan()->boxa_Sum_LfdBtg, plan()->boxa_Sum_GesInv, plan()->boxa_Sum_NettoInv})
+        EXPECT_FALSE(total->text().startsWith(u'-')) << total->objectName().toStdString();
+}
