@@ -282,6 +282,9 @@ TEST_F(Agreement, LoadThenTaxDetailsOpenedAndClosedClosesWithoutQuestion)
     showTab(1);
     details([] {});
     EXPECT_EQ(changedInputs(), "");
+    // Again, with the activation the window manager gives the details window (offscreen has none).
+    details([this] { steuer->Event_Activate(); });
+    EXPECT_EQ(changedInputs(), "");
     w->show();
     messages->entries.clear();
     const int offers = storedOffers();

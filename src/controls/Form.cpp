@@ -15,6 +15,7 @@
 #include "controls/TextEditField.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
+#include "results/PageShapes.h"
 
 namespace Form {
 
@@ -168,9 +169,16 @@ QWidget* create(const Row& row, QWidget* parent)
     }
     case Kind::Canvas: w = new QWidget(parent); break;
     case Kind::ScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
+    case Kind::Line: {
+        auto* l = new LineControl(parent);
+        if (row.textColor != NoColor)
+            l->BorderColor = QColor(row.textColor);
+        w = l;
+        break;
+    }
     }
     w->setObjectName(QString::fromUtf8(row.name));
-    if (row.kind != Kind::CheckBox && row.kind != Kind::TextLabel) {
+    if (row.kind != Kind::CheckBox && row.kind != Kind::TextLabel && row.kind != Kind::Line) {
         w->setFont(font);
         if (row.textColor != NoColor)
             setTextColour(w, row.textColor);

@@ -25,6 +25,7 @@ enum class Kind {
     Button,       // QPushButton
     Canvas,       // plain QWidget to paint on
     ScrollBar,    // vertical QScrollBar
+    Line,         // LineControl; textColor is the line's colour
 };
 
 inline constexpr QRgb NoColor = 0xFFFFFFFFu;  // keep the kind's own colour

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
+#include "results/Steuerergebnis.h"
 #include "results/Window1.h"
 #include "social/SV.h"
 #include "social/SozBeitrag.h"
@@ -240,6 +241,8 @@ PersonTargets spouseTargets()
 // Writes what the group decides; the handlers these writes raise do nothing meanwhile.
 void applyGroup(const GroupConfig& g, const PersonTargets& t)
 {
+    if (g.kinds == Kinds::Exempt)  // every group that pays no employee contributions
+        Steuerergebnis::showTaxableGrossCaption();
     if (g.kinds != Kinds::Keep) {
         t.kinds->clear();
         t.kinds->addItems(g.kinds == Kinds::Employee ? employeeKinds : exemptKinds);

@@ -19,6 +19,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
+#include "results/Steuerergebnis.h"
 #include "state/Util.h"
 #include "state/Variablen.h"
 #include "tax/Einkommensteuer.h"
@@ -329,6 +330,7 @@ void TabSteuer::connectHandlers()
     connect(Comm_KindEZ_01, &QPushButton::clicked, this, [] { MainWindow()->Hilfe_SpitzSteuerSatz(); });
     connect(Comm_KVPVBtrE_01, &QPushButton::clicked, this, [this] { Comm_KVPVBtrE_01_Action(); });
     connect(Comm_Zurück_03, &QPushButton::clicked, this, [this] { Comm_Zurück_03_Action(); });
+    connect(Comm_Details_01, &QPushButton::clicked, this, [] { Steuerergebnis()->showModally(); });
 }
 
 void TabSteuer::amountChanged(double value)
@@ -551,9 +553,10 @@ void TabSteuer::healthInsuranceChanged()
         Variablen.Rewe_KVSatz_01 = privat ? 0 : boxe_KVSatz_01->value();
     }
     clearComputedFlags();
-    if (side.person == 1)
+    if (side.person == 1) {
         MainWindow()->Aktualisieren();
-    else
+        Steuerergebnis()->Update();
+    } else
         MainWindow()->RecalcWork();
     // The spouse switch inside the recalculation may have put the client's row back: the
     // rates and the remembered row follow the row the list ends on.
@@ -598,6 +601,7 @@ void TabSteuer::Comm_KVPVBtrE_01_Action()
 
 void TabSteuer::Comm_Zurück_03_Action()
 {
+    Steuerergebnis()->Update();
     // Moving the focus hands a half-typed amount to its field's handler first.
     Comb_KiStpfl_01->setFocus(Qt::OtherFocusReason);
     if (QWidget* w = window(); w != this)

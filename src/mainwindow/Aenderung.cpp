@@ -39,6 +39,9 @@ constexpr Pair pair(const char* input)
 }
 
 using V = VariablenState;
+// The adviser's inputs. The taxable income of the tax details (boxe_ZVE_01) is left out: that
+// field only displays what the calculation and the taxable-income window write, so comparing
+// it would ask to save after merely opening and closing a window.
 const Pair pairs[] = {
     pair<&V::Vore_Vorname_01, &V::Star_Vorname_01>("boxe_Vorname_01"),
     pair<&V::Vore_Name_01, &V::Star_Name_01>("boxe_Name_01"),
@@ -81,7 +84,6 @@ const Pair pairs[] = {
     pair<&V::vore_SonstEK_01, &V::Star_SonstEK_01>("boxe_SonstEK_01"),
     pair<&V::Vore_Hinzu_01, &V::Star_Hinzu_01>("boxe_Hinzu_01"),
     pair<&V::vore_Freib_01, &V::Star_Freib_01>("boxe_Freib_01"),
-    pair<&V::vore_ZVE_01, &V::Star_ZVE_01>("boxe_ZVE_01"),
     pair<&V::Vore_PVKinder_01, &V::Star_PVKinder_01>("Chec_PVKinder_01"),
     pair<&V::Vore_VersBeg_01, &V::Star_VersBeg_01>("boxe_VersBeg_01"),
     pair<&V::vore_AltEink_01, &V::Star_AltEink_01>("Comb_AltEink_01"),

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
+#include "results/Steuerergebnis.h"
 #include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "state/StartGuard.h"
@@ -327,6 +328,7 @@ private:
             e->boxe_VWerk_01->SetValue(0);
             v.Rewe_VWerk_01 = 0;
             zeroClientPension();
+            Steuerergebnis::showTaxableGrossCaption();
             break;
         case GroupKind::SelfPaying:
         case GroupKind::NotWorking:
@@ -336,6 +338,7 @@ private:
             s->Comb_ArtKV_01->setEnabled(true);
             e->boxe_VWerk_01->setEnabled(true);
             zeroClientPension();
+            Steuerergebnis::showTaxableGrossCaption();
             break;
         }
         // The models choice is stored: an employee's "Nein" survives, and nobody inherits the
@@ -357,6 +360,8 @@ private:
             s->Comb_ArtKVG_01->setEnabled(kind != GroupKind::CivilServant);
             e->boxe_VWerkG_01->setEnabled(selfPaying);
             e->AngGatte2->show();
+            if (kind != GroupKind::Employee)
+                Steuerergebnis::showTaxableGrossCaption();
             return;
         }
         // A spouse without work: no income of their own, insured like the client.

@@ -428,7 +428,11 @@ void MainWindow::PushButton1_Action()
 
 // ---------------------------------------------------------------- recalculation
 
-void MainWindow::RecalcWork() { Aktualisieren(); }
+void MainWindow::RecalcWork()
+{
+    ++recalcWorkRuns;
+    Aktualisieren();
+}
 
 void MainWindow::Aktualisieren()
 {

@@ -49,6 +49,7 @@ public:
     // Recalculation of what the shown tab needs, and its redisplay.
     void Aktualisieren();
     void RecalcWork();
+    qint64 recalcWorkRuns = 0;  // how often RecalcWork ran (tests count recalculations)
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
 
     // Statutory pension contribution of client (1), spouse (2) or both (3) from the kind
