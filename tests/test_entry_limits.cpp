@@ -21,6 +21,9 @@
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "plan/PlanResults.h"
+#include "results/Steuerergebnis.h"
+#include "results/Steuerergebnis1.h"
+#include "results/Window1.h"
 #include "platform/Database.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
@@ -79,7 +82,9 @@ QList<NumberEditField*> numberFields()
 {
     QList<NumberEditField*> all;
     for (QWidget* w : {static_cast<QWidget*>(MainWindow()), static_cast<QWidget*>(Details_Gehalt()),
-                       static_cast<QWidget*>(KV_Ermittlung()), static_cast<QWidget*>(Einzahlungen())})
+                       static_cast<QWidget*>(KV_Ermittlung()), static_cast<QWidget*>(Einzahlungen()),
+                       static_cast<QWidget*>(Steuerergebnis()), static_cast<QWidget*>(Steuerergebnis1()),
+                       static_cast<QWidget*>(Window1())})
         all += w->findChildren<NumberEditField*>();
     return all;
 }
@@ -92,7 +97,7 @@ TEST_F(EntryLimits, OnlyOtherIncomeAndTheAdditionAmountTakeAMinusSign)
         if (f->MinusErlaubt)
             signedFields << f->objectName();
     EXPECT_EQ(signedFields, (QSet<QString>{QStringLiteral("boxe_SonstEK_01"), QStringLiteral("boxe_Hinzu_01")}));
-    EXPECT_GT(numberFields().size(), 100);
+    EXPECT_GT(numberFields().size(), 180);
 }
 
 TEST_F(EntryLimits, NoNegativeContributionOrSinglePremiumOnTheModelsTab)
