@@ -53,6 +53,28 @@ static void BM_AngeboteSuchen(benchmark::State& state)
 }
 BENCHMARK(BM_AngeboteSuchen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The list alone: the rows of every offer handed to the browser's list.
+static void BM_AngeboteListe(benchmark::State& state)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("the window needs a QApplication");
+        return;
+    }
+    QTemporaryDir dir;
+    writeOffers(dir.path(), int(state.range(0)));
+    platform::Database db;
+    db.open(dir.path() + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing);
+    const std::vector<clientdb::OfferRow> rows = clientdb::queryOffers(db).rows;
+    class Angebote* browser = Angebote();
+    for (auto _ : state) {
+        browser->showOffers(rows);
+        browser->selectRow(0);
+    }
+    state.counters["rows"] = browser->rowCount();
+    Angebote::discard();
+}
+BENCHMARK(BM_AngeboteListe)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The same search with a condition, without the window.
 static void BM_AngeboteAbfrage(benchmark::State& state)
 {

@@ -5,8 +5,9 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTest>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
@@ -48,7 +49,7 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < b->rowCount(); ++i)
-            out << b->Listbox1->topLevelItem(i)->text(col);
+            out << b->cellText(i, col);
         return out;
     }
 
@@ -68,9 +69,9 @@ TEST_F(OfferBrowser, FormAndColumns)
     class Angebote* b = Angebote();
     EXPECT_EQ(b->size(), QSize(1024, 512));
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Lintava - Zelv Morvik! - Angebotsauswahl"));
-    EXPECT_EQ(b->Listbox1->columnCount(), 6);
+    EXPECT_EQ(b->Listbox1->model()->columnCount(), 6);
     EXPECT_TRUE(b->Listbox1->isColumnHidden(0));
-    EXPECT_EQ(b->Listbox1->headerItem()->text(5), QStringLiteral("Erstelldatum"));
+    EXPECT_EQ(b->Listbox1->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Erstelldatum"));
     EXPECT_FALSE(b->SuchAbschluss->isVisibleTo(b));
     EXPECT_EQ(b->PushButton1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(Angebote(), b) << "one instance";
@@ -118,10 +119,10 @@ TEST_F(OfferBrowser, SearchKeepsSortAndPosition)
 TEST_F(OfferBrowser, ClickOnAColumnTitleSorts)
 {
     class Angebote* b = open(3);
-    emit b->Listbox1->header()->sectionClicked(2);
+    emit b->Listbox1->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(b->sortColumn(), 2);
     EXPECT_EQ(b->sortOrder(), Qt::AscendingOrder);
-    emit b->Listbox1->header()->sectionClicked(2);
+    emit b->Listbox1->horizontalHeader()->sectionClicked(2);
     EXPECT_EQ(b->sortOrder(), Qt::DescendingOrder);
     EXPECT_EQ(column(b, 2), (QStringList{"Vorname2", "Vorname1", "Vorname0"}));
 }
@@ -365,6 +366,26 @@ TEST_F(MemoPrompt, ProposalFromNameFirstTickedModelAndToday)
     Variablen.Merker = QStringLiteral("Mein Merker");
     Merkerabfrage()->Event_Activate();
     EXPECT_EQ(Merkerabfrage()->Merkereingabe->text(), QStringLiteral("Mein Merker")) << "a kept memo is shown";
+}
+
+// A proposal longer than 50 characters goes in whole; typing is what the limit holds.
+TEST_F(MemoPrompt, ALongProposalIsNotCut)
+{
+    window()->tModelle->Chec_BasPot_01->Value = true;
+    window()->tModelle->boxa_PotBtr_01->setText(QStringLiteral("90.071.992.547.409,91"));
+    Variablen.Merker = QStringLiteral("Leer");
+    Merkerabfrage()->Event_Activate();
+    const QString memo = QStringLiteral("A Mustermann-L_Pot_90.071.992.547.409,91 EUR_20261217");
+    ASSERT_GT(memo.size(), 50);
+    EXPECT_EQ(Merkerabfrage()->Merkereingabe->text(), memo);
+    QTest::keyClicks(Merkerabfrage()->Merkereingabe, QStringLiteral("xyz"));
+    EXPECT_EQ(Merkerabfrage()->Merkereingabe->text(), memo) << "no typing past the proposal";
+
+    Variablen.Merker = QStringLiteral("kurz");
+    Merkerabfrage()->Event_Activate();
+    Merkerabfrage()->Merkereingabe->end(false);
+    QTest::keyClicks(Merkerabfrage()->Merkereingabe, QString(60, u'x'));
+    EXPECT_EQ(Merkerabfrage()->Merkereingabe->text().size(), 50);
 }
 
 TEST_F(MemoPrompt, EveryWayOutLeavesAnAnswer)

@@ -1,5 +1,8 @@
+#include <limits>
 #include <map>
+#include <stdexcept>
 
+#include "state/Util.h"
 #include "support/ClientDbTest.h"
 
 namespace {
@@ -139,6 +142,26 @@ TEST(KundenWerte, ReadersAcceptWhatOlderFilesHold)
     EXPECT_EQ(clientdb::amountToDb(33928), 33928000);
     EXPECT_EQ(clientdb::rateToDb(1.1), 110000) << "rounded, never truncated";
     EXPECT_EQ(clientdb::rateToDb(14.6), 1460000);
+}
+
+// A value goes into its column exactly or the conversion throws, so the save fails whole
+// instead of storing 0; what a field takes round-trips to the cent.
+TEST(KundenStorage, ExactOrRefused)
+{
+    const double largest = 90071992547409.91;  // the last cent below 2^53 cents
+    EXPECT_EQ(clientdb::amountToDb(largest), 90071992547409906LL);
+    EXPECT_EQ(Util::FormWaehrC(clientdb::amountFromDb(clientdb::amountToDb(largest))), "90.071.992.547.409,91");
+    EXPECT_EQ(clientdb::amountFromDb(clientdb::amountToDb(-largest)), -largest);
+    EXPECT_EQ(clientdb::rateToDb(90071992547.25), 9007199254725000LL);
+    EXPECT_EQ(clientdb::rateFromDb(clientdb::rateToDb(14.6)), 14.6);
+    EXPECT_EQ(clientdb::wholeToDb(3), 3);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double bad : {Util::AmountLimit, 9.3e15, -1e17, nan, inf, -inf})
+        EXPECT_THROW(clientdb::amountToDb(bad), std::range_error) << bad;
+    for (double bad : {Util::RateLimit, 1e12, nan})
+        EXPECT_THROW(clientdb::rateToDb(bad), std::range_error) << bad;
+    for (double bad : {1e16, inf})
+        EXPECT_THROW(clientdb::wholeToDb(bad), std::range_error) << bad;
 }
 
 TEST(KundenStandardRow, DefaultContractStart)

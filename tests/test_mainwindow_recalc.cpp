@@ -21,6 +21,8 @@
 #include "input/TabSteuer.h"
 #include "mainwindow/Rules.h"
 #include "plan/PlanResults.h"
+#include "social/Tarife.h"
+#include "state/PlanBasis.h"
 #include "state/FormChoices.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
@@ -422,4 +424,23 @@ TEST_F(MainWindowRecalc, FailureInTheCalculationIsShownAndLeavesTheInputsLive)
     EXPECT_EQ(messages->texts(), QStringList({QStringLiteral("Die Berechnung ist gescheitert.")}));
     EXPECT_EQ(Variablen.Start, 0);
     EXPECT_FALSE(steuer()->Laba_Basis_01->isVisibleTo(steuer()));  // the remaining steps were skipped
+    delete window();  // the failing form goes with its window
+}
+
+// The hidden term fields of the models tab receive the tariff term and the observation
+// period at every redisplay, on whichever page.
+TEST_F(MainWindowRecalc, HiddenTermFieldsFollowEveryRedisplay)
+{
+    ASSERT_TRUE(startUp());
+    auto* w = window();
+    for (int page : {0, 2, 1}) {
+        SCOPED_TRACE(page);
+        Variablen.Rewe_Endalter_01 += 1;
+        w->TabPanel1->setCurrentIndex(page);
+        w->Aktualisieren();
+        EXPECT_GT(ZelvBASIS::BetrachtungsLZ(), 0);
+        EXPECT_EQ(w->tModelle->TarifLZ->value(), Tarife::Tariflaufzeit());
+        EXPECT_EQ(w->tModelle->BetrachtLZ->value(), ZelvBASIS::BetrachtungsLZ());
+        EXPECT_EQ(w->tModelle->BetrachtLZ->text(), QString::number(ZelvBASIS::BetrachtungsLZ()) + ",00");
+    }
 }

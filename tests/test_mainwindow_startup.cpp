@@ -222,3 +222,40 @@ TEST_F(MainWindowStart, FailedRotationKeepsTheDatabaseAndABackup)
         QDir(data("kd_save.db.neu")).removeRecursively();
     }
 }
+
+// A missing application-data folder is made with its parents, and the data go there,
+// never into the program's folder.
+TEST_F(MainWindowStart, AMissingDataHomeIsCreatedWithItsParents)
+{
+    const QString home = tempDir.path() + "/nicht/da";
+    qputenv("ZELV_DATA_HOME", home.toLocal8Bit());
+    platform::StartEnvironment env = platform::currentStartEnvironment();
+    env.programFolder = startEnvironment().programFolder;
+    env.screen = startEnvironment().screen;
+    ASSERT_EQ(env.appDataFolder, home);
+    ASSERT_TRUE(window()->Oeffnen(env));
+    EXPECT_TRUE(QFile::exists(home + "/Hemro/Lintava/Zelv MorvSys!/data/kd.db"));
+    EXPECT_EQ(Variablen.ZelvMorvData, home + "/Hemro/Lintava/Zelv MorvSys!/data");
+    EXPECT_FALSE(QDir(env.programFolder + "/Hemro").exists());
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+}
+
+// Without an application-data folder, or with one that cannot be made, the start ends
+// with its message; nothing is written beside the program.
+TEST_F(MainWindowStart, NoDataHomeEndsTheStart)
+{
+    writeFile(tempDir.path() + "/eine Datei", "kein Ordner");
+    for (const QString& home : {QString(), tempDir.path() + "/eine Datei/daten"}) {
+        SCOPED_TRACE(home.toStdString());
+        delete window();
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        platform::StartEnvironment env = startEnvironment();
+        env.appDataFolder = home;
+        EXPECT_FALSE(window()->Oeffnen(env));
+        EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+        ASSERT_FALSE(messages->texts().isEmpty());
+        EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Die Anwendung Zelv Morvik! kann")));
+        EXPECT_FALSE(QDir(env.programFolder + "/Hemro").exists());
+    }
+}

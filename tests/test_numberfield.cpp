@@ -133,8 +133,9 @@ TEST_F(NumberField, KeyFilterWhileTyping)
     EXPECT_EQ(field->text(), QStringLiteral("23,4,"));
 }
 
-TEST_F(NumberField, MinusOnlyAsFirstCharacter)
+TEST_F(NumberField, MinusOnlyAsFirstCharacterWhereItIsAllowed)
 {
+    field->MinusErlaubt = true;
     enter(QStringLiteral("1000-"));
     EXPECT_EQ(field->text(), QStringLiteral("1.000,00")) << "the trailing '-' is refused, so no 10";
     enter(QStringLiteral("-1000"));
@@ -155,28 +156,67 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacter)
     EXPECT_EQ(field->text(), QStringLiteral("0,00"));
 }
 
-TEST_F(NumberField, RefusesWhatItCannotShow)
+// A contribution, a premium, a payment, an age: no minus sign, typed or pasted, as no
+// letter; a value set by the program may still be negative.
+TEST_F(NumberField, NoMinusSignWhereANegativeMeansNothing)
+{
+    ASSERT_FALSE(field->MinusErlaubt);
+    enter(QStringLiteral("-50"));
+    EXPECT_EQ(field->text(), QStringLiteral("50,00"));
+    field->setText(QStringLiteral("5"));
+    for (const char* pasted : {"-5000", "-", "1-"}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        field->selectAll();
+        field->paste();
+        EXPECT_EQ(field->text(), QStringLiteral("5")) << pasted;
+    }
+    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-1"), false, NumberEntry::AmountLimit), NumberEntry::Entry::Refused);
+    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-1"), true, NumberEntry::AmountLimit), NumberEntry::Entry::Acceptable);
+    field->SetValue(-1234.5);
+    EXPECT_EQ(field->text(), QStringLiteral("-1.234,50"));
+}
+
+TEST_F(NumberField, RefusesWhatItCannotHoldToTheCent)
 {
     Controls.DoValidate = true;
     enter(QStringLiteral("1234,5"));
     QSignalSpy changed(field, &NumberEditField::ValueChanged);
     QSignalSpy validate(field, &NumberEditField::Validate);
+    const QString message = QStringLiteral("Die Zahl ist zu groß. Bitte geben Sie einen Wert unter 90.071.992.547.409,92 ein!");
 
-    // Typed: the digit that would make the number infinite is refused like a misplaced "-".
-    enter(QString(400, u'9'));
+    // Typed: the digit that reaches 2^53 cents is refused with one message, and the
+    // number typed so far stays.
+    field->selectAll();
+    QTest::keyClicks(field, QString(17, u'9'));
+    EXPECT_EQ(field->text(), QString(13, u'9'));
+    EXPECT_EQ(messages->texts(), QStringList(4, message)) << "one message per refused key";
+    QTest::keyClick(field, Qt::Key_Return);
     ASSERT_EQ(changed.size(), 1);
-    const double typed = changed[0][0].toDouble();
-    EXPECT_TRUE(std::isfinite(typed));
-    EXPECT_GT(typed, 1e300);
-    EXPECT_EQ(field->text(), Util::FormWaehrC(typed));
-    EXPECT_EQ(validate[0][0].toDouble(), typed);
+    EXPECT_EQ(changed[0][0].toDouble(), 9999999999999.0);
+    EXPECT_EQ(field->text(), QStringLiteral("9.999.999.999.999,00"));
+    EXPECT_EQ(validate[0][0].toDouble(), 9999999999999.0);
+    messages->entries.clear();
 
-    // Pasted or set by code: the text goes back to the last value shown.
+    // The last cent below the limit is taken; the limit itself is not.
+    enter(QStringLiteral("90071992547409,91"));
+    EXPECT_EQ(field->text(), QStringLiteral("90.071.992.547.409,91"));
+    EXPECT_TRUE(messages->texts().isEmpty());
+    enter(QStringLiteral("77"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("90071992547409,92"));
+    EXPECT_EQ(field->text(), QStringLiteral("90071992547409,9"));
+    EXPECT_EQ(messages->texts(), QStringList{message});
+
+    // Pasted: refused whole, with the message; set by code or not a number: the last
+    // value shown stays.
+    messages->entries.clear();
     enter(QStringLiteral("77"));
     QGuiApplication::clipboard()->setText(QString(400, u'9'));
     field->selectAll();
-    field->paste();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(field, &paste);
     EXPECT_EQ(field->text(), QStringLiteral("77,00"));
+    EXPECT_EQ(messages->texts(), QStringList{message});
     field->setText(QString(400, u'9'));
     field->CheckNumber();
     EXPECT_EQ(field->text(), QStringLiteral("77,00"));
@@ -186,6 +226,15 @@ TEST_F(NumberField, RefusesWhatItCannotShow)
     EXPECT_EQ(field->text(), QStringLiteral("77,00"));
     field->SetValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(changed.last()[0].toDouble(), 77.0);
+
+    // A rate field takes what its column holds to 1/100000 per cent.
+    field->Limit = NumberEntry::RateLimit;
+    messages->entries.clear();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("100000000000"));
+    EXPECT_EQ(field->text(), QStringLiteral("10000000000"));
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Die Zahl ist zu groß. Bitte geben Sie einen Wert unter 90.071.992.547,41 ein!")});
 }
 
 TEST_F(NumberField, SetValueWritesAndAlwaysRaisesValueChanged)

@@ -16,6 +16,7 @@
 #include "output/PdfDruck.h"
 #include "output/PdfRender.h"
 #include "plan/PlanResults.h"
+#include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "results/PageNumbering.h"
 #include "results/PageRun.h"
@@ -210,6 +211,37 @@ TEST(PdfFileName, StaysInsideThePrintFolder)
     }
 }
 
+// Each name element is cut to UTF-8 bytes on a character boundary: the whole name with
+// the longest temporary suffix keeps within the 255 bytes a file name may have.
+TEST(PdfFileName, CutByBytesOnACharacterBoundary)
+{
+    const QDateTime at(QDate(2018, 3, 5), QTime(14, 7, 9));
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");  // one character, 18 bytes
+    const QString cjk = QString(60, QChar(0x6F22));
+    const std::pair<QString, QString> names[] = {
+        {QString(200, u'Ä'), QString(200, u'Ä')},
+        {cjk, cjk},
+        {QString(99, u'x') + emoji, QString(97, u'y') + emoji},  // the emoji's bytes straddle the cut
+        {QString(90, u'z') + family, QString()},
+        {emoji.repeated(40), QStringLiteral("Berg")},
+    };
+    for (const auto& [first, surname] : names) {
+        const QString name = Util::pdfFileName(first, surname, at);
+        const QByteArray bytes = name.toUtf8();
+        EXPECT_LE(bytes.size() + qsizetype(sizeof(".draft") - 1), 255) << bytes.constData();
+        EXPECT_FALSE(name.contains(u'?')) << bytes.constData();
+        EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(QString::fromUtf8(bytes), name) << "no half character";
+        EXPECT_TRUE(name.endsWith("_2018_03_05_14_07_09.pdf"));
+    }
+    // 100 bytes of "Ä" are 50 characters; the family emoji is kept whole or left out whole.
+    EXPECT_TRUE(Util::pdfFileName(QString(200, u'Ä'), "", at).startsWith("ZelvMorvik!_" + QString(50, u'Ä') + "_"));
+    EXPECT_FALSE(Util::pdfFileName(QString(90, u'z') + family, "", at).contains(QChar(0x200D)));
+    EXPECT_EQ(Util::pdfFileName(QString(99, u'x') + emoji, "", at),
+              "ZelvMorvik!_" + QString(99, u'x') + "_2018_03_05_14_07_09.pdf");
+}
+
 // ---- the chart -----------------------------------------------------------------------
 
 class ChartTest : public MainWindowTest {};
@@ -240,6 +272,33 @@ TEST_F(ChartTest, BarsOfTheModelColumns)
     EXPECT_EQ(chart.pixelColor(62, 690), QColor(Util::chartPaymentColour));
     EXPECT_EQ(chart.pixelColor(82, 690), QColor(Util::chartSavingColour));
     EXPECT_EQ(chart.pixelColor(62, 515), QColor(Qt::white)) << "above the plot area";
+}
+
+// The value labels carry the decimals the grid step needs; no data gives one line.
+TEST(ChartValueAxis, LabelsShowTheStepsDecimals)
+{
+    struct Case {
+        std::vector<double> payments, savings;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {{0.5, 0.9}, {0.1, 0.3}, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+        {{0.04, 0.1}, {0, 0}, {"0", "0,2"}},
+        {{2400, 2400}, {800, 800}, {"0", "500", "1.000", "1.500", "2.000", "2.500"}},
+        {{1200000}, {-150000}, {"- 500.000", "0", "500.000", "1.000.000", "1.500.000"}},
+        {{}, {}, {"0"}},
+    };
+    for (const Case& c : cases) {
+        Util::ChartData d;
+        d.payments = c.payments;
+        d.savings = c.savings;
+        for (size_t i = 0; i < c.payments.size(); ++i)
+            d.years << QString::number(2027 + int(i));
+        EXPECT_EQ(Util::valueAxis(d).labels, c.labels) << c.labels.join(' ').toStdString();
+    }
+    Util::ChartData empty;
+    const QImage chart = Util::drawChart(empty);
+    EXPECT_EQ(chart.size(), QSize(800, 800));
 }
 
 // ---- the real document ---------------------------------------------------------------
@@ -374,6 +433,74 @@ TEST_F(PdfRenderTest, SequenceFollowsThePageFlags)
 }  // namespace
 
 namespace {
+
+// Long names with umlauts, CJK and an emoji at the cut: the document lands in the print
+// folder under a name the file system takes.
+TEST_F(PdfDocumentTest, LongNamesStillGiveADocument)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    setObservationPeriod(10);
+    const std::pair<QString, QString> names[] = {
+        {QString(200, u'Ä'), QString(200, u'Ä')},
+        {QString(60, QChar(0x4E2D)), QString(60, QChar(0x6587))},
+        {QString(99, u'x') + QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600").repeated(60)},
+    };
+    int second = 0;
+    for (const auto& [first, surname] : names) {
+        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(10, 0, second++)));
+        window()->tPerson->boxe_Vorname_01->setText(first);
+        window()->tPerson->boxe_Name_01->setText(surname);
+        opened.clear();
+        PageRun::PdfDruck();
+        ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join('\n').toStdString();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(QFileInfo::exists(opened.first()));
+        EXPECT_FALSE(QFileInfo(opened.first()).fileName().contains(u'?'));
+    }
+    EXPECT_EQ(QDir(Variablen.ZelvMorvPrint).entryList(QDir::Files).size(), 3);
+}
+
+// A full disk while either writer works: the German message, no file, nothing opened.
+TEST_F(PdfDocumentTest, AFullDiskGivesTheMessageAndNoFile)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    Util::LastFont = QStringLiteral("Arial");
+    struct Page : ResultPage {
+        Page() : ResultPage(pageInfo("SchnellErgBrief"), {}, nullptr) {}
+    } first;
+    const QString target = Variablen.ZelvMorvPrint + "/out.pdf";
+    for (const char* stage : {".draft", ".part"}) {
+        SCOPED_TRACE(stage);
+        // Writing to /dev/full fails as a full disk does.
+        ASSERT_TRUE(QFile::link("/dev/full", target + stage));
+        const QString error = Util::writeRunPdf(first, target);
+        EXPECT_EQ(error, "Die PDF-Datei kann nicht geschrieben werden: " + target + "\n\nLastfont: Arial");
+        EXPECT_TRUE(QDir(Variablen.ZelvMorvPrint).entryList(QDir::Files | QDir::System).isEmpty());
+    }
+}
+
+// Draft and part files a killed run left behind go at the next output; other files stay.
+TEST_F(PdfDocumentTest, LeftoversOfAKilledRunAreRemoved)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    setObservationPeriod(10);
+    const QDir print(Variablen.ZelvMorvPrint);
+    const QStringList leftovers{"ZelvMorvik!_Berg Anna_2026_12_16_09_00_00.pdf.draft",
+                                "ZelvMorvik!_Berg Anna_2026_12_16_09_00_00.pdf.part"};
+    const QStringList kept{"ZelvMorvik!_Berg Anna_2026_12_16_09_00_00.pdf", "Notizen.pdf.draft", "brief.part"};
+    for (const QString& name : leftovers + kept) {
+        QFile f(print.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    PageRun::PdfDruck();
+    ASSERT_EQ(opened.size(), 1);
+    QStringList expected = kept;
+    expected << QFileInfo(opened.first()).fileName();
+    expected.sort();
+    EXPECT_EQ(print.entryList(QDir::Files, QDir::Name), expected);
+}
 
 TEST_F(PdfDocumentTest, UnwritableFolderShowsTheMessageAndOpensNothing)
 {

@@ -1,4 +1,5 @@
 // The payment plan: its window, the year grid, the refresh and the two row handler families.
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include "social/Tarife.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
-#include "support/PlanFall.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -50,7 +50,7 @@ protected:
     void fill(int years, double monthly = 500)
     {
         window();
-        planfall::EhepaarBeideAngestellt(years);
+        planfall::ImFenster(years);
         Variablen.Rewe_IndBtr_01 = monthly;
         Tarife::MindestZuzahlung = 750;
         window()->tModelle->Chec_BasisR_01->setvalue(true);
@@ -506,4 +506,103 @@ TEST_F(PaymentPlanTest, NoPeriodHidesEveryRow)
                         plan()->boxa_Sum_StVor, plan()->boxa_Sum_NettoInv})
         EXPECT_EQ(sum->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(plan()->boxa_Sum_FoerderQ->text().isEmpty());
+}
+
+// A typed amount is finished before a reinvest box acts: the click moves the focus to
+// the box, so the cell reports its value first and the refresh the box starts keeps it.
+TEST_F(PaymentPlanTest, ClickingABoxKeepsTheTypedAmount)
+{
+    fill(20);
+    class Einzahlungen* w = Einzahlungen();
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    plan()->ScrollBar1->setValue(0);
+
+    NumberEditField* field = row(4).boxa_EBtg;
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("2000"));
+    QTest::mouseClick(row(7).Chec_Vorteil, Qt::LeftButton);
+
+    EXPECT_TRUE(row(7).Chec_Vorteil->hasFocus());
+    EXPECT_EQ(Variablen.vore_Ebtg[4], 2000);
+    EXPECT_EQ(cell(3, Col::IndExtraPayment) + cell(3, Col::IndReinvestedSaving), 2000);
+    EXPECT_EQ(field->text(), QStringLiteral("2.000,00"));
+    EXPECT_EQ(cell(6, Col::IndNoReinvest), 1) << "and the box did its own work";
+
+    // A button takes no focus from a click; what was typed is finished all the same.
+    field = row(5).boxa_EBtg;
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3000"));
+    QTest::mouseClick(plan()->Comm_VortNutz_01, Qt::LeftButton);
+    EXPECT_EQ(Variablen.vore_Ebtg[5], 3000);
+    EXPECT_EQ(field->text(), QStringLiteral("3.000,00"));
+    EXPECT_EQ(cell(6, Col::IndNoReinvest), 0);
+    w->hide();
+}
+
+// The boxes sit in the Tab sequence: rows in the grid's order, each row's box before its
+// cell in rows 1, 23, 24 and 26-50 and after it in rows 2-22 and 25. Space ticks a box.
+TEST_F(PaymentPlanTest, TabReachesTheBoxesInTheGridsOrder)
+{
+    fill(50);
+    const int rowOrder[] = {2,  4,  3,  10, 8,  9,  7,  6,  24, 27, 29, 28, 32, 34, 33, 37, 40,
+                            38, 36, 35, 30, 31, 25, 26, 39, 50, 49, 48, 47, 46, 45, 44, 43, 42,
+                            41, 5,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 1};
+    QList<QWidget*> expected;
+    for (int n : rowOrder) {
+        const bool boxFirst = n == 1 || n == 23 || n == 24 || n >= 26;
+        QWidget* box = row(n).Chec_Vorteil;
+        QWidget* field = row(n).boxa_EBtg;
+        expected << (boxFirst ? box : field) << (boxFirst ? field : box);
+    }
+    QList<QWidget*> chain;
+    QWidget* start = row(2).boxa_EBtg;
+    QWidget* w = start;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && plan()->Rectangle1->isAncestorOf(w))
+            chain << w;
+        w = w->nextInFocusChain();
+    } while (w != start);
+    EXPECT_EQ(chain, expected);
+
+    CheckboxControl* box = row(12).Chec_Vorteil;
+    ASSERT_TRUE(box->Value);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->Value);
+    EXPECT_EQ(cell(11, Col::IndNoReinvest), 1);
+}
+
+// The plan's rate popup shows a tariff result only once one is computed, as the models
+// tab's does.
+TEST_F(PaymentPlanTest, RatePopupShowsATariffResultOnlyOnceComputed)
+{
+    fill(20);
+    ASSERT_FALSE(Variablen.TarifBerechnet);
+    plan()->Comb_erbrMRmZ_01->setCurrentIndex(2);
+    EXPECT_FALSE(plan()->TarifAnzeige2->isVisibleTo(Einzahlungen()));
+    EXPECT_FALSE(window()->tModelle->Tarifanzeige->isVisibleTo(window()));
+    EXPECT_EQ(Variablen.RZ, 3) << "the choice itself is kept";
+
+    Variablen.TarifBerechnet = true;
+    plan()->Comb_erbrMRmZ_01->setCurrentIndex(0);
+    EXPECT_TRUE(plan()->TarifAnzeige2->isVisibleTo(Einzahlungen()));
+}
+
+// The largest contribution a field takes in every year of 50: the sums are the sums of the
+// rows, never wrapped round into negative numbers.
+TEST_F(PaymentPlanTest, SumsOfTheLargestAmountsDoNotWrap)
+{
+    fill(50, 90071992547409.91);
+    long double rows = 0;
+    for (int n = 1; n <= 50; ++n)
+        rows += Util::AusleseC(row(n).boxa_LfdBtg->text());
+    const double sum = Util::AusleseC(plan()->boxa_Sum_LfdBtg->text());
+    EXPECT_GT(sum, 1e17) << "more cents than a 64-bit integer holds";
+    EXPECT_NEAR(sum, double(rows), double(rows) * 1e-12);
+    for (QLabel* total : {plan()->boxa_Sum_LfdBtg, plan()->boxa_Sum_GesInv, plan()->boxa_Sum_NettoInv})
+        EXPECT_FALSE(total->text().startsWith(u'-')) << total->objectName().toStdString();
 }

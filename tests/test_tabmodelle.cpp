@@ -19,7 +19,6 @@
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
-#include "support/PlanFall.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -37,7 +36,7 @@ protected:
     // A couple with a 30-year plan, computed as the main window's recalculation would.
     void computedClient()
     {
-        planfall::EhepaarBeideAngestellt(30);
+        planfall::ImFenster(30);
         ZelvBASIS::ZelvEK();
         ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
         Variablen.MorvikBerechnet = true;
@@ -357,10 +356,6 @@ TEST_F(TabModelleTest, TariffResultIsShownOnlyWhileValid)
     korbeliaClient();
     Variablen.Rewe_WEAusw_01 = 6;
     ZelvBASIS::Pot_Beitrag = 146;
-    FormChoices form;
-    form.Chec_BasPot_01 = true;
-    setFormChoices(form);
-
     // Nothing computed yet: choosing a rate shows nothing.
     tm->Comb_erbrMRmZ_01->setCurrentText(QStringLiteral("4,70%"));
     EXPECT_TRUE(shown.empty());
@@ -376,15 +371,17 @@ TEST_F(TabModelleTest, TariffResultIsShownOnlyWhileValid)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.back(), (std::pair<qint32, qint32>{3, 1}));
 
+    // Shown by the models tab and again by the plan's popup, which follows its row.
     tm->Comb_erbrMRmZ_01->setCurrentText(QStringLiteral("1,70%"));
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown.back(), (std::pair<qint32, qint32>{3, 1}));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], (std::pair<qint32, qint32>{3, 1}));
+    EXPECT_EQ(shown[2], (std::pair<qint32, qint32>{3, 1}));
 
     // Any input change makes the result stale: the next rate change shows nothing.
     tm->Comb_BtrDyn_01->setCurrentText(QStringLiteral("5%"));
     EXPECT_FALSE(Variablen.TarifBerechnet);
     tm->Comb_erbrMRmZ_01->setCurrentText(QStringLiteral("3,20%"));
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST_F(TabModelleTest, GrowthRecomputesAShownKorbeliaResult)
@@ -393,9 +390,7 @@ TEST_F(TabModelleTest, GrowthRecomputesAShownKorbeliaResult)
     Tarife::setTarifergebnisseZeigen([&](qint32 row, qint32 rate) { shown.push_back({row, rate}); });
     korbeliaClient();
     ZelvBASIS::Pot_Beitrag = 146;
-    FormChoices form;
-    form.Chec_BasPot_01 = true;
-    setFormChoices(form);
+    tm->Chec_BasPot_01->setvalue(true);
 
     tm->Comb_WEAusw_01->setCurrentText(QStringLiteral("9,0%"));  // no result on screen: stored only
     EXPECT_EQ(Variablen.Rewe_WEAusw_01, 9);

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
@@ -539,7 +539,7 @@ TEST_F(PersonTab, OfferListFillsTheBrowserAndSelectsTheLastOffer)
         for (int i = 0; i < browser->rowCount(); ++i) {
             QStringList cells;
             for (int col = 0; col < 6; ++col)
-                cells << browser->Listbox1->topLevelItem(i)->text(col);
+                cells << browser->cellText(i, col);
             listed << cells;
         }
         selected = browser->selectedRow();

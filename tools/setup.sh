@@ -18,12 +18,20 @@ install_missing_packages() {
   fi
 }
 
-# Warnings are errors in this build (the one CI runs); ZELV_WERROR=OFF in the environment
-# lets a work-in-progress build through.
+# Builds the named targets, or everything without a name. Warnings are errors here (the
+# build test.sh and CI run) unless ZELV_WERROR=OFF is set in the environment.
 build_project() {
+  local targets=()
+  (($#)) && targets=(--target "$@")
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZELV_WERROR="${ZELV_WERROR:-ON}" >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# The program alone, for a user who wants to run it: a warning a newer compiler finds in
+# our code must not stop them (ZELV_WERROR=ON in the environment turns it back on).
+build_program() {
+  ZELV_WERROR="${ZELV_WERROR:-OFF}" build_project zelvmorvik
 }
 
 # The same sources with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.

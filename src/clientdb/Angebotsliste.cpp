@@ -41,8 +41,12 @@ DateCell dateCell(const QVariant& stored)
             bool y = false, m = false, d = false;
             const QDate date(QStringView(s).left(4).toInt(&y), QStringView(s).mid(5, 2).toInt(&m),
                              QStringView(s).mid(8, 2).toInt(&d));
-            if (y && m && d && date.isValid())
-                return {true, s.left(4) + u'/' + s.mid(5, 2) + u'/' + s.mid(8, 2)};
+            if (y && m && d && date.isValid()) {
+                // "yyyy/MM/dd" in one piece: the list makes two of these for every offer.
+                QString text = s.left(10);
+                text[4] = text[7] = u'/';
+                return {true, std::move(text)};
+            }
         }
     }
     const QDate d = dateFromDb(stored);
@@ -78,21 +82,28 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthD
     QVariantList params;
     const QString sql = offerQuerySql(search, params);
     OfferQuery result;
-    const auto rs = db.select(sql, params);
-    if (!rs) {
+    // Row by row from the engine into the list's rows: ten thousand offers make no record
+    // set of their own first.
+    platform::Statement st = db.prepare(sql);
+    const auto failed = [&] {
         result.ok = false;
-        result.error = db.errorMessage();
+        result.error = st.isValid() ? st.errorMessage() : db.errorMessage();
+        result.rows.clear();
         return result;
-    }
-    result.found = rs->rowCount();
-    result.rows.reserve(size_t(result.found));
-    for (const auto& r : rs->rows) {
-        DateCell birth = dateCell(r[4]);
+    };
+    if (!st.isValid() || !st.bindAll(params))
+        return failed();
+    while (st.next()) {
+        ++result.found;
+        DateCell birth = dateCell(st.column(4));
         if (rule == BirthDateRule::SkipUnreadable && !birth.readable)
             continue;
-        result.rows.push_back({QString::number(intFromDb(r[0])), textFromDb(r[1]), textFromDb(r[2]),
-                               textFromDb(r[3]), std::move(birth.text), dateCell(r[5]).text});
+        result.rows.push_back({QString::number(intFromDb(st.column(0))), textFromDb(st.column(1)),
+                               textFromDb(st.column(2)), textFromDb(st.column(3)), std::move(birth.text),
+                               dateCell(st.column(5)).text});
     }
+    if (!st.ok())
+        return failed();
     return result;
 }
 

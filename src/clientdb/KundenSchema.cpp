@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "state/Util.h"
 #include "state/Variablen.h"
@@ -291,10 +292,29 @@ QDate StandardVersBeg(const QDate& today)
     return m < 12 ? QDate(y, m + 1, 14) : QDate(y + 1, 1, 14);
 }
 
-qint64 amountToDb(double euros) { return roundToInt64(euros * 1000.0); }
-double amountFromDb(const QVariant& v) { return double(intFromDb(v)) / 1000.0; }
-qint64 rateToDb(double percent) { return roundToInt64(percent * 100000.0); }
-double rateFromDb(const QVariant& v) { return double(intFromDb(v)) / 100000.0; }
+namespace {
+// A value goes into its column only when it comes back as it was; anything else fails the
+// whole save rather than store a wrong number. The long double product rounds exactly.
+qint64 scaledToDb(double x, int scale, double limit, const char* what)
+{
+    if (!std::isfinite(x) || std::fabs(x) >= limit)
+        throw std::range_error(QStringLiteral("%1 %2 kann nicht genau gespeichert werden.")
+                                   .arg(QString::fromUtf8(what),
+                                        std::isfinite(x) ? Util::FormWaehrC(x) : QStringLiteral("(keine Zahl)"))
+                                   .toStdString());
+    return std::llround(static_cast<long double>(x) * scale);
+}
+double scaledFromDb(const QVariant& v, int scale)
+{
+    return double(static_cast<long double>(intFromDb(v)) / scale);
+}
+}  // namespace
+
+qint64 amountToDb(double euros) { return scaledToDb(euros, 1000, Util::AmountLimit, "Der Betrag"); }
+qint64 wholeToDb(double x) { return scaledToDb(x, 1, 9007199254740992.0, "Der Wert"); }
+double amountFromDb(const QVariant& v) { return scaledFromDb(v, 1000); }
+qint64 rateToDb(double percent) { return scaledToDb(percent, 100000, Util::RateLimit, "Der Satz"); }
+double rateFromDb(const QVariant& v) { return scaledFromDb(v, 100000); }
 
 qint64 intFromDb(const QVariant& v)
 {

@@ -60,9 +60,14 @@ QDate StandardVersBeg(const QDate& today);
 // 64-bit integers, dates as ISO text, booleans 0/1. Readers take NULL as 0, the
 // empty text, false or no date, and accept what older files may hold ("true"/"false",
 // a time part after the date, numbers stored as text).
+// amountToDb and rateToDb throw std::range_error for a value that cannot be stored
+// exactly (not finite, or at or above Util::AmountLimit / Util::RateLimit).
 qint64 amountToDb(double euros);
 double amountFromDb(const QVariant& v);
 qint64 rateToDb(double percent);
+// A whole number (a count, a 0/1 choice) rounded for an integer column; throws as above
+// for a value that is not finite or reaches 2^53.
+qint64 wholeToDb(double x);
 double rateFromDb(const QVariant& v);
 qint64 intFromDb(const QVariant& v);
 QString textFromDb(const QVariant& v);

@@ -1,5 +1,6 @@
 #include "controls/CheckboxControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,10 +76,37 @@ void CheckboxControl::mouseReleaseEvent(QMouseEvent* event)
     clicked = false;
     if (!isEnabled())
         return;
+    event->accept();
+    toggle();
+}
+
+void CheckboxControl::toggle()
+{
     Value = !Value;
     redraw();
-    event->accept();
     emit Action();
+}
+
+void CheckboxControl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && isEnabled() && !event->isAutoRepeat()) {
+        event->accept();
+        toggle();
+        return;
+    }
+    SelfDrawnControl::keyPressEvent(event);
+}
+
+void CheckboxControl::focusInEvent(QFocusEvent* event)
+{
+    SelfDrawnControl::focusInEvent(event);
+    redraw();
+}
+
+void CheckboxControl::focusOutEvent(QFocusEvent* event)
+{
+    SelfDrawnControl::focusOutEvent(event);
+    redraw();
 }
 
 void CheckboxControl::draw(QPainter& g)
@@ -93,6 +121,10 @@ void CheckboxControl::draw(QPainter& g)
     const int d = (H - ImageOn.height()) / 2;
     b.fillRect(QRect(9, d + 6, 10, 10), clicked ? BoxPressed : BoxWhite);
     b.drawImage(3, d, Value ? ImageOn : ImageOff);
+    if (hasFocus()) {  // only boxes that take the focus ever have it
+        b.setPen(QPen(QColor(0x094D2B), 1, Qt::DotLine));
+        b.drawRect(QRect(7, d + 4, 13, 13));
+    }
 
     const QFont font = SelfDrawn::ControlFont(TextFont, TextSize, bold);
     b.setFont(font);

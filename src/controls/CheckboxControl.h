@@ -34,11 +34,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A box that takes the focus is ticked or cleared with the space bar, like a click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     void draw(QPainter& g) override;
 
 private:
     static void Init();
+    void toggle();
 
     bool clicked = false;
 };

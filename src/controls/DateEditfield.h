@@ -22,6 +22,7 @@ public:
     // Reads, normalises and checks the text; raises ValueChanged when it rewrote the
     // text and Validate (while the entry-check gate is open) when it completes.
     virtual void CheckDate();
+    void CommitTyped() override { CheckDate(); }
     // Shows the date in normal form; no check, no event, Value unchanged. An invalid
     // date leaves the field as it is.
     virtual void SetValue(const QDate& date);

@@ -1,28 +1,67 @@
 #include "controls/NumberEditField.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 #include <cmath>
 
 #include "controls/ControlsState.h"
 #include "controls/NumberEntry.h"
+#include "platform/Messages.h"
 #include "state/Util.h"
 
-namespace {
-// Guards pasted and typed text alike: a "-" anywhere but first, or more digits than a
-// number holds, is refused and the text stays as it was.
-class EntryValidator : public QValidator {
+// Guards pasted and typed text alike: a "-" where the field takes none, or more digits
+// than the field holds, is refused and the text stays as it was.
+class NumberValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit NumberValidator(NumberEditField* owner) : QValidator(owner), field(owner) {}
     State validate(QString& input, int&) const override
     {
-        return NumberEntry::Acceptable(input) ? Acceptable : Invalid;
+        switch (NumberEntry::Check(input, field->MinusErlaubt, field->Limit)) {
+        case NumberEntry::Entry::Acceptable: return Acceptable;
+        case NumberEntry::Entry::TooLarge: field->refusedTooLarge = true; return Invalid;
+        case NumberEntry::Entry::Refused: break;
+        }
+        return Invalid;
     }
-};
-}  // namespace
 
-NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent)
+private:
+    NumberEditField* field;
+};
+
+NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent), Limit(NumberEntry::AmountLimit)
 {
-    setValidator(new EntryValidator(this));
+    setValidator(new NumberValidator(this));
+}
+
+// The three ways the adviser changes the text: typing (and Ctrl+V), the context menu's
+// paste, and dropping text. The message follows once the field has finished.
+void NumberEditField::keyPressEvent(QKeyEvent* event)
+{
+    refusedTooLarge = false;
+    XEditField::keyPressEvent(event);
+    reportTooLarge();
+}
+
+void NumberEditField::contextMenuEvent(QContextMenuEvent* event)
+{
+    refusedTooLarge = false;
+    XEditField::contextMenuEvent(event);
+    reportTooLarge();
+}
+
+void NumberEditField::dropEvent(QDropEvent* event)
+{
+    refusedTooLarge = false;
+    XEditField::dropEvent(event);
+    reportTooLarge();
+}
+
+void NumberEditField::reportTooLarge()
+{
+    if (!refusedTooLarge)
+        return;
+    refusedTooLarge = false;
+    platform::Messages::show(NumberEntry::TooLargeMessage(Limit));
 }
 
 void NumberEditField::Event_LostFocus()
@@ -40,8 +79,9 @@ bool NumberEditField::Event_KeyDown(char16_t code)
         return true;
     case NumberEntry::KeyEffect::Swallow:
         return true;
-    case NumberEntry::KeyEffect::PassOn:
     case NumberEntry::KeyEffect::Type:
+        return code == u'-' && !MinusErlaubt;
+    case NumberEntry::KeyEffect::PassOn:
         break;
     }
     return false;

@@ -8,7 +8,10 @@ public:
     explicit NumberEditField(QWidget* parent = nullptr);
 
     qint32 Stellen = 0;         // display mode: 2, 1 or 0 decimals shown
-    bool MinusErlaubt = false;  // carried by the form data; the key filter lets "-" through regardless
+    // Whether a "-" may be typed or pasted: only where a negative number means something.
+    bool MinusErlaubt = false;
+    // Typed or pasted numbers at or above this magnitude are refused with a message.
+    double Limit;
 
     void Event_LostFocus() override;
     // True when the key is consumed and not typed.
@@ -16,6 +19,7 @@ public:
     // Finishes an entry: rewrites the text from its value, raises ValueChanged, then
     // Validate while the entry-check gate is open.
     virtual void CheckNumber();
+    void CommitTyped() override { CheckNumber(); }
     // Writes x in the display mode and raises ValueChanged with x, on every call. A value
     // the field cannot show (infinity, not a number) is refused: the last one shown stays.
     virtual void SetValue(double x);
@@ -26,7 +30,16 @@ signals:
     void ValueChanged(double value);
     void Validate(double value);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    friend class NumberValidator;
     double showable(double x) const;
+    // Shows the message once for a number refused as too large.
+    void reportTooLarge();
     double lastShown = 0;
+    bool refusedTooLarge = false;
 };

@@ -19,7 +19,20 @@ KeyEffect KeyFilter(char16_t code)
 
 bool MinusOnlyAtStart(const QString& text) { return text.lastIndexOf(u'-') <= 0; }
 
-bool Acceptable(const QString& text) { return MinusOnlyAtStart(text) && std::isfinite(Util::AusleseC(text)); }
+Entry Check(const QString& text, bool minusAllowed, double limit)
+{
+    if (minusAllowed ? !MinusOnlyAtStart(text) : text.contains(u'-'))
+        return Entry::Refused;
+    // Too many digits read as infinity: too large as well.
+    const double x = Util::AusleseC(text);
+    return std::isfinite(x) && std::fabs(x) < limit ? Entry::Acceptable : Entry::TooLarge;
+}
+
+QString TooLargeMessage(double limit)
+{
+    return QStringLiteral("Die Zahl ist zu groß. Bitte geben Sie einen Wert unter ") + Util::FormWaehrC(limit)
+           + QStringLiteral(" ein!");
+}
 
 QString DisplayText(double value, int stellen)
 {

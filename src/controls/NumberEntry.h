@@ -2,6 +2,8 @@
 // What a number field does with keys and values, without the widget.
 #include <QString>
 
+#include "state/Util.h"
+
 namespace NumberEntry {
 
 enum class KeyEffect {
@@ -14,9 +16,21 @@ KeyEffect KeyFilter(char16_t code);
 
 // A "-" is accepted only as the first character: "1000-" would read as 10.
 bool MinusOnlyAtStart(const QString& text);
-// Whether a text may stand in the field: the "-" rule above, and a value the field can
-// show (too many digits read as infinity).
-bool Acceptable(const QString& text);
+
+// The largest magnitudes a field takes, by what its value is held as.
+inline constexpr double AmountLimit = Util::AmountLimit;
+inline constexpr double RateLimit = Util::RateLimit;
+
+enum class Entry {
+    Acceptable,
+    Refused,   // a "-" where none may stand
+    TooLarge,  // a number at or above the field's limit, or too long to read
+};
+// Whether a text may stand in the field: the "-" rules above (no "-" at all unless the
+// field takes negative numbers), a value the field can show, and below the limit.
+Entry Check(const QString& text, bool minusAllowed, double limit);
+// The message for a number at or above limit.
+QString TooLargeMessage(double limit);
 
 // The display text of a value: Util::FormWaehrC's amount text in mode 2, without its last
 // character in mode 1, without its last three in mode 0 (cut, not rounded again).

@@ -1,5 +1,6 @@
 #include "controls/XEditField.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -47,13 +48,46 @@ void retire(QPointer<Timer>& timer)
     timer->deleteLater();
     timer = nullptr;
 }
+
+// Sees every mouse press of the program before the pressed control does. When the focus
+// still sits in an entry field of the same window holding typed text (the pressed control
+// takes no focus), that entry is finished first.
+class ClickCommit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* field = qobject_cast<XEditField*>(QApplication::focusWidget());
+        if (!field || !field->isModified() || watched == field)
+            return false;
+        // A click into another window is no entry's end, as its activation is none.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || field->isAncestorOf(w) || w->window() != field->window())
+            return false;
+        field->CommitTyped();
+        field->setModified(false);
+        return false;
+    }
+};
 }  // namespace
+
+void XEditField::watchClicks()
+{
+    static QPointer<ClickCommit> filter;
+    if (filter || !qApp)
+        return;
+    filter = new ClickCommit(qApp);
+    qApp->installEventFilter(filter);
+}
 
 XEditField::XEditField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(platform::Fonts::formFont(QStringLiteral("System"), 0));
     // The I-beam comes with the mouse entering an editable field.
     setCursor(Qt::ArrowCursor);
+    watchClicks();
 }
 
 void XEditField::Event_MouseEnter()

@@ -56,6 +56,10 @@ public:
     // A key before the field sees it, as a character code (see KeyCode); true when the
     // key is consumed and not typed.
     virtual bool Event_KeyDown(char16_t code);
+    // Finishes what the adviser typed as leaving the field would, without leaving it.
+    // Run before a click elsewhere acts, so a control that takes no focus (a button) or
+    // a refresh it starts cannot drop a typed entry.
+    virtual void CommitTyped() {}
 
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& color);
@@ -75,4 +79,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    static void watchClicks();
 };

@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTableView>
 #include <algorithm>
+#include <numeric>
 
 #include "controls/TextEditField.h"
 #include "input/WaitCursor.h"
@@ -96,28 +97,33 @@ Angebote::Angebote(QWidget* parent)
     ZELV_BIND(PushButton6);
 
     QWidget* frame = controls.find(u"Rectangle1");
-    Listbox1 = new QTreeWidget(frame);
+    Listbox1 = new QTableView(frame);
+    offerList = new OfferListModel(Listbox1);
+    Listbox1->setModel(offerList);
     Listbox1->setObjectName(QStringLiteral("Listbox1"));
     Listbox1->setGeometry(20, 106, 984, 348);
     Listbox1->setFont(platform::Fonts::formFont(QStringLiteral("System"), 12, false));
-    Listbox1->setRootIsDecorated(false);
-    Listbox1->setIndentation(0);
-    Listbox1->setUniformRowHeights(true);
+    Listbox1->setShowGrid(false);
+    Listbox1->setWordWrap(false);
+    Listbox1->verticalHeader()->hide();
+    // One row height for all: the view then works out positions without asking each row.
+    Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Listbox1->verticalHeader()->setDefaultSectionSize(QFontMetrics(Listbox1->font()).height() + 4);
+    Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setItemDelegate(new StripeDelegate(Listbox1));
-    QStringList titles;
-    for (const Column& c : columns)
-        titles << QString::fromUtf8(c.title);
-    Listbox1->setHeaderLabels(titles);
     for (int i = 0; i < int(std::size(columns)); ++i) {
         if (columns[i].width > 0)
             Listbox1->setColumnWidth(i, columns[i].width);
         else
             Listbox1->setColumnHidden(i, true);  // the offer's id: needed, never shown
     }
-    QHeaderView* header = Listbox1->header();
+    QHeaderView* header = Listbox1->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(false);
@@ -141,32 +147,85 @@ Angebote::~Angebote() = default;
 
 QColor Angebote::rowColour(int row) { return row % 2 == 0 ? QColor(193, 255, 193) : QColor(Qt::white); }
 
-void Angebote::showOffers(const std::vector<clientdb::OfferRow>& rows)
+int OfferListModel::rowCount(const QModelIndex& parent) const
 {
-    Listbox1->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(rows.size()));
-    for (const clientdb::OfferRow& r : rows)
-        items.append(new QTreeWidgetItem(r.cells()));
-    Listbox1->addTopLevelItems(items);
+    return parent.isValid() ? 0 : int(offers.size());
 }
+
+int OfferListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(columns));
+}
+
+const QString& OfferListModel::cell(int row, int column) const
+{
+    const clientdb::OfferRow& r = offers[size_t(row)];
+    const QString* texts[] = {&r.id, &r.memo, &r.firstName, &r.surname, &r.birthDate, &r.created};
+    return *texts[column];
+}
+
+QVariant OfferListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant OfferListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= int(std::size(columns)))
+        return {};
+    return QString::fromUtf8(columns[section].title);
+}
+
+void OfferListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= int(std::size(columns)))
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> positions(offers.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        const int c = QString::compare(cell(a, column), cell(b, column));
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    std::vector<clientdb::OfferRow> sorted;
+    sorted.reserve(offers.size());
+    for (int i : positions)
+        sorted.push_back(std::move(offers[size_t(i)]));
+    offers = std::move(sorted);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void OfferListModel::setOffers(std::vector<clientdb::OfferRow> rows)
+{
+    beginResetModel();
+    offers = std::move(rows);
+    endResetModel();
+}
+
+void Angebote::showOffers(std::vector<clientdb::OfferRow> rows) { offerList->setOffers(std::move(rows)); }
 
 void Angebote::selectRow(int row)
 {
     Listbox1->clearSelection();
-    QTreeWidgetItem* item = row >= 0 ? Listbox1->topLevelItem(row) : nullptr;
-    Listbox1->setCurrentItem(item);
-    if (item)
-        item->setSelected(true);
+    if (row < 0 || row >= rowCount()) {
+        Listbox1->setCurrentIndex({});
+        return;
+    }
+    const QModelIndex index = offerList->index(row, 1);
+    Listbox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int Angebote::selectedRow() const
 {
-    const QList<QTreeWidgetItem*> selected = Listbox1->selectedItems();
-    return selected.isEmpty() ? -1 : Listbox1->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = Listbox1->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-int Angebote::rowCount() const { return Listbox1->topLevelItemCount(); }
+int Angebote::rowCount() const { return offerList->rowCount(); }
+
+QString Angebote::cellText(int row, int column) const { return offerList->cell(row, column); }
 
 void Angebote::sortBy(int column, Qt::SortOrder order)
 {
@@ -174,9 +233,9 @@ void Angebote::sortBy(int column, Qt::SortOrder order)
     sortOrder_ = order;
     if (column < 0)
         return;
-    Listbox1->sortItems(column, order);
-    Listbox1->header()->setSortIndicatorShown(true);
-    Listbox1->header()->setSortIndicator(column, order);
+    offerList->sort(column, order);
+    Listbox1->horizontalHeader()->setSortIndicatorShown(true);
+    Listbox1->horizontalHeader()->setSortIndicator(column, order);
 }
 
 void Angebote::titleClicked(int column)
@@ -202,7 +261,7 @@ bool Angebote::offerSelected()
 QString Angebote::selectedId() const
 {
     const int row = selectedRow();
-    return row >= 0 ? Listbox1->topLevelItem(row)->text(0) : QString();
+    return row >= 0 ? offerList->cell(row, 0) : QString();
 }
 
 void Angebote::DatensatzSuchen()
@@ -216,7 +275,7 @@ void Angebote::DatensatzSuchen()
     Variablen.AktivSortD = sortOrder_ == Qt::DescendingOrder ? 1 : 0;
     const clientdb::OfferSearch search{SuchMerker->text(), SuchVorname->text(), SuchName->text(), SuchGeb->text(),
                                        SuchDatum->text()};
-    const clientdb::OfferQuery offers = clientdb::queryOffers(*KundenDB, search);
+    clientdb::OfferQuery offers = clientdb::queryOffers(*KundenDB, search);
     if (!offers.ok) {
         clientdb::showDatabaseError(offers.error);
         return;
@@ -226,7 +285,7 @@ void Angebote::DatensatzSuchen()
             "Es wurden keine passenden Angebote gefunden! Bitte ändern Sie die Suchkriterien."));
         return;
     }
-    showOffers(offers.rows);
+    showOffers(std::move(offers.rows));
     sortBy(Variablen.AktivColumn, Variablen.AktivSortD == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     // The same position as before; past the new end, the last row.
     const int row = Variablen.AktivLI < 0 ? -1 : std::min(Variablen.AktivLI, rowCount() - 1);
@@ -304,21 +363,21 @@ void Angebote::PushButton3_Action()
     if (id.toLongLong() == Variablen.AngID.toLongLong())
         Variablen.AngID = QStringLiteral("0");
     const bool deleted = removed.deleted == 1;
-    const clientdb::OfferQuery offers = clientdb::queryOffers(*KundenDB, {}, clientdb::BirthDateRule::ListAll);
+    clientdb::OfferQuery offers = clientdb::queryOffers(*KundenDB, {}, clientdb::BirthDateRule::ListAll);
     if (!offers.ok) {
         clientdb::showDatabaseError(offers.error);
         return;
     }
     if (offers.rows.empty()) {
-        Listbox1->clear();
+        showOffers({});
         if (deleted)
             platform::Messages::show(QStringLiteral("Das Angebot wurde gelöscht!"));
         done(Rejected);
         return;
     }
     sortColumn_ = -1;  // the refill shows every offer in the order they were saved
-    Listbox1->header()->setSortIndicatorShown(false);
-    showOffers(offers.rows);
+    Listbox1->horizontalHeader()->setSortIndicatorShown(false);
+    showOffers(std::move(offers.rows));
     selectRow(std::min(clientdb::selectionAfterRemoval(before, selected), rowCount() - 1));
     if (deleted)
         platform::Messages::show(QStringLiteral("Das Angebot wurde gelöscht!"));

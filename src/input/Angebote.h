@@ -3,6 +3,7 @@
 // Browser of the saved offers: part-string search over five columns, sorting by a click
 // on a column title, and load, delete and "Abschluss erfolgt" for the selected offer.
 // Opened modally by tPerson's "Angebot laden"; closing it destroys it.
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QDialog>
 #include <memory>
@@ -13,8 +14,28 @@
 #include "platform/Database.h"
 
 class QPushButton;
-class QTreeWidget;
+class QTableView;
 class TextEditField;
+
+// The listed offers, in the order shown: the query's order, or sorted by one column's text
+// as a click on its title asks. The view asks only for the rows it draws.
+class OfferListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Sorts by the plain text of the column, keeping equal rows in their order.
+    void sort(int column, Qt::SortOrder order) override;
+
+    void setOffers(std::vector<clientdb::OfferRow> rows);
+    const QString& cell(int row, int column) const;
+
+private:
+    std::vector<clientdb::OfferRow> offers;
+};
 
 class Angebote : public QDialog {
     Q_OBJECT
@@ -24,18 +45,21 @@ public:
 
     Form::Registry controls;
     TextEditField *SuchMerker, *SuchVorname, *SuchName, *SuchGeb, *SuchDatum, *SuchAbschluss;
-    QTreeWidget* Listbox1;
+    QTableView* Listbox1;
+    OfferListModel* offerList;
     QPushButton *PushButton1, *PushButton2, *PushButton3, *PushButton4, *PushButton5, *PushButton6;
 
     // The window's own connection to kd.db, made afresh by each search, delete and conclusion.
     std::unique_ptr<platform::Database> KundenDB;
 
     // Replaces the list's rows (query order; no sort applied).
-    void showOffers(const std::vector<clientdb::OfferRow>& rows);
+    void showOffers(std::vector<clientdb::OfferRow> rows);
     // Selects the row at that position; -1 (or a position past the end) selects none.
     void selectRow(int row);
     int selectedRow() const;
     int rowCount() const;
+    // The text of a cell as listed (column 0 the offer's id).
+    QString cellText(int row, int column) const;
     // Sorts by the text of a column, as a click on its title does; -1 = not sorted.
     void sortBy(int column, Qt::SortOrder order);
     int sortColumn() const { return sortColumn_; }

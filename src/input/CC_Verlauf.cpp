@@ -265,6 +265,9 @@ CC_Verlauf::CC_Verlauf(QWidget* parent) : QWidget(parent)
         } else if (auto* box = qobject_cast<CheckboxControl*>(w)) {
             if (startsWith(name, "Chec_Vort")) {
                 row.Chec_Vorteil = box;
+                // In the Tab sequence, and a click moves the focus here first, so the cell
+                // that had it finishes its typed amount before the box acts.
+                box->setFocusPolicy(Qt::StrongFocus);
                 connect(box, &CheckboxControl::Action, this, [this, box] { Chec_Vorteil_Action(box); });
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -26,10 +26,13 @@ QPointer<class Merkerabfrage> instance;
 const platform::StateResetRegistrar resetInstance([] { delete instance.data(); });
 
 using Form::Kind;
+
+// Characters the adviser may type into the memo.
+constexpr int memoTypingLimit = 50;
 const Form::Row formRows[] = {
     {.name = "PushButton1", .kind = Kind::Button, .left = 252, .top = 112, .width = 130, .height = 22, .text = "Angebot hinzufügen", .fontSize = 11, .tabOrder = 2},
     {.name = "PushButton2", .kind = Kind::Button, .left = 20, .top = 112, .width = 92, .height = 22, .text = "Abbruch", .fontSize = 11, .tabOrder = 3},
-    {.name = "Merkereingabe", .kind = Kind::TextField, .left = 68, .top = 64, .width = 247, .height = 22, .maxLength = 50, .tabOrder = 4},
+    {.name = "Merkereingabe", .kind = Kind::TextField, .left = 68, .top = 64, .width = 247, .height = 22, .maxLength = memoTypingLimit, .tabOrder = 4},
     {.name = "XStaticText2", .kind = Kind::StaticText, .left = 31, .top = 14, .width = 351, .height = 45, .text = "Zum besseren Wiederfinden des Angebotes können Sie hier einen persönlichen Text als Merker hinterlegen", .textColor = 0x000000},
     {.name = "PushButton3", .kind = Kind::Button, .left = 117, .top = 112, .width = 130, .height = 22, .text = "Angebot ersetzen", .fontSize = 11, .tabOrder = 8},
 };
@@ -79,6 +82,9 @@ void Merkerabfrage::Event_Activate()
         Variablen.Merker = clientdb::memoProposal(mw->tPerson->boxe_Vorname_01->text(),
                                                   mw->tPerson->boxe_Name_01->text(), model, platform::Clock::today());
     }
+    // The 50-character limit is for typing: a longer proposal goes in whole, and the
+    // adviser may shorten it but not lengthen it.
+    Merkereingabe->setMaxLength(std::max<int>(memoTypingLimit, int(Variablen.Merker.size())));
     Merkereingabe->setText(Variablen.Merker);
 }
 

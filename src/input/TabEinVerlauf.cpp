@@ -87,9 +87,12 @@ const Form::Row formRows[] = {
     {.name = "ScrollBar1", .kind = Kind::ScrollBar, .left = 962, .top = 260, .width = 20, .height = 388},
 };
 
-// Cents of an amount as shown (rounded half away from zero).
-qint64 cents(double x) { return std::llround(Util::Runden(x, 2) * 100.0); }
-QString amountText(qint64 c) { return Util::FormWaehrC(double(c) / 100.0); }
+// Cents of an amount as shown (rounded half away from zero). Summed in a long double,
+// whose 64-bit mantissa holds every sum of whole cents a plan of accepted amounts reaches
+// exactly, and which cannot wrap whatever it is given.
+using Cents = long double;
+Cents cents(double x) { return std::round(static_cast<Cents>(Util::Runden(x, 2)) * 100); }
+QString amountText(Cents c) { return Util::FormWaehrC(double(c / 100)); }
 // A rate as "#0.00" followed by "%".
 QString rateText(double percent)
 {
@@ -297,7 +300,7 @@ void TabEinVerlauf::Aktualisieren()
             const ModelColumns model = shownModel();
             const double f = model.individuell ? 1 : 0;
             // Sums in cents of the amounts as shown, signed.
-            qint64 sumContribution = 0, sumExtra = 0, sumTotal = 0, sumSaving = 0;
+            Cents sumContribution = 0, sumExtra = 0, sumTotal = 0, sumSaving = 0;
             for (int n = 1; n <= CC_Verlauf::RowCount; ++n) {
                 const CC_Verlauf::YearRow& row = Rectangle1->rows[n];
                 const bool inPeriod = n <= years;
@@ -437,8 +440,8 @@ void TabEinVerlauf::Comb_erbrMRmZ_01_Change()
     const QString text = Comb_erbrMRmZ_01->currentText();
     Variablen.Rewe_erbrMRmZ_01 = Util::AusleseC(text);
     Variablen.RZ = row + 1;
-    if (tariffResultDisplay)
-        tariffResultDisplay(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
+    // Only a computed tariff result is shown, as on the models tab.
+    Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_erbrMRmZ_01->setCurrentIndex(row);
     Variablen.Vore_erbrMRmZ_01 = Comb_erbrMRmZ_01->currentText();
 }
@@ -452,8 +455,8 @@ void TabEinVerlauf::Comb_WEAusw_01_Change()
         return;
     Variablen.Rewe_WEAusw_01 = Util::AusleseC(text.chopped(1));
     Variablen.WE = VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01);
-    if (tariffResultDisplay && boxa_ErrbKap_01->isVisibleTo(window()))
-        tariffResultDisplay(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
+    if (boxa_ErrbKap_01->isVisibleTo(window()))
+        Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
     MainWindow()->tModelle->Comb_WEAusw_01->setCurrentIndex(Comb_WEAusw_01->currentIndex());
     Variablen.Vore_WEAusw_01 = Comb_WEAusw_01->currentText();
 }

@@ -4,7 +4,6 @@
 // Variablen and the year table, so closing the window loses nothing.
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "controls/Form.h"
 
@@ -48,10 +47,6 @@ public:
     void Comb_erbrMRmZ_01_Change();
     void Comb_WEAusw_01_Change();
     void ScrollBar1_ValueChanged();
-
-    // The main window's display of one tariff-result row (value development, rate row),
-    // which the plan's rate popups call.
-    static inline std::function<void(qint32 zeile, qint32 spalte)> tariffResultDisplay;
 
     Form::Registry controls;
 

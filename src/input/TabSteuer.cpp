@@ -8,6 +8,7 @@
 
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
+#include "controls/NumberEntry.h"
 #include "controls/RectControl.h"
 #include "controls/TextControl.h"
 #include "controls/TextEditField.h"
@@ -281,6 +282,11 @@ TabSteuer::TabSteuer(QWidget* parent) : QWidget(parent)
             field->setMaxLength(200);
     for (NumberEditField* rate : {boxe_KVSatz_01, boxe_KVSatzG_01})
         rate->setToolTip(QStringLiteral("Prozentsatz inkl."));
+    for (NumberEditField* rate : {boxe_KVSatz_01, boxe_KVSatzG_01, boxe_KVZPro_01, boxe_KVZProG_01})
+        rate->Limit = NumberEntry::RateLimit;
+    // Other income and the addition amount may be negative (a loss, a deduction).
+    for (NumberEditField* signedAmount : {boxe_SonstEK_01, boxe_Hinzu_01})
+        signedAmount->MinusErlaubt = true;
     for (const char* name : {"Labv_ArtGRV_01", "Labv_ArtGRVG_01"})
         controls.find<TextControl>(QString::fromUtf8(name))->MultiLine = true;
     Comm_KVPVBtrE_01->setIcon(calculatorIcon());

@@ -165,7 +165,7 @@ clientdb::ColumnValues KundenSpalten(const QDateTime& now)
     put("BtgAV", amountToDb(V.Rewe_BtgAV_01));
     put("BtgBU", amountToDb(V.Rewe_BtgBU_01));
     put("SonstVors", amountToDb(V.Rewe_SonsVors_01));
-    put("Kinderfreibeträge", qint64(llround(V.Rewe_Kindfrei_01 * 2)));
+    put("Kinderfreibeträge", clientdb::wholeToDb(V.Rewe_Kindfrei_01 * 2));
     put("Werbkost", amountToDb(V.Rewe_Werbkost_01));
     put("SonstEink", amountToDb(V.Rewe_SonstEK_01));
     put("Hinzubet", amountToDb(V.Rewe_Hinzu_01));
@@ -194,7 +194,7 @@ clientdb::ColumnValues KundenSpalten(const QDateTime& now)
             amountToDb(T(n - 1, ZelvBASIS::Col::IndReinvestedSaving)));
     for (int n = 1; n <= 50; ++n)
         put(QStringLiteral("MorvikVorNutz%1").arg(n).toUtf8().constData(),
-            qint64(llround(T(n - 1, ZelvBASIS::Col::IndNoReinvest))));
+            clientdb::wholeToDb(T(n - 1, ZelvBASIS::Col::IndNoReinvest)));
 
     // The detailed provision fields again: these later writes are the values stored.
     put("ArtVorsAufw", rowIndex(C::tSteuer, "Comb_ArtVorsA_01"));

@@ -141,7 +141,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), db(std::make_unique<D
     db->KundeLaden = [this](int rowId) { KundeLaden(rowId); };
     db->RecalcWork = [this] { RecalcWork(); };
     Tarife::setTarifergebnisseZeigen([this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); });
-    TabEinVerlauf::tariffResultDisplay = [this](qint32 zeile, qint32 option) { Tarifergebnisse_zeigen(zeile, option); };
     Tarife::setZinslisten([w = QPointer<class MainWindow>(this)] {
         QList<QComboBox*> lists;
         if (w)
@@ -303,8 +302,11 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         }
         Variablen.VSchriftart = view.pdfFont;
 
-        // The data folder: the application-data folder, or the program's own without one.
-        const QString base = QFileInfo(env.appDataFolder).isDir() ? env.appDataFolder : env.programFolder;
+        // The data folder lies in the application-data folder, made with its parents when
+        // missing; never beside the program, where removing a build would take every offer.
+        if (env.appDataFolder.isEmpty() || QDir::isRelativePath(env.appDataFolder))
+            throw std::runtime_error("no application-data folder");
+        const QString base = env.appDataFolder;
         Variablen.path = StartUp::dataPathText(base, env.networkMode, env.userName);
         Variablen.ZelvMorv = QDir(base).filePath(QStringLiteral("Hemro/Lintava/Zelv MorvSys!"));
         Variablen.ZelvMorvData = Variablen.ZelvMorv + QStringLiteral("/data");
@@ -458,6 +460,9 @@ void MainWindow::Aktualisieren()
                 incomeRun();
             else if (TabPanel1->currentIndex() == 2)
                 modelsRun();
+            // The hidden term fields follow every redisplay.
+            tModelle->TarifLZ->SetValue(Tarife::Tariflaufzeit());
+            tModelle->BetrachtLZ->SetValue(ZelvBASIS::BetrachtungsLZ());
 
             // The focus ends on the contract start; a control of a page not shown is passed
             // over, so typing on another page never goes into a field the adviser cannot see.

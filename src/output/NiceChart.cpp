@@ -50,10 +50,23 @@ double niceStep(double top)
 }
 
 // German grouping, "- " for negatives.
-QString amountText(double v)
+// At most `decimals` decimals, trailing zeros left off: 0, 0,2, 0,4 ... 1 for a step of 0,2.
+QString amountText(double v, int decimals)
 {
-    const QString digits = QLocale(QLocale::German).toString(std::abs(v), 'f', 0);
-    return v < 0 ? QStringLiteral("- ") + digits : digits;
+    QString digits = QLocale(QLocale::German).toString(std::abs(v), 'f', decimals);
+    if (decimals > 0) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u','))
+            digits.chop(1);
+    }
+    return v < 0 && digits != u"0" ? QStringLiteral("- ") + digits : digits;
+}
+
+// Decimals that show a multiple of the step exactly: 0 for 1, 2, 5, 10 ..., 1 for 0.2.
+int decimalsOf(double step)
+{
+    return std::max(0, -int(std::floor(std::log10(step) + 1e-9)));
 }
 
 QFont boldFont(int pixels) { return platform::Fonts::formFont(QStringLiteral("Arial"), pixels, true); }
@@ -79,6 +92,31 @@ void bar(QPainter& g, const QRectF& front, const QColor& colour)
 }
 }  // namespace
 
+ValueAxis valueAxis(const ChartData& d)
+{
+    ValueAxis axis;
+    if (d.payments.empty()) {
+        axis.top = axis.step;  // a scale for the one line at 0
+        axis.labels << amountText(0, 0);
+        return axis;
+    }
+    double top = 0, bottom = 0;
+    for (size_t i = 0; i < d.payments.size(); ++i)
+        for (double v : {d.payments[i], d.savings[i]}) {
+            top = std::max(top, v);
+            bottom = std::min(bottom, v);
+        }
+    axis.step = niceStep(std::max(top - bottom, 1.0));
+    const double lines = std::ceil(top / axis.step - 1e-9), below = std::floor(bottom / axis.step + 1e-9);
+    axis.bottom = below * axis.step;
+    axis.top = std::max(lines, below + 1) * axis.step;
+    const int decimals = decimalsOf(axis.step);
+    // Each line from its own multiple of the step, so no sum of steps drifts.
+    for (double k = below; k <= std::max(lines, below + 1); ++k)
+        axis.labels << amountText(k * axis.step, decimals);
+    return axis;
+}
+
 QImage drawChart(const ChartData& d)
 {
     QImage image(800, 800, QImage::Format_RGB32);
@@ -86,27 +124,18 @@ QImage drawChart(const ChartData& d)
     QPainter g(&image);
     const QRectF plot(chartPlotArea);
 
-    double top = 0, bottom = 0;
-    for (size_t i = 0; i < d.payments.size(); ++i)
-        for (double v : {d.payments[i], d.savings[i]}) {
-            top = std::max(top, v);
-            bottom = std::min(bottom, v);
-        }
-    const double step = niceStep(std::max(top - bottom, 1.0));
-    top = std::ceil(top / step) * step;
-    bottom = std::floor(bottom / step) * step;
-    if (top == bottom)
-        top = bottom + step;
+    const ValueAxis axis = valueAxis(d);
+    const double top = axis.top, bottom = axis.bottom;
     const auto yOf = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
 
     // Horizontal grid and the y labels.
     g.setFont(boldFont(8));
-    for (double v = bottom; v <= top + step / 2; v += step) {
-        const double y = yOf(v);
+    for (qsizetype k = 0; k < axis.labels.size(); ++k) {
+        const double y = axis.labels.size() == 1 ? plot.bottom() : yOf(bottom + double(k) * axis.step);
         g.setPen(QColor(0xC0C0C0));
         g.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         g.setPen(Qt::black);
-        g.drawText(QRectF(0, y - 6, plot.left() - 4, 12), Qt::AlignRight | Qt::AlignVCenter, amountText(v));
+        g.drawText(QRectF(0, y - 6, plot.left() - 4, 12), Qt::AlignRight | Qt::AlignVCenter, axis.labels[k]);
     }
 
     // Two touching bars per year, a gap of 0.2 of a group between years.

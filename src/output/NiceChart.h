@@ -13,6 +13,13 @@ struct ChartData {
 };
 // The model's columns of the year table: "Pot", "Dyn", anything else Individuell.
 ChartData chartData(const QString& key);
+// The value axis: from bottom to top in steps, and the label of each grid line, with as
+// many decimals as the step needs. Without data there is one line, at 0.
+struct ValueAxis {
+    double bottom = 0, top = 0, step = 1;
+    QStringList labels;  // from the bottom up
+};
+ValueAxis valueAxis(const ChartData& data);
 // Draws the chart of the given data.
 QImage drawChart(const ChartData& data);
 // The chart of the model as the year table stands.

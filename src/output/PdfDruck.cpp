@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
+#include <stdexcept>
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -26,8 +29,27 @@
 
 namespace Util {
 namespace {
-// Longest name element kept in a file name.
-constexpr qsizetype maxNameLength = 60;
+// Longest name element kept in a file name, in UTF-8 bytes: two elements, the fixed parts
+// and the longest temporary suffix stay within the 255 bytes a file name may have.
+constexpr qsizetype maxNameBytes = 100;
+// Suffixes of the files a run writes before the finished document takes its name.
+const QString draftSuffix = QStringLiteral(".draft");
+const QString partSuffix = QStringLiteral(".part");
+
+// Cut after the last whole character (grapheme) that still fits the byte budget.
+QString cutToUtf8Bytes(const QString& s, qsizetype maxBytes)
+{
+    if (s.toUtf8().size() <= maxBytes)
+        return s;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+    qsizetype end = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+        if (QStringView(s).left(next).toUtf8().size() > maxBytes)
+            break;
+        end = next;
+    }
+    return s.left(end);
+}
 
 QString safeName(const QString& name)
 {
@@ -35,7 +57,17 @@ QString safeName(const QString& name)
     for (QChar& c : s)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
             c = u'_';
-    return s.left(maxNameLength);
+    return cutToUtf8Bytes(s, maxNameBytes);
+}
+
+// Draft and part files of our own names that a killed run left in the print folder.
+void removeLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList patterns{QStringLiteral("ZelvMorvik!_*.pdf") + draftSuffix,
+                               QStringLiteral("ZelvMorvik!_*.pdf") + partSuffix};
+    for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::System | QDir::Hidden))
+        platform::fileOps().remove(dir.filePath(name));
 }
 
 QString plainCopy;
@@ -100,11 +132,22 @@ void protect(const QString& draft, const QString& target, const QByteArray& fact
         QPDFWriter plain(doc, plainName.constData());
         plain.write();
     }
-    const QByteArray targetName = QFile::encodeName(target);
-    QPDFWriter writer(doc, targetName.constData());
+    // Into memory first: the library's file output lets a full disk pass unnoticed, our
+    // file checks every write.
+    QPDFWriter writer(doc);
+    writer.setOutputMemory();
     const std::string owner = ownerPassword();
     writer.setR6EncryptionParameters("", owner.c_str(), true, false, false, false, false, false, qpdf_r3p_full, true);
     writer.write();
+    const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+    QFile out(target);
+    const qint64 size = qint64(bytes->getSize());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || out.write(reinterpret_cast<const char*>(bytes->getBuffer()), size) != size || !out.flush())
+        throw std::runtime_error("write failed");
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        throw std::runtime_error("write failed");
 }
 
 QString failure(const QString& text) { return text + QStringLiteral("\n\nLastfont: ") + LastFont; }
@@ -135,12 +178,13 @@ QString PDFDatNam_AN()
 QString writeRunPdf(ResultPage& first, const QString& path)
 {
     // Written beside the target and renamed into place only when complete.
-    const QString draft = path + QStringLiteral(".draft");
-    const QString sealed = path + QStringLiteral(".part");
+    const QString draft = path + draftSuffix;
+    const QString sealed = path + partSuffix;
     const auto cleanUp = [&] {
         QFile::remove(draft);
         QFile::remove(sealed);
     };
+    const QString notWritten = QStringLiteral("Die PDF-Datei kann nicht geschrieben werden: ") + QDir::toNativeSeparators(path);
     QByteArray factsheet;
     QString footer;
     {
@@ -152,16 +196,17 @@ QString writeRunPdf(ResultPage& first, const QString& path)
         PdfRender::renderRun(sink, first);
         if (!sink.finish()) {
             cleanUp();
-            return failure(QStringLiteral("Die PDF-Datei kann nicht geschrieben werden: ") + QDir::toNativeSeparators(path));
+            return failure(notWritten);
         }
         factsheet = sink.imported;
         footer = sink.importedFooter;
     }
+    // The library's own text is English and names its internals; the adviser gets ours.
     try {
         protect(draft, sealed, factsheet, footer);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         cleanUp();
-        return failure(QString::fromLocal8Bit(e.what()));
+        return failure(notWritten);
     }
     QFile::remove(draft);
     if (!platform::fileOps().rename(sealed, path)) {
@@ -174,6 +219,7 @@ QString writeRunPdf(ResultPage& first, const QString& path)
 namespace {
 void writeAndOpen(ResultPage& first)
 {
+    removeLeftovers(Variablen.ZelvMorvPrint);
     const QString path = Variablen.ZelvMorvPrint + u'/' + PDFDatNam_AN();
     const QString error = writeRunPdf(first, path);
     if (!error.isEmpty()) {

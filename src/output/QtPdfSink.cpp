@@ -6,8 +6,10 @@
 
 #include "platform/Fonts.h"
 
-QtPdfSink::QtPdfSink(const QString& path) : writer(path)
+QtPdfSink::QtPdfSink(const QString& path) : file(path), writer(&file)
 {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
     writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setCreator(QStringLiteral("Zelv Morvik!"));
@@ -21,7 +23,14 @@ QtPdfSink::~QtPdfSink()
         painter.end();
 }
 
-bool QtPdfSink::finish() { return painter.isActive() && painter.end(); }
+bool QtPdfSink::finish()
+{
+    if (!painter.isActive() || !painter.end())
+        return false;
+    const bool written = file.error() == QFileDevice::NoError && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
 
 QSizeF QtPdfSink::pageSize() const { return writer.pageLayout().fullRectPoints().size(); }
 

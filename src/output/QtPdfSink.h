@@ -1,5 +1,6 @@
 #pragma once
 // The PDF sink over QPdfWriter: A4 at 72 dpi, so one painter unit is one point.
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
@@ -12,7 +13,7 @@ public:
     ~QtPdfSink() override;
     // False when the file could not be opened for writing.
     bool ok() const { return painter.isActive(); }
-    // Ends the document; false when writing failed.
+    // Ends the document; false when writing failed (a full disk included).
     bool finish();
 
     QSizeF pageSize() const override;
@@ -35,6 +36,9 @@ public:
 
 private:
     void writeJustified(const QString& text);
+
+    // The writer reports no failure of its own device: we hold the file and ask it.
+    QFile file;
     QPdfWriter writer;
     QPainter painter;
     QRectF textBox;

@@ -194,6 +194,8 @@ bool Database::open(const QString& path, OpenMode mode)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
+    // A connection is used by the one thread that opened it: no lock around every call.
+    flags |= SQLITE_OPEN_NOMUTEX;
     const QByteArray p = path.toUtf8();
     if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
         error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");

@@ -6,6 +6,12 @@
 #include <iterator>
 
 namespace Util {
+
+// The largest magnitudes held exactly: an amount below 2^53 cents, a rate below 2^53
+// hundred-thousandths of a per cent (the database's scale). Fields refuse larger
+// numbers and the save refuses to store them, so no sum or column can overflow.
+inline constexpr double AmountLimit = 9007199254740992.0 / 100;
+inline constexpr double RateLimit = 9007199254740992.0 / 100000;
 namespace detail {
 // 10^n; the common small exponents from a table (the same exact values pow gives).
 inline double zehnHoch(int n)

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the real main window offscreen in a fresh program (temporary data folder,
 // recorded messages, fixed today) and lets a test script modal windows and the viewer.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "platform/Launcher.h"
 #include "platform/ModalRunner_gui.h"
 #include "platform/StartEnvironment.h"
+#include "support/PlanFallFenster.h"
 #include "support/ZelvTest.h"
 
 class MainWindowTest : public ZelvTest {
@@ -26,6 +28,18 @@ protected:
             opened.append(target);
             return true;
         });
+    }
+
+    // Main-window tests keep the live form: the calculation reads the controls, never
+    // fixed choices (those are for core tests).
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<class MainWindow*>(w)) {
+                EXPECT_TRUE(planfall::FormIsLive(main)) << "the test replaced the main window's form provider";
+            }
+        }
+        ZelvTest::TearDown();
     }
 
     class MainWindow* window() { return MainWindow(); }

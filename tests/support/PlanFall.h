@@ -1,13 +1,16 @@
 #pragma once
 // A married couple, both employed and insured by law, joint assessment, monthly payments
-// from January 2027: the plan case the tests and the benchmark share.
+// from January 2027: the plan case the tests and the benchmark share. The fixed choices
+// are for core tests; a test of the real main window puts them into its controls
+// (PlanFallFenster.h) and keeps the live form.
 #include "state/FormChoices.h"
 #include "state/Variablen.h"
 
 namespace planfall {
 
-// n: the observation period in years (end age 67, contract start 01.01.2027).
-inline void EhepaarBeideAngestellt(int n)
+// The case's values of the shared state; returns its choices of the form.
+// n: the observation period in years (contract start 01.01.2027, aged 36 at the start).
+inline FormChoices Zustand(int n)
 {
     Variablen.Rewe_VersBeg_01 = QDate(2027, 1, 1);
     Variablen.Rewe_Gebdat_01 = QDate(1990, 6, 15);
@@ -43,7 +46,10 @@ inline void EhepaarBeideAngestellt(int n)
     fc.Comb_AltEink_01 = QStringLiteral("Ja");
     fc.Comb_ProdG_01 = QStringLiteral("Brenhall");
     fc.Comb_Tarif_01 = QStringLiteral("Brenhall Plan Basic");
-    setFormChoices(fc);
+    return fc;
 }
+
+// Core tests: the state and the fixed choices, with no form behind them.
+inline void EhepaarBeideAngestellt(int n) { setFormChoices(Zustand(n)); }
 
 }  // namespace planfall
