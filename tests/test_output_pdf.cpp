@@ -20,7 +20,7 @@
 #include "platform/FileOps.h"
 #include "results/PageNumbering.h"
 #include "results/PageRun.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 #include "results/ResultPage.h"
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"

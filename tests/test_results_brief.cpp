@@ -9,7 +9,7 @@
 #include "controls/XStaticText.h"
 #include "input/TabPerson.h"
 #include "mainwindow/MainWindow.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 #include "results/SchnellErgBrief.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"

@@ -15,7 +15,7 @@
 #include "controls/TextEditField.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 
 namespace Form {
 

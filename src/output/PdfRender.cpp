@@ -12,7 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "results/PageNumbering.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 #include "results/SchnellErgAltEink.h"
 #include "results/SchnellErgDynamik.h"
 #include "results/SchnellErgEinzPlan.h"

@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/ModuleState.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 #include "social/ResourcenModule.h"
 #include "controls/Util_gui.h"
 

@@ -7,7 +7,7 @@
 #include "controls/XStaticText.h"
 #include "input/TabPerson.h"
 #include "mainwindow/MainWindow.h"
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 
 namespace {
 using Form::Kind;

@@ -1,7 +1,7 @@
 #pragma once
-// Drawn shapes of the result pages that the input forms do not use: a line and a
-// rectangle with rounded corners. Both are plain widgets so the page's control list holds
-// them in design order like any other control.
+// Drawn shapes of the result pages and the tax windows: a line and a rectangle with rounded
+// corners. Both are plain widgets so a page's control list holds them in design order like
+// any other control, and the form builder makes lines from its tables.
 #include <QColor>
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "results/PageShapes.h"
+#include "controls/Shapes.h"
 
 #include <QPainter>
 
