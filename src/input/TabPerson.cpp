@@ -301,33 +301,6 @@ void applyGroup(const GroupConfig& g, const PersonTargets& t)
     }
 }
 
-// Groups whose pension provision counts like a civil servant's.
-bool civilServantLike(const QString& group)
-{
-    return Util::GleicherText(group, QStringLiteral("Beamter")) || Util::GleicherText(group, QStringLiteral("SV-befr. GGF/Vorstand mit Zusage"));
-}
-
-// Yearly statutory pension contribution of the contract-start year: six months under the
-// first half-year's parameters and six under the second's.
-double yearlyPension(const PersonTargets& t, const QString& group, double monthlyIncome, double premium,
-                     double extraRate)
-{
-    TabSteuer* st = Details_Gehalt()->tSteuer;
-    const QString state = MainWindow()->tPerson->Comb_BLand_01->currentText();
-    ZelvBASIS::SozBeitragEingaben e;
-    e.Jahr = contractYear();
-    e.art = ZelvBASIS::RentenBeitragsArtAus(t.kinds->currentText());
-    e.MonatsEK = monthlyIncome;
-    e.kvPrivat = ZelvBASIS::PrivatVersichert(t.health->currentText());
-    e.sachsen = ZelvBASIS::InSachsen(state);
-    e.SVPflicht = t.liability->currentIndex() == 0;
-    e.PVKinder = st->Chec_PVKinder_01->Value;
-    e.MitFiktSV = civilServantLike(group);
-    e.KVPVPraemie = premium;
-    e.KVZPro = extraRate;
-    return ZelvBASIS::JahresSozBeitrag(e, OstDeutschland(state));
-}
-
 // The contribution goes into the field as text only: its change handler must not run.
 void showPension(const PersonTargets& t, double amount)
 {
@@ -544,10 +517,7 @@ void TabPerson::Comb_BerufsGr_01_Change()
             const PersonTargets t = clientTargets();
             applyGroup(*g, t);
             if (g->computePension)
-                showPension(t, yearlyPension(t, group,
-                                             (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_Hinzu_01 +
-                                              Variablen.Rewe_StbAV_01 - Variablen.Rewe_SVbAV_01) / 12,
-                                             Variablen.Rewe_KVPVBasis_01, Variablen.Rewe_KVZPro_01));
+                showPension(t, mw->yearlyPensionContribution(1, contractYear()));
             Variablen.Rewe_ZVE_01 = 0;
         }
         Variablen.Rewe_GRV_01 = ek->boxe_GRV_01->value();  // the amount as shown, in cents
@@ -579,7 +549,7 @@ void TabPerson::Comb_BerufsGG_01_Change()
         const PersonTargets t = spouseTargets();
         applyGroup(*g, t);
         if (g->computePension)
-            showPension(t, yearlyPension(t, group, Variablen.Rewe_JBruttoG_01 / 12, 0, Variablen.Rewe_KVZProG_01));
+            showPension(t, mw->yearlyPensionContribution(2, contractYear()));
         Variablen.Vore_SozPflG_01 = st->Comb_SozpflG_01->currentIndex();
         Variablen.Rewe_GRVG_01 = ek->boxe_GRVG_01->value();
         mw->Ehepartner(true);

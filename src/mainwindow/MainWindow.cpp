@@ -100,32 +100,12 @@ bool selectText(QComboBox* list, const QString& text)
 
 TabSteuer* tSteuer() { return Details_Gehalt()->tSteuer; }
 
-// A Basisrente-free year's statutory pension contribution of one person: 6 x January +
-// 6 x July of the contract-start year.
-double yearlyPensionContribution(const class MainWindow& w, int person)
+// The contract start's year, which the contribution is worked out for; none is an error.
+int contributionYear()
 {
     if (!Variablen.Rewe_VersBeg_01.isValid())
         throw std::runtime_error("Der Versicherungsbeginn fehlt.");
-    const TabSteuer* s = tSteuer();
-    const bool client = person == 1;
-    const QString group = client ? w.tPerson->Comb_BerufsGr_01->currentText() : w.tPerson->Comb_BerufsGG_01->currentText();
-    const bool civilServant = Util::GleicherText(group, u"Beamter") || Util::GleicherText(group, u"SV-befr. GGF/Vorstand mit Zusage");
-    const bool liable = (client ? s->Comb_Sozpfl_01 : s->Comb_SozpflG_01)->currentIndex() == 0;
-    ZelvBASIS::SozBeitragEingaben e;
-    e.Jahr = Variablen.Rewe_VersBeg_01.year();
-    e.art = ZelvBASIS::RentenBeitragsArtAus((client ? s->Comb_ArtGRV_01 : s->Comb_ArtGRVG_01)->currentText());
-    e.MonatsEK = client ? (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_Hinzu_01 + Variablen.Rewe_StbAV_01
-                           - Variablen.Rewe_SVbAV_01) / 12
-                        : Variablen.Rewe_JBruttoG_01 / 12;
-    e.kvPrivat = ZelvBASIS::PrivatVersichert((client ? s->Comb_ArtKV_01 : s->Comb_ArtKVG_01)->currentText());
-    const QString state = w.tPerson->Comb_BLand_01->currentText();
-    e.sachsen = ZelvBASIS::InSachsen(state);
-    e.SVPflicht = liable;
-    e.PVKinder = s->Chec_PVKinder_01->Value;
-    e.MitFiktSV = civilServant;
-    e.KVPVPraemie = client ? Variablen.Rewe_KVPVBasis_01 : 0;
-    e.KVZPro = client ? Variablen.Rewe_KVZPro_01 : Variablen.Rewe_KVZProG_01;
-    return ZelvBASIS::JahresSozBeitrag(e, OstDeutschland(state));
+    return Variablen.Rewe_VersBeg_01.year();
 }
 
 }  // namespace
@@ -626,13 +606,37 @@ bool MainWindow::OstDeutschland() const { return ::OstDeutschland(tPerson->Comb_
 void MainWindow::GRVBer(int n)
 {
     if (n == 1 || n > 2) {
-        const double year = yearlyPensionContribution(*this, 1);
+        const double year = yearlyPensionContribution(1, contributionYear());
         tEinkommen->boxe_GRV_01->setText(Util::FormWaehrC(year));
         Variablen.Rewe_GRV_01 = year;
         Variablen.Vore_GRV_01 = tEinkommen->boxe_GRV_01->text();
     }
     if (n > 1)
-        tEinkommen->boxe_GRVG_01->setText(Util::FormWaehrC(yearlyPensionContribution(*this, 2)));
+        tEinkommen->boxe_GRVG_01->setText(Util::FormWaehrC(yearlyPensionContribution(2, contributionYear())));
+}
+
+double MainWindow::yearlyPensionContribution(int person, int year) const
+{
+    const TabSteuer* s = tSteuer();
+    const bool client = person == 1;
+    const QString group = client ? tPerson->Comb_BerufsGr_01->currentText() : tPerson->Comb_BerufsGG_01->currentText();
+    const bool civilServant = Util::GleicherText(group, u"Beamter") || Util::GleicherText(group, u"SV-befr. GGF/Vorstand mit Zusage");
+    const bool liable = (client ? s->Comb_Sozpfl_01 : s->Comb_SozpflG_01)->currentIndex() == 0;
+    ZelvBASIS::SozBeitragEingaben e;
+    e.Jahr = year;
+    e.art = ZelvBASIS::RentenBeitragsArtAus((client ? s->Comb_ArtGRV_01 : s->Comb_ArtGRVG_01)->currentText());
+    e.MonatsEK = client ? (Variablen.Rewe_JBrutto_01 + Variablen.Rewe_Hinzu_01 + Variablen.Rewe_StbAV_01
+                           - Variablen.Rewe_SVbAV_01) / 12
+                        : Variablen.Rewe_JBruttoG_01 / 12;
+    e.kvPrivat = ZelvBASIS::PrivatVersichert((client ? s->Comb_ArtKV_01 : s->Comb_ArtKVG_01)->currentText());
+    const QString state = tPerson->Comb_BLand_01->currentText();
+    e.sachsen = ZelvBASIS::InSachsen(state);
+    e.SVPflicht = liable;
+    e.PVKinder = s->Chec_PVKinder_01->Value;
+    e.MitFiktSV = civilServant;
+    e.KVPVPraemie = client ? Variablen.Rewe_KVPVBasis_01 : 0;
+    e.KVZPro = client ? Variablen.Rewe_KVZPro_01 : Variablen.Rewe_KVZProG_01;
+    return ZelvBASIS::JahresSozBeitrag(e, ::OstDeutschland(state));
 }
 
 void MainWindow::applyPensionContribution(int person)
@@ -646,7 +650,7 @@ void MainWindow::applyPensionContribution(int person)
         // The formula pays nothing for this kind: the amount is the one the adviser typed.
         value = field->value();
     } else {
-        value = yearlyPensionContribution(*this, person);
+        value = yearlyPensionContribution(person, contributionYear());
         field->setText(Util::FormWaehrC(value));
     }
     remembered = field->text();

@@ -55,6 +55,9 @@ public:
     // Statutory pension contribution of client (1), spouse (2) or both (3) from the kind
     // chosen in tSteuer.
     void GRVBer(int n);
+    // The yearly statutory pension contribution of client (1) or spouse (2) in the given year,
+    // six months under each half-year's record, from the inputs on screen.
+    double yearlyPensionContribution(int person, int year) const;
     // The yearly statutory pension contribution of client (1) or spouse (2) into its field,
     // Rewe_ and Vore_; an "individuell" kind keeps the amount the adviser typed.
     void applyPensionContribution(int person);
