@@ -26,6 +26,7 @@
 #include "results/SchnellErgPotential.h"
 #include "state/StartGuard.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 #include "support/ObservationPeriod.h"
 
 namespace {
@@ -590,13 +591,6 @@ protected:
         return page->controls.find(QString::fromLatin1(name))->isVisibleTo(page);
     }
 
-    QStringList draw(const ResultPage& page)
-    {
-        RecordingPdfSink sink;
-        PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-        return sink.log;
-    }
-
     // Neither outline nor text of the borderless blocks; with part a) hidden nothing of it.
     void expectBlocksInPdf(ResultPage* page, int disclaimerTop)
     {
@@ -604,7 +598,7 @@ protected:
         for (bool partA : {true, false}) {
             choose(u"monatlich", partA ? u"Ja" : u"Nein");
             page->UpdateNow();
-            const QStringList log = draw(*page);
+            const QStringList log = drawnPage(*page);
             int shownLabels = 0;
             for (const PageElement& e : page->elements()) {
                 if (e.name.startsWith(u"RectAbsetz")) {

@@ -19,6 +19,7 @@
 #include "social/Tarife.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 #include "support/ObservationPeriod.h"
 
 namespace {
@@ -355,13 +356,6 @@ protected:
         return label ? label->text() : QString();
     }
     static bool shown(ResultPage* page, const QString& name) { return page->controls.find(name)->isVisibleTo(page); }
-
-    QStringList print(ResultPage* page)
-    {
-        RecordingPdfSink sink;
-        PdfRender::renderPage(sink, *page, PdfRender::pageOffset(sink.pageSize(), page->size()));
-        return sink.log;
-    }
 };
 
 TEST_F(PlanPageTest, EveryFamilyMemberIsARowCellOfItsPage)
@@ -568,7 +562,7 @@ TEST_F(PlanPageTest, PrintedPage)
     individuell(10);
     auto* one = SchnellErgEinzPlan();
     one->UpdateNow();
-    QStringList log = print(one);
+    QStringList log = drawnPage(*one);
     EXPECT_TRUE(log.contains("rect 56,196,495,21")) << "Rectjahr2 as an outline";
     EXPECT_TRUE(log.contains("rect 56,711,495,28")) << "Rect_EinzPlan_01";
     EXPECT_EQ(log.filter(QRegularExpression("^rect 56,\\d+,495,21$")).size(), 10) << "no trace of rows past T";
@@ -581,7 +575,7 @@ TEST_F(PlanPageTest, PrintedPage)
 
     Variablen.Rewe_BasisBtg_01 = 1200;
     one->UpdateNow();
-    log = print(one);
+    log = drawnPage(*one);
     const qsizetype vhb = log.indexOf("textRect 56,763,495,18");
     ASSERT_GE(vhb, 0) << "the footnote of existing contracts";
     EXPECT_EQ(log.indexOf("text 0 *) Inklusive bereits bestehender Basisrentenverträge", vhb), vhb + 2);
@@ -600,16 +594,7 @@ TEST_F(PlanPageTest, Screenshots)
         page->UpdateNow();
         const QString name = page->objectName();
         saveScreenshot(page, name);
-        const QString pdf = tempDir.filePath(name + ".pdf");
-        {
-            QtPdfSink sink(pdf);
-            ASSERT_TRUE(sink.ok());
-            PdfRender::renderPage(sink, *page, PdfRender::pageOffset(sink.pageSize(), page->size()));
-            ASSERT_TRUE(sink.finish());
-        }
-        QFile::remove(shots + "/" + name + "_pdf.png");
-        QProcess::execute("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, shots + "/" + name + "_pdf"});
-        EXPECT_TRUE(QFile::exists(shots + "/" + name + "_pdf.png"));
+        EXPECT_TRUE(rasterisePdfPage(*page, name));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
+#include "support/PagePdf.h"
 #include "state/Util.h"
 
 namespace {
@@ -558,27 +559,6 @@ protected:
     {
         return page->controls.find(QString::fromLatin1(name))->isVisibleTo(page);
     }
-    static QStringList draw(const ResultPage& page)
-    {
-        RecordingPdfSink sink;
-        PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-        return sink.log;
-    }
-    // The page alone as a PDF page, rasterised beside the screenshot.
-    static void savePdfPage(const ResultPage& page, const QString& name)
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
-        const QString pdf = folder + u'/' + name + QStringLiteral(".pdf");
-        {
-            QtPdfSink sink(pdf);
-            PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-            ASSERT_TRUE(sink.finish());
-        }
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {"-r", "60", "-png", "-singlefile", pdf, folder + u'/' + name + QStringLiteral("_pdf")});
-        QFile::remove(pdf);
-    }
     // The page texts that still show a form placeholder.
     static QStringList placeholders(const ResultPage* page)
     {
@@ -618,10 +598,10 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
     EXPECT_EQ(page->controls.inOrder().front()->objectName(), "Laba_Vorbeh_04") << "the first control";
     EXPECT_EQ(page->controls.find<XStaticText>(u"Laba_Vorbeh_04")->delta, 0);
     saveScreenshot(page, "SchnellErgebnisTarif_Korbelia");
-    savePdfPage(*page, "SchnellErgebnisTarif_Korbelia");
+    EXPECT_TRUE(rasterisePdfPage(*page, "SchnellErgebnisTarif_Korbelia"));
 
     // Printed: the disclaimer justified in the sink's first colour, black.
-    const QStringList log = draw(*page);
+    const QStringList log = drawnPage(*page);
     const qsizetype growth = log.indexOf("textRect 61,514,496,119");
     ASSERT_GE(growth, 0) << s(log.join('\n'));
     EXPECT_TRUE(log[growth + 1].startsWith("text 3 Die potentielle Wertentwicklung"));
@@ -674,7 +654,7 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayout)
         EXPECT_FALSE(shown(page, "Logo_ProdKorbelia_01"));
         EXPECT_EQ(s(Variablen.Foerdertext), s(Util::FormProC(c.saving / (c.contributions) * 100) + u'%'));
         saveScreenshot(page, QString::fromLatin1(c.shot));
-        savePdfPage(*page, QString::fromLatin1(c.shot));
+        EXPECT_TRUE(rasterisePdfPage(*page, QString::fromLatin1(c.shot)));
         delete page;
     }
 }
@@ -686,7 +666,7 @@ TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
     auto* page = SchnellErgGrafik();
     page->updateNow();
     ASSERT_TRUE(shown(page, "GrafikMittel"));
-    const QStringList log = draw(*page);
+    const QStringList log = drawnPage(*page);
     EXPECT_TRUE(log.contains("picture 559x325 at 0,209,559,325")) << "the medium bar graphic";
     EXPECT_EQ(log.filter(QRegularExpression("^picture 559x325")).size(), 1);
     const qsizetype capital = log.indexOf("textRect 25,358,257,17");

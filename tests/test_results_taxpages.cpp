@@ -17,6 +17,7 @@
 #include "results/SchnellErgIhreDaten.h"
 #include "results/SchnellErgSteuErg.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 #include "tax/Guenstiger.h"
 
 namespace {
@@ -366,32 +367,6 @@ protected:
             list << e.name;
         return list;
     }
-    static QStringList draw(const ResultPage& page)
-    {
-        RecordingPdfSink sink;
-        PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-        return sink.log;
-    }
-    static QString screenshotFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"); }
-    // The page as its own PDF page, rasterised next to the screenshots.
-    static void rasterise(ResultPage& page, const QString& name)
-    {
-        QDir().mkpath(screenshotFolder());
-        const QString pdf = screenshotFolder() + u'/' + name + QStringLiteral("_pdf.pdf");
-        {
-            QtPdfSink sink(pdf);
-            ASSERT_TRUE(sink.ok());
-            PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-            ASSERT_TRUE(sink.finish());
-        }
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (tool.isEmpty())
-            return;
-        QProcess p;
-        p.start(tool, {"-r", "60", "-png", "-singlefile", pdf, screenshotFolder() + u'/' + name + QStringLiteral("_pdf")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0);
-    }
 };
 
 TEST_F(TaxPagesTest, SteuErgFormAndFramePlaces)
@@ -473,7 +448,7 @@ TEST_F(TaxPagesTest, SteuErgOnThePdfPage)
     realisticYear();
     auto* page = SchnellErgSteuErg();
     page->UpdateNow();
-    const QStringList log = draw(*page);
+    const QStringList log = drawnPage(*page);
     // The note on the tax basis comes first and is set justified in the page's first colour.
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], "font Arial 9");
@@ -502,7 +477,7 @@ TEST_F(TaxPagesTest, SteuErgOnThePdfPage)
     // With the minimum rule they are drawn.
     ZelvBASIS::Mindestregelung = true;
     page->UpdateNow();
-    EXPECT_TRUE(draw(*page).contains("textRect 249,387,72,12"));
+    EXPECT_TRUE(drawnPage(*page).contains("textRect 249,387,72,12"));
 }
 
 TEST_F(TaxPagesTest, SteuErgScreenshots)
@@ -511,7 +486,7 @@ TEST_F(TaxPagesTest, SteuErgScreenshots)
     auto* page = SchnellErgSteuErg();
     page->UpdateNow();
     saveScreenshot(page, QStringLiteral("SchnellErgSteuErg"));
-    rasterise(*page, QStringLiteral("SchnellErgSteuErg"));
+    EXPECT_TRUE(rasterisePdfPage(*page, QStringLiteral("SchnellErgSteuErg")));
 }
 
 TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
@@ -538,7 +513,7 @@ TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
     EXPECT_EQ(page->Version->text(), "Zelv Morvik! - Version " + versionPart(programVersion) + " - " + maker());
     EXPECT_FALSE(page->Version->text().contains("Seite "));
 
-    const QStringList log = draw(*page);
+    const QStringList log = drawnPage(*page);
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], "font Arial 12");
     EXPECT_EQ(log[1], "textRect 69,194,477,287");
@@ -548,7 +523,7 @@ TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
     EXPECT_TRUE(log.contains("rect 53,674,493,1"));
 
     saveScreenshot(page, QStringLiteral("SchnellErgAltEink"));
-    rasterise(*page, QStringLiteral("SchnellErgAltEink"));
+    EXPECT_TRUE(rasterisePdfPage(*page, QStringLiteral("SchnellErgAltEink")));
 }
 
 TEST_F(TaxPagesTest, AltEinkWithoutContractStartTakesTheYearAfterToday)

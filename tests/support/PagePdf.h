@@ -3,6 +3,7 @@
 // real one-page PDF beside the screenshots for a look.
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 
 #include "output/PdfRender.h"
 #include "output/PdfSink.h"
@@ -26,6 +27,21 @@ inline bool savePdfPage(const ResultPage& page, const QString& name)
         return false;
     PdfRender::renderPage(file, page, PdfRender::pageOffset(file.pageSize(), page.size()));
     return file.finish();
+}
+
+// Writes the page as build/screenshots/<name>_pdf.png, rasterised from its own PDF page, to
+// hold beside the screenshot; false when either step failed.
+inline bool rasterisePdfPage(const ResultPage& page, const QString& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pdfName = name + QStringLiteral("_pdf");
+    if (!savePdfPage(page, pdfName))
+        return false;
+    QFile::remove(folder + u'/' + pdfName + QStringLiteral(".png"));
+    const int rc = QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "60", "-png", "-singlefile",
+                                                                  folder + u'/' + pdfName + QStringLiteral(".pdf"),
+                                                                  folder + u'/' + pdfName});
+    return rc == 0 && QFile::exists(folder + u'/' + pdfName + QStringLiteral(".png"));
 }
 
 // The text colour in force at line `index` of a drawn page: the last one set before it, or
