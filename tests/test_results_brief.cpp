@@ -189,8 +189,14 @@ TEST_F(LetterPageTest, WrittenBodyEndsAboveTheFramedHeadline)
     enter("Mann", "Max", "Muster", "Hauptstr. 1", "12345", "Berlin");
     auto* letter = SchnellErgBrief();
     letter->UpdateNow();
-    ASSERT_TRUE(savePdfPage(*letter, QStringLiteral("SchnellErgBrief")));
-    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgBrief.pdf");
+    // A file of this test's own: the printed-page test writes the screenshot copy meanwhile.
+    const QString pdf = tempDir.filePath(QStringLiteral("letter.pdf"));
+    {
+        QtPdfSink file(pdf);
+        ASSERT_TRUE(file.ok());
+        PdfRender::renderPage(file, *letter, PdfRender::pageOffset(file.pageSize(), letter->size()));
+        ASSERT_TRUE(file.finish());
+    }
     const double lastLine = wordTop(pdf, QStringLiteral("Insolvenzschutz"));
     const double headline = wordTop(pdf, QStringLiteral("Sichern"));
     ASSERT_GT(lastLine, 0);
