@@ -110,19 +110,19 @@ protected:
     void enterExtraPayments()
     {
         modalAnswer = [](QDialog* d) {
-            saveScreenshot(d, QStringLiteral("whole_Einzahlungen"));
             if (d->objectName() == u"Einzahlungen") {
                 TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
                 plan->Aktualisieren();
                 plan->controls.find<QPushButton>(u"Comm_VortNutz_01")->click();
                 typeCell(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
                 typeCell(plan->Rectangle1->rows[8].boxa_EBtg, QStringLiteral("10000"));
-                saveScreenshot(d, QStringLiteral("whole_Einzahlungen_after"));
+                saveScreenshot(d, QStringLiteral("whole_Einzahlungen"));
             }
             return 0;
         };
         window()->tModelle->Comm_IndEinz_01->click();
         modalAnswer = nullptr;
+        EXPECT_EQ(modalWindows, QStringList{"Einzahlungen"});
     }
 
     // The print command into the print folder; the plain copy is returned as text per page.
@@ -196,6 +196,7 @@ protected:
                                .match(plan);
         ASSERT_TRUE(total.hasMatch()) << s(plan);
         EXPECT_EQ(total.captured(1), "69.000,00") << "23 years of 12 x 250";
+        EXPECT_TRUE(plan.contains(QRegularExpression("2034 +3.000,00 € +10.000,00 €"))) << "the typed extra payment";
         EXPECT_TRUE(model.contains(QRegularExpression("Gesamtanlage in Höhe von +" + QRegularExpression::escape(total.captured(4)))))
             << s(total.captured(4));
         if (!total.captured(2).isEmpty()) {
