@@ -367,10 +367,11 @@ TEST(GraphicFill, IndividuellSinglePremium)
     const GraphicResult r = fillGraphic(in, GraphicVariant::Page);
     ASSERT_EQ(r.layout, GraphicLayout::Large);
     EXPECT_EQ(s(r.fill.text("GR3_Regelbtrg")), "12.000,00");
-    EXPECT_EQ(s(r.fill.text("GR3_StErsparnis")), "2.400,00") << "q = 3000 / (10000 + 5000)";
-    EXPECT_EQ(s(r.fill.text("GR3_NettoAufw")), "9.600,00");
+    EXPECT_EQ(s(r.fill.text("GR3_StErsparnis")), "2.000,00")
+        << "q = 3000 / (10000 + 7000 + 1000): everything paid in, the single premium among the extra payments";
+    EXPECT_EQ(s(r.fill.text("GR3_NettoAufw")), "10.000,00");
     EXPECT_EQ(s(r.fill.text("GR3_Zuzahlung")), "3.000,00") << "extra payments without the single premium";
-    EXPECT_EQ(s(r.foerdertext), "20,00%");
+    EXPECT_EQ(s(r.foerdertext), "16,67%");
     // Potential: no extra payments whatever the Individuell columns hold.
     in.model = ChosenModel::Potential;
     EXPECT_EQ(s(fillGraphic(in, GraphicVariant::Page).fill.text("GR3_Zuzahlung")), "0,00");
@@ -458,14 +459,14 @@ TEST(GraphicFill, StandAloneDifferences)
 {
     // Medium layout: the saving to the cent, the net expense from it.
     GraphicInputs in = graphic();
-    in.model = ChosenModel::Individuell;
-    in.indBtr = 1000;
+    in.model = ChosenModel::Potential;
+    in.potBeitrag = 1000;
     in.payments = 1;
     in.term = 10;
     in.indEB = 9700;
     in.last = {};
-    in.last[C::IndCumContribution] = 300;
-    in.last[C::IndCumTaxSaving] = 1234.567;
+    in.last[C::PotCumContribution] = 300;
+    in.last[C::PotCumTaxSaving] = 1234.567;
     const GraphicResult alone = fillGraphic(in, GraphicVariant::StandAlone);
     ASSERT_EQ(alone.layout, GraphicLayout::Medium);
     EXPECT_EQ(s(alone.fill.text("GR2_KapEinsatz")), "10.000,00");

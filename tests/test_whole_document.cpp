@@ -204,6 +204,14 @@ protected:
         }
         EXPECT_TRUE(model.contains("Aufwand in Höhe von " + total.captured(5) + " EUR!")) << s(total.captured(5));
 
+        // The graphic page's subsidy rate is the plan's total quota: the saving over everything
+        // paid in, the reinvested savings and extra payments included.
+        const auto quota = QRegularExpression("Gesamt .* ([\\d.,]+%)").match(plan);
+        ASSERT_TRUE(quota.hasMatch()) << s(plan);
+        EXPECT_TRUE(page(pages, "Grafische Darstellung der Ergebnisse")
+                        .contains(QRegularExpression(QRegularExpression::escape(quota.captured(1)) + " !")))
+            << s(quota.captured(1));
+
         // The tariff page shows the typed contribution as the tariff's.
         EXPECT_TRUE(page(pages, "Individuelle Ergebnisübersicht")
                         .contains(QRegularExpression("Tarifbeitrag ,monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));

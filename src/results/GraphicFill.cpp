@@ -136,10 +136,15 @@ GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant)
     const double b = in.model == ChosenModel::None ? in.payments : in.payments * p;
 
     // Saving rate, investment, layout ratio; no denominator gives 0 (the ratio: infinite).
-    const double q = guardedRatio(last[g], last[c] + in.indEB);
-    const double r = b * in.term;
+    // The saving rate is the saving over everything paid in: for Individuell its extra
+    // payments (the single premium among them) and reinvested savings earn part of the saving,
+    // so over the regular contributions alone a plan that reinvests its savings showed a
+    // subsidy of several hundred percent and a negative net expense, against the quota the
+    // payment plan prints.
     const double extra = last[IndCumExtraPayment] + last[IndCumReinvestedSaving];
     const double paidIn = last[c] + extra * e;
+    const double q = guardedRatio(last[g], e ? paidIn : last[c] + in.indEB);
+    const double r = b * in.term;
     const double ratio = last[g] == 0 ? std::numeric_limits<double>::infinity() : paidIn / last[g];
 
     if (!alone)
