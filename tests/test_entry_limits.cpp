@@ -28,18 +28,12 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 namespace {
 
 const QString TooLarge =
     QStringLiteral("Die Zahl ist zu groß. Bitte geben Sie einen Wert unter 90.071.992.547.409,92 ein!");
-
-void typeInto(NumberEditField* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 class EntryLimits : public MainWindowTest {
 protected:

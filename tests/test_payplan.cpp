@@ -21,20 +21,13 @@
 #include "social/Tarife.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 #include "tax/ZelvEK.h"
 
 namespace {
 namespace Col = ZelvBASIS::Col;
 
 double& cell(int row, int column) { return ZelvBASIS::MorvikVerlauf(row, column); }
-
-// What the adviser does in a cell: replace its text and press Return.
-void typeInto(NumberEditField* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 // Leaving a cell with the Tab key.
 void tabOutOf(QWidget* field)

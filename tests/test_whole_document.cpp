@@ -26,6 +26,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ void type(XEditField* field, const QString& text)
 {
     field->setText(text);
     field->CommitTyped();
-}
-
-// A cell of the payment plan: replace its text and press Return.
-void typeCell(NumberEditField* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
 }
 
 class WholeDocument : public MainWindowTest {
@@ -114,8 +107,8 @@ protected:
                 TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
                 plan->Aktualisieren();
                 plan->controls.find<QPushButton>(u"Comm_VortNutz_01")->click();
-                typeCell(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
-                typeCell(plan->Rectangle1->rows[8].boxa_EBtg, QStringLiteral("10000"));
+                typeInto(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+                typeInto(plan->Rectangle1->rows[8].boxa_EBtg, QStringLiteral("10000"));
                 saveScreenshot(d, QStringLiteral("whole_Einzahlungen"));
             }
             return 0;
