@@ -11,6 +11,7 @@
 #include "output/NiceChart.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
+#include "results/ChosenModel.h"
 #include "results/PageNumbering.h"
 #include "controls/Shapes.h"
 #include "results/SchnellErgAltEink.h"
@@ -202,25 +203,6 @@ QByteArray factsheet()
 }
 
 namespace {
-struct ModelChoice {
-    ResultPage* page;
-    const char* key;
-};
-
-// The model page as the run chooses it; none ticked, none.
-ModelChoice chosenModel()
-{
-    const TabModelle* m = MainWindow()->tModelle;
-    if (m->Chec_BasPot_01->Value)
-        return {SchnellErgPotential(), "Pot"};
-    if (m->Chec_BasDyn_01->Value)
-        return {SchnellErgDynamik(), "Dyn"};
-    if (m->Chec_BasisR_01->Value)
-        return {Variablen.Rewe_IndEB_01 > 0 ? static_cast<ResultPage*>(SchnellErgIndEB()) : SchnellErgIndividuell(),
-                "Ind"};
-    return {nullptr, ""};
-}
-
 void placeChart(PdfSink& sink, ResultPage* model, const char* key)
 {
     const QImage chart = Util::MakeNiceChart1(QString::fromLatin1(key));
@@ -265,9 +247,8 @@ void renderRun(PdfSink& sink, ResultPage& first)
         if (step.page) {
             page = step.page();
         } else {
-            const ModelChoice model = chosenModel();
-            page = model.page;
-            key = model.key;
+            page = chosenModelPage();
+            key = chartKey(chosenModel());
             if (!page)  // nothing ticked: no model page at all
                 continue;
         }

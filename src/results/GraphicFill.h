@@ -5,11 +5,10 @@
 #include <QString>
 #include <array>
 
+#include "results/ChosenModel.h"
 #include "results/PageFill.h"
 #include "state/YearTable.h"
 
-// The chosen model: the first ticked of Potential, Dynamik, Individuell.
-enum class ChosenModel { None, Potential, Dynamik, Individuell };
 
 enum class GraphicVariant {
     Page,        // page "11" of the run

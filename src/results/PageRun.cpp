@@ -12,6 +12,7 @@
 #include "plan/PlanResults.h"
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
+#include "results/ChosenModel.h"
 #include "results/PageNumbering.h"
 #include "results/SchnellErgAltEink.h"
 #include "results/SchnellErgBrief.h"
@@ -45,19 +46,6 @@ bool tariffResultShown()
     if (!label)
         label = m->Tarifanzeige;
     return label->isVisibleTo(m);
-}
-
-// The model page the run shows: the first ticked box wins; none ticked, none shown.
-ResultPage* chosenModelPage()
-{
-    const TabModelle* m = models();
-    if (m->Chec_BasPot_01->Value)
-        return SchnellErgPotential();
-    if (m->Chec_BasDyn_01->Value)
-        return SchnellErgDynamik();
-    if (m->Chec_BasisR_01->Value)
-        return Variablen.Rewe_IndEB_01 > 0 ? static_cast<ResultPage*>(SchnellErgIndEB()) : SchnellErgIndividuell();
-    return nullptr;
 }
 
 void setWeiter(ResultPage* page, bool visible) { page->weiterButton->setVisible(visible); }
@@ -119,7 +107,7 @@ ResultPage* pageToShow(const Step& step)
         return nullptr;
     switch (step.rule) {
     case Rule::Plain: return step.page();
-    case Rule::Model: return chosenModelPage();
+    case Rule::Model: return ::chosenModelPage();
     case Rule::SecondPlan: return ZelvBASIS::BetrachtungsLZ() > 25 ? step.page() : nullptr;
     case Rule::Tariff: return tariffResultShown() ? step.page() : nullptr;
     case Rule::Factsheet: return tariffResultShown() && !Util::factsheetPath().isEmpty() ? step.page() : nullptr;

@@ -196,7 +196,8 @@ Columns columnsOf(Model m)
     switch (m) {
     case Model::Dynamik: return {Col::DynYearContribution, Col::DynTaxSaving, 0};
     case Model::Individuell: return {Col::IndYearContribution, Col::IndTaxSaving, 1};
-    case Model::Potential: break;
+    case Model::Potential:
+    case Model::None: break;
     }
     return {Col::PotYearContribution, Col::PotTaxSaving, 0};
 }
@@ -348,13 +349,7 @@ PlanPages::Inputs PlanPage::readInputs()
     PlanPages::Inputs in;
     in.table = ZelvBASIS::MorvikVerlauf;
     in.years = ZelvBASIS::BetrachtungsLZ();
-    const TabModelle* m = MainWindow()->tModelle;
-    if (m->Chec_BasPot_01->Value)
-        in.model = PlanPages::Model::Potential;
-    else if (m->Chec_BasDyn_01->Value)
-        in.model = PlanPages::Model::Dynamik;
-    else if (m->Chec_BasisR_01->Value)
-        in.model = PlanPages::Model::Individuell;
+    in.model = chosenModel();
     in.minimumExtra = Tarife::MindestZuzahlung;
     in.paymentsPerYear = Variablen.Rewe_ZW_01;
     in.provider = Variablen.Produktgeber;

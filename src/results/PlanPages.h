@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "controls/Form.h"
+#include "results/ChosenModel.h"
 #include "results/PageFill.h"
 #include "state/YearTable.h"
 
 namespace PlanPages {
 
 // The first ticked model on the models tab decides; none ticked shows the Potential columns.
-enum class Model { Potential, Dynamik, Individuell };
+using Model = ChosenModel;  // none ticked shows Potential's columns
 
 struct Inputs {
     ZelvBASIS::YearTable table;      // copy of the year table

@@ -10,18 +10,6 @@
 #include "social/Tarife.h"
 #include "state/Variablen.h"
 
-ChosenModel chosenModel()
-{
-    const TabModelle* m = MainWindow()->tModelle;
-    if (m->Chec_BasPot_01->Value)
-        return ChosenModel::Potential;
-    if (m->Chec_BasDyn_01->Value)
-        return ChosenModel::Dynamik;
-    if (m->Chec_BasisR_01->Value)
-        return ChosenModel::Individuell;
-    return ChosenModel::None;
-}
-
 GraphicInputs readGraphicInputs(double weAktuell)
 {
     const TabModelle* m = MainWindow()->tModelle;
