@@ -44,7 +44,7 @@ struct SteuErgCase {
 };
 
 const SteuErgCase steuErgCases[] = {
-    {"totals rounded up to whole euros, the best is the largest",
+    {"totals rounded up to whole euros",
      [](auto& in) {
          in.law.VorwegAbzug2004 = 1000;
          in.law.GrundHoechst2004 = 2000;
@@ -55,16 +55,20 @@ const SteuErgCase steuErgCases[] = {
          in.law.Absetzbar2010 = 2001.009;
      },
      {{"boxa_AbsetzbarVA2004_01", "4.001,01"}, {"boxa_AbsetzGes2004_01", "4.002,00"},
-      {"boxa_AbsetzGes2005_01", "4.001,00"}, {"boxa_AbsetzGes2010_01", "4.001,00"}, {"boxa_GuenstVA_01", "4.002,00"},
+      {"boxa_AbsetzGes2005_01", "4.001,00"}, {"boxa_AbsetzGes2010_01", "4.001,00"},
       {"boxa_Abzugsfaehig2005_01", "1.001,00"}, {"boxa_Abzugsfaehig2010_01", "2.001,01"}},
      {},
      {}},
-    {"equal totals: the best is that total",
+    {"the best rule is the deduction the taxable income used, also below a larger older column",
      [](auto& in) {
-         in.law.AbsetzbareVA2005 = 4000;
-         in.law.AbsetzbareVA2010 = 3999.5;
+         in.year = 2027;
+         in.law.VorwegAbzug2004 = 300;
+         in.law.GrundHoechst2004 = 1334;
+         in.law.Haelftig2004 = 367;
+         in.law.AbsetzbareVA2010 = 1500;
+         in.ek.D_VAA = 1500;
      },
-     {{"boxa_AbsetzGes2005_01", "4.000,00"}, {"boxa_AbsetzGes2010_01", "4.000,00"}, {"boxa_GuenstVA_01", "4.000,00"}},
+     {{"boxa_AbsetzGes2004_01", "2.001,00"}, {"boxa_AbsetzGes2010_01", "1.500,00"}, {"boxa_GuenstVA_01", "1.500,00"}},
      {},
      {}},
     {"without the minimum rule the five lower 2004 cells are hidden and keep their text",
@@ -138,6 +142,7 @@ const SteuErgCase steuErgCases[] = {
     {"advantage over the old rule without the health and care part",
      [](auto& in) {
          in.ek.GuenstVorteil = 1;
+         in.ek.D_VAA = 5000;
          in.law.AbsetzbareVA2010 = 5000;
          in.law.VorwegAbzug2004O = 1000;
          in.law.GrundHoechst2004O = 2000;
@@ -236,7 +241,6 @@ SchnellErgAltEinkInputs altEinkBase()
     in.AnsetzProzent = 0.86;
     in.AGAnteil2010 = 5000;
     in.Rewe_SpSteuer_01 = 0.42;
-    in.Rewe_StandBer_01 = QStringLiteral("Stand 01.01.2018");
     in.year = 2018;
     return in;
 }
@@ -287,11 +291,11 @@ const AltEinkCase altEinkCases[] = {
     {"no top rate",
      [](auto& in) { in.Rewe_SpSteuer_01 = 0; },
      {{"Laba_Invest_01", "ergibt bei einem Spitzensteuersatz von 0,00% die"}, {"boxe_StSpar_01", "0,00"}}},
-    {"law status 2017 with a contract in 2018",
-     [](auto& in) { in.Rewe_StandBer_01 = QStringLiteral("Stand 01.01.2017"); },
-     {{"Labv_AbsetzNeu_01", "Absetzbarer Betrag 2017"},
-      {"Labv_AltEinkGProz", "multipliziert mit dem absetzbaren Prozentsatz 2017"},
-      {"Labv_StSpar_01", "zu Investierende Steuerersparnis 2018"}}},
+    {"every year beside a share or an amount is the current year's",
+     [](auto& in) { in.year = 2027; },
+     {{"Labv_AbsetzNeu_01", "Absetzbarer Betrag 2027"},
+      {"Labv_AltEinkGProz", "multipliziert mit dem absetzbaren Prozentsatz 2027"},
+      {"Labv_StSpar_01", "zu Investierende Steuerersparnis 2027"}}},
 };
 
 TEST(SchnellErgAltEinkFill, Cases)
@@ -320,6 +324,7 @@ void realisticYear()
     ZelvBASIS::D_SonstEK = 2500;
     ZelvBASIS::D_Werbkost = 1000;
     ZelvBASIS::D_SondPausch = 36;
+    ZelvBASIS::D_VAA = 12027;
     ZelvBASIS::D_ZVE = 72265;
     ZelvBASIS::D_ZVERed = 55105;
     ZelvBASIS::GuenstVorteil = 1800;

@@ -218,18 +218,24 @@ TEST_F(SteuerergebnisTest, BuildUpAndTheTaxableIncomeTakenOver)
     EXPECT_EQ(Variablen.vore_ZVE_01, "45.000,00");
 }
 
-TEST_F(SteuerergebnisTest, LawYear)
+// The heading names the law status; the share beside it is the current year's and names it.
+TEST_F(SteuerergebnisTest, LawYearAndTheYearOfTheShare)
 {
     struct Case {
-        const char *status, *heading, *caption;
+        const char *status, *heading;
+        QDate start;
+        const char* caption;
     } cases[] = {
-        {"Stand 01.01.2018", "EStG 2018", "Anzusetzen sind 2018: 86,00%"},
-        {"", "EStG ", "Anzusetzen sind : 86,00%"},
-        {"18", "EStG 18", "Anzusetzen sind 18: 86,00%"},  // shorter than four: used whole
+        {"Stand 01.01.2018", "EStG 2018", QDate(2027, 1, 1), "Anzusetzen sind 2027: 86,00%"},
+        {"Stand 01.01.2017", "EStG 2017", QDate(2018, 3, 1), "Anzusetzen sind 2018: 86,00%"},
+        {"", "EStG ", QDate(2027, 1, 1), "Anzusetzen sind 2027: 86,00%"},
+        {"18", "EStG 18", QDate(2027, 1, 1), "Anzusetzen sind 2027: 86,00%"},  // shorter than four: used whole
+        {"Stand 01.01.2018", "EStG 2018", QDate(), "Anzusetzen sind 2026: 86,00%"},  // no start: today + 14 days
     };
     ZelvBASIS::AnsetzProzent = 0.86;
     for (const Case& c : cases) {
         Variablen.Rewe_StandBer_01 = QString::fromUtf8(c.status);
+        Variablen.Rewe_VersBeg_01 = c.start;
         update();
         EXPECT_EQ(w()->laba_EStGneu_01->text(), c.heading);
         EXPECT_EQ(w()->Laba_Anzusetzen_01->Text, c.caption);

@@ -247,18 +247,22 @@ TEST(Vorteilsberechnung, ACivilServantAboveTheCeilingGivesNegativeAmounts)
     EXPECT_EQ(shown(f, "boxe_AbzugAV_01"), "-11.599,68");
 }
 
-TEST(Vorteilsberechnung, YearTextsAndTheFixedBottomCaption)
+// The heading names the law status; the share and the amounts are the current year's, and
+// their labels name it, whichever panel is shown.
+TEST(Vorteilsberechnung, YearTexts)
 {
     const QString bottom =
-        QStringLiteral("Abzugsmöglichkeit 2016 - Abzugsmöglichkeit 2004 => Vorteil Absetzbarkeit Rentenbeiträge =");
+        QStringLiteral("Abzugsmöglichkeit 2027 - Abzugsmöglichkeit 2004 => Vorteil Absetzbarkeit Rentenbeiträge =");
     for (const bool current : {true, false}) {
         VorteilsberechnungInputs in = nothing();
         in.AnsetzProzent = 0.86;
         in.StandBer = QStringLiteral("Stand 01.01.2018");
+        in.year = 2027;
         const VorteilsberechnungFill f = fillVorteilsberechnung(current ? in : rule2006(in));
         EXPECT_EQ(f.captions.at(QStringLiteral("Labt_EStGneu_01")), QStringLiteral("Abzugsmöglichkeit 2018 *)"));
         EXPECT_EQ(f.captions.at(QStringLiteral("Labv_Wertaktuell_01")),
-                  QStringLiteral("davon 86,00% (Wert für das Jahr 2018)"));
+                  QStringLiteral("davon 86,00% (Wert für das Jahr 2027)"));
+        EXPECT_EQ(f.captions.at(QStringLiteral("Labt_Steuer_01114132")), QStringLiteral("Abzugsmöglichkeit 2027 (1+2) *)"));
         EXPECT_EQ(f.captions.at(QStringLiteral("Labt_Steuer_02")), bottom);
     }
 }

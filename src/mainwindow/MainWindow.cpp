@@ -423,7 +423,6 @@ void MainWindow::Aktualisieren()
         const StartGuard start;
         try {
             ZelvBASIS::FiktSVGes = 0;
-            ZelvBASIS::Mindestregelung = false;
             if (Util::GleicherText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet")
                 && tPerson->Comb_Veranl_01->currentIndex() == 1)
                 Ehepartner(true);
@@ -477,8 +476,6 @@ void MainWindow::incomeRun()
         ZelvBASIS::ZelvEK();
     }
     Variablen.EinkommenBerechnet = true;
-    ZelvBASIS::SonstVA2004 = ZelvBASIS::Verbleib2004;
-    ZelvBASIS::SonstVa2006 = ZelvBASIS::Verbleib2006;
     e->boxa_zvstEK_01->SetValue(ZelvBASIS::D_ZVE);
 
     const struct {

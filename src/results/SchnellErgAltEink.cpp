@@ -98,7 +98,6 @@ SchnellErgAltEinkInputs readSchnellErgAltEinkInputs()
     in.AnsetzProzent = ZelvBASIS::AnsetzProzent;
     in.AGAnteil2010 = ZelvBASIS::AGAnteil2010;
     in.Rewe_SpSteuer_01 = Variablen.Rewe_SpSteuer_01;
-    in.Rewe_StandBer_01 = Variablen.Rewe_StandBer_01;
     in.year = ZelvBASIS::AktuellesJahr();
     return in;
 }
@@ -109,9 +108,10 @@ PageFill fillSchnellErgAltEink(const SchnellErgAltEinkInputs& in)
     PageFill f;
     const double s = in.Rewe_GRV_01 + in.Rewe_GRVG_01 + in.tempBasis + in.Rewe_VWerk_01 + in.Rewe_VWerkG_01;
     f.setText(QStringLiteral("boxe_GRVBtg_01"), FormWaehrC(s));
-    const QString lawYear = in.Rewe_StandBer_01.right(4);
-    f.setText(QStringLiteral("Labv_AbsetzNeu_01"), QStringLiteral("Absetzbarer Betrag ") + lawYear);
-    f.setText(QStringLiteral("Labv_AltEinkGProz"), QStringLiteral("multipliziert mit dem absetzbaren Prozentsatz ") + lawYear);
+    // The share and the amount are the current year's, like the saving below.
+    f.setText(QStringLiteral("Labv_AbsetzNeu_01"), QStringLiteral("Absetzbarer Betrag %1").arg(in.year));
+    f.setText(QStringLiteral("Labv_AltEinkGProz"),
+              QStringLiteral("multipliziert mit dem absetzbaren Prozentsatz %1").arg(in.year));
     f.setText(QStringLiteral("boxe_AltEinkGProz_01"), Util::FormProC(100 * in.AnsetzProzent));
     // Rounded to cents before the employer share is taken off, and again after the rate:
     // the employer share is not floored, so a larger share shows a negative saving.

@@ -14,7 +14,6 @@ struct SchnellErgAltEinkInputs {
     double AnsetzProzent = 0;                     // deductible share of the current year
     double AGAnteil2010 = 0;                      // employer's pension share of the current year
     double Rewe_SpSteuer_01 = 0;                  // top tax rate as a fraction
-    QString Rewe_StandBer_01;                     // "Stand 01.01.2018": the law status
     int year = 0;                                 // the current year (contract start, else today + 14 days)
 };
 

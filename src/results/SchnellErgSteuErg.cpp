@@ -1,6 +1,6 @@
 #include "results/SchnellErgSteuErg.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "results/PageArrangement.h"
 #include "state/PlanBasis.h"
@@ -289,14 +289,13 @@ PageFill fillSchnellErgSteuErg(const SchnellErgSteuErgInputs& in)
     amount("boxa_Abzugsfaehig2005_01", v.Absetzbar2005);
     amount("boxa_Abzugsfaehig2010_01", v.Absetzbar2010);
 
-    // Column totals in whole euros, and the best of them.
-    const double t2004 = roundedUp(v.VorwegAbzug2004 + grund + haelftig + (m ? v.Abzug2006 : 0.0));
-    const double t2005 = roundedUp(v.AbsetzbareVA2005 + v.Absetzbar2005);
-    const double t2010 = roundedUp(v.AbsetzbareVA2010 + v.Absetzbar2010);
-    amount("boxa_AbsetzGes2004_01", t2004);
-    amount("boxa_AbsetzGes2005_01", t2005);
-    amount("boxa_AbsetzGes2010_01", t2010);
-    const double best = std::max({t2004, t2005, t2010});
+    // Column totals in whole euros.
+    amount("boxa_AbsetzGes2004_01", roundedUp(v.VorwegAbzug2004 + grund + haelftig + (m ? v.Abzug2006 : 0.0)));
+    amount("boxa_AbsetzGes2005_01", roundedUp(v.AbsetzbareVA2005 + v.Absetzbar2005));
+    amount("boxa_AbsetzGes2010_01", roundedUp(v.AbsetzbareVA2010 + v.Absetzbar2010));
+    // The best rule is the deduction the taxable income below was worked out with (from 2020
+    // on only the current law counts, whatever the older columns give), so the lines add up.
+    const double best = ek.D_VAA;
     amount("boxa_GuenstVA_01", best);
 
     // The advantage over the old 2004 rule, without the part the health and care rule gives.

@@ -11,6 +11,7 @@
 #include "platform/ModalRunner_gui.h"
 #include "platform/ModuleState.h"
 #include "results/Steuerergebnis1.h"
+#include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "state/Variablen.h"
 #include "tax/Guenstiger.h"
@@ -372,7 +373,8 @@ void Steuerergebnis::Update()
     Labv_Freibetrag_01->setVisible(allowance);
     // 8.
     laba_EStGneu_01->setText(QStringLiteral("EStG ") + lawYear());
-    Laba_Anzusetzen_01->Text = QStringLiteral("Anzusetzen sind ") + lawYear() + QStringLiteral(": ")
+    // The share is the current year's, whatever the law status.
+    Laba_Anzusetzen_01->Text = QStringLiteral("Anzusetzen sind %1: ").arg(AktuellesJahr())
                                + Util::FormWaehrC(AnsetzProzent * 100) + u'%';
     Laba_Anzusetzen_01->update();
 }

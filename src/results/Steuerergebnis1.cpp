@@ -401,6 +401,7 @@ VorteilsberechnungInputs Steuerergebnis1::readInputs()
     in.JBruttoG = v.Rewe_JBruttoG_01;
     in.Veranl = v.Rewe_Veranl_01;
     in.StandBer = v.Rewe_StandBer_01;
+    in.year = year;
     in.GrundHoechst2004O = ZelvBASIS::GrundHoechst2004O;
     in.Haelftig2004O = ZelvBASIS::Haelftig2004O;
     in.VorwegAbzug2004 = ZelvBASIS::VorwegAbzug2004;

@@ -55,7 +55,10 @@ VorteilsberechnungFill fillVorteilsberechnung(const VorteilsberechnungInputs& in
 {
     VorteilsberechnungFill fill;
     Steps s(fill);
-    const QString bottomCaption = QStringLiteral("Abzugsmöglichkeit ") + QString::number(2016)
+    // The amounts and the share are the current year's, so their labels name that year; the
+    // heading of the current rule names the law status.
+    const QString year = QString::number(in.year);
+    const QString bottomCaption = QStringLiteral("Abzugsmöglichkeit ") + year
                                   + QStringLiteral(" - Abzugsmöglichkeit 2004 => Vorteil Absetzbarkeit Rentenbeiträge =");
     const double cut = (hasCut(in.clientGroup) ? 0.16 * in.JBrutto : 0)
                        + (hasCut(in.spouseGroup) ? 0.16 * in.JBruttoG : 0);
@@ -152,10 +155,12 @@ VorteilsberechnungFill fillVorteilsberechnung(const VorteilsberechnungInputs& in
     }
 
     // 5. Year texts.
-    const QString year = in.StandBer.right(4);
-    fill.captions[QStringLiteral("Labt_EStGneu_01")] = QStringLiteral("Abzugsmöglichkeit ") + year + QStringLiteral(" *)");
+    fill.captions[QStringLiteral("Labt_EStGneu_01")] =
+        QStringLiteral("Abzugsmöglichkeit ") + in.StandBer.right(4) + QStringLiteral(" *)");
     fill.captions[QStringLiteral("Labv_Wertaktuell_01")] = QStringLiteral("davon ") + Util::FormProC(in.AnsetzProzent * 100)
                                                            + QStringLiteral("% (Wert für das Jahr ") + year + u')';
+    fill.captions[QStringLiteral("Labt_Steuer_01114132")] =
+        QStringLiteral("Abzugsmöglichkeit ") + year + QStringLiteral(" (1+2) *)");
 
     // 6., 7.
     const double advantage = s.set("boxe_Guenstiger_01", better);

@@ -16,6 +16,7 @@ struct VorteilsberechnungInputs {
     double JBrutto = 0, JBruttoG = 0;
     int Veranl = 1;
     QString StandBer;  // "Stand 01.01.2018": the law year is its last four characters
+    int year = 0;      // the current year (contract start, else today + 14 days)
     // Law results.
     double GrundHoechst2004O = 0, Haelftig2004O = 0, VorwegAbzug2004 = 0, GrundHoechst2006 = 0, Haelftig2006 = 0;
     double Maxsumme = 0, AGAnteil2010 = 0, AnsetzProzent = 0, SpitzSteuerSatz = 0;

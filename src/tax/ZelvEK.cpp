@@ -121,6 +121,8 @@ void ZelvEK()
     YearTable& t = MorvikVerlauf;
     HMind = 0;
     HMind2 = 0;
+    // The minimum rule belongs to the run, like the display values its first comparison fixes.
+    Mindestregelung = false;
 
     const int n = BetrachtungsLZ();
     t.clearBeyondPeriod(n);
@@ -180,7 +182,10 @@ void ZelvEK()
         t(0, Col::BaseCumTaxSaving) = t(0, Col::BaseTaxSaving);
     }
     z.AktSteuerVorteil = z.Altein ? steuerersparnis(z.VAA) : 0;
+    // The other provision expenses the tax result windows show: the current year's, before
+    // the later years overwrite what the law versions leave.
     z.SonstVA2004 = Verbleib2004;
+    z.SonstVa2006 = Verbleib2006;
 
     for (int r = 1; r < zeilen; ++r) {
         e.Jahr = Y + r;

@@ -28,9 +28,10 @@ struct ZelvEKState {
     double VAA = 0;               // GuenstVorteil + the old-law deduction of that comparison
     double LetztVAA = 0;          // sum of the advantages over the observation period
     double AktSteuerVorteil = 0;  // tax-advantage indicator; the plan tests it for 0
-    // Other provision expenses of the 2004 and 2006 versions as the result windows show them.
+    // Other provision expenses of the 2004 and 2006 versions in the current year, as the
+    // result windows show them.
     double SonstVA2004 = 0;
-    double SonstVa2006 = 0;  // set by the main window's recalculation
+    double SonstVa2006 = 0;
 };
 extern ZelvEKState ZelvEKVars;
 
@@ -72,10 +73,11 @@ double ZuVersteuerndesEinkommen(const FormChoices& fc, int jahr, double vorsorge
 // contributions count (the plan calculation's preamble applies the same rule).
 void BestehendeBasisrente(const FormChoices& fc);
 
-// One run: resets the run flags (HMind, HMind2), clears the year table beyond the period,
-// computes the base year's taxable income and tax (fixing the run's top rate) and writes
-// columns 0-10 for every year of the period. A period outside 1..51 writes no rows; unset
-// birth date or contract start end the run after the clearing.
+// One run: resets the run flags (HMind, HMind2) and the minimum rule, clears the year
+// table beyond the period, computes the base year's taxable income and tax (fixing the
+// run's top rate and minimum rule) and writes columns 0-10 for every year of the period.
+// A period outside 1..51 writes no rows; unset birth date or contract start end the run
+// after the clearing.
 void ZelvEK();
 
 }  // namespace ZelvBASIS
