@@ -295,7 +295,7 @@ TEST_F(KundeLadenTest, SplittingShowsTheSpouseAndBasicTableClearsTheSpouseAmount
     loadRow({{"Veranlagung", qint64(0)}, {"JahresBruttoG", qint64(30000000)}});
     EXPECT_FALSE(p()->AngGatte1->isVisibleTo(p()));
     EXPECT_DOUBLE_EQ(Variablen.Rewe_JBruttoG_01, 0);
-    EXPECT_EQ(Variablen.Star_JBruttoG_01, Variablen.Vore_JBruttoG_01);
+    EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
 }
 
 // ---------------------------------------------------------------- round trip

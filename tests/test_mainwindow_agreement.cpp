@@ -129,7 +129,7 @@ protected:
         return db.select(QStringLiteral("SELECT count(*) FROM Kunden"))->value(0, 0).toInt();
     }
 
-    // The inputs the quit question would count as changed, by name.
+    // The columns the quit question would count as changed.
     std::string changedInputs()
     {
         w->Aenderung();
@@ -359,7 +359,7 @@ TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
     showTab(1);
     type(income->boxe_GRV_01, "6000");
     EXPECT_DOUBLE_EQ(Variablen.Rewe_GRV_01, 6000);
-    EXPECT_EQ(changedInputs(), "boxe_GRV_01");
+    EXPECT_EQ(changedInputs(), "GRVBtg");
 }
 
 // 5. A typed "individuell" contribution reduces the tax like any other contribution.

@@ -1,130 +1,544 @@
-// The change check against the last load and the question on quit.
+// The change check against the last load or save and the question on quit, driven through
+// the real windows: shown and activated as the window manager does, typed into key by key
+// and closed as a user closes them (close box, Escape, the close command, buttons).
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <functional>
 
-#include "clientdb/Datenbanken.h"
+#include "controls/CheckboxControl.h"
+#include "controls/NumberEditField.h"
+#include "controls/TextEditField.h"
+#include "input/Angebote.h"
+#include "input/CC_Verlauf.h"
+#include "input/Details_Gehalt.h"
+#include "input/Druckeinstellungen.h"
+#include "input/Einzahlungen.h"
+#include "input/KV_Ermittlung.h"
+#include "input/Merkerabfrage.h"
+#include "input/TabEinVerlauf.h"
 #include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "input/TabSteuer.h"
 #include "mainwindow/Aenderung.h"
 #include "plan/PlanResults.h"
+#include "platform/Database.h"
+#include "results/Steuerergebnis1.h"
+#include "results/Window1.h"
+#include "state/PlanBasis.h"
+#include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
+#include "support/UserActions.h"
 
 namespace {
 const QString question = QStringLiteral("Sie verlassen die Anwendung!\nSoll das Angebot gespeichert werden?");
-}
+const QString leaveUnsaved = QStringLiteral("Das Angebot wurde nicht gespeichert.\nSoll die Anwendung trotzdem verlassen werden?");
+}  // namespace
 
 class MainWindowQuit : public MainWindowTest {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        ASSERT_TRUE(startUp());
-        // Loaded afresh: the start-up's own pension contribution differs from the stored one.
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = edition();
+        ASSERT_TRUE(window()->Oeffnen(env));
         ASSERT_TRUE(window()->KundeLaden(2));
-        window()->show();
+        ASSERT_TRUE(showActive(window()));
         messages->entries.clear();
     }
+
+    // The edition's product provider; none of its own by default.
+    virtual QString edition() const { return {}; }
+
+    TabPerson* person() { return window()->tPerson; }
+    TabEinkommen* income() { return window()->tEinkommen; }
+    TabModelle* models() { return window()->tModelle; }
+    TabSteuer* steuer() { return Details_Gehalt()->tSteuer; }
+
     bool questionAsked() const { return messages->texts().contains(question); }
+    std::string shown() const { return messages->texts().join(u'|').toStdString(); }
+    void showTab(int index) { window()->TabPanel1->setCurrentIndex(index); }
+
+    // The close box of the main window with the answer to the question, if one comes; true
+    // when the window closed.
+    bool quit(const char* answer = "Nein")
+    {
+        messages->scriptAnswer(QString::fromUtf8(answer));
+        closeWithCloseBox(window());
+        const bool closed = !window()->isVisible();
+        messages->answers.clear();
+        return closed;
+    }
+
+    // A modal window the user brings up with `button`; `inside` is what the user does in it,
+    // after the window manager has shown and activated it. The main window is active again
+    // afterwards.
+    void inModal(QPushButton* button, const std::function<void(QDialog*)>& inside)
+    {
+        bool shown = false;
+        modalAnswer = [&](QDialog* d) {
+            shown = showActive(d);
+            if (shown)
+                inside(d);
+            return 0;
+        };
+        QTest::mouseClick(button, Qt::LeftButton);
+        modalAnswer = nullptr;
+        EXPECT_TRUE(shown) << button->objectName().toStdString();
+        EXPECT_TRUE(showActive(window()));
+    }
+
+    // "Weitere Angaben" on the income tab, `entries` in the details, then "Zurück".
+    void details(const std::function<void(TabSteuer*)>& entries)
+    {
+        showTab(1);
+        inModal(income()->Comm_GHDet_01, [&](QDialog*) {
+            entries(steuer());
+            QTest::mouseClick(steuer()->Comm_Zurück_03, Qt::LeftButton);
+        });
+    }
+
+    // "Individuelle Vorgabe der Einzahlungen" on the models tab; `inside` acts in the plan.
+    void paymentPlan(const std::function<void(class Einzahlungen*)>& inside)
+    {
+        showTab(2);
+        inModal(models()->Comm_IndEinz_01,
+                [&](QDialog* d) { inside(static_cast<class Einzahlungen*>(d)); });
+    }
+
+    // The Individuell model with a monthly contribution, as the adviser sets it.
+    void individuell()
+    {
+        showTab(2);
+        if (!models()->Chec_BasisR_01->Value)
+            QTest::mouseClick(models()->Chec_BasisR_01, Qt::LeftButton);
+        ASSERT_TRUE(models()->Chec_BasisR_01->Value);
+        typeInto(models()->boxe_IndBtr_01, QStringLiteral("200"));
+    }
+
+    // "Angebot speichern" on the income tab, added as a new offer.
+    void saveOffer()
+    {
+        showTab(1);
+        inModal(income()->Comm_Beenden_011, [](QDialog* d) {
+            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
+                prompt->Merkereingabe->setText(QStringLiteral("Test"));
+                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+            }
+        });
+        ASSERT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")))
+            << messages->texts().join(" | ").toStdString();
+        messages->entries.clear();
+    }
+
+    // "Angebote" on the person tab, then "Angebot laden" on the offer saved last.
+    void loadLastOffer()
+    {
+        showTab(0);
+        inModal(person()->Comm_Angebote_01, [](QDialog* d) {
+            if (auto* browser = qobject_cast<class Angebote*>(d))
+                QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
+        });
+        messages->entries.clear();
+    }
+
+    QVariant stored(const char* column)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT \"%1\" FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
+            ->value(0, 0);
+    }
+    int storedOffers()
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT count(*) FROM Kunden"))->value(0, 0).toInt();
+    }
 };
 
 TEST_F(MainWindowQuit, NothingChangedClosesWithoutQuestion)
 {
     EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
-    EXPECT_TRUE(window()->close());
+    EXPECT_TRUE(quit());
     EXPECT_FALSE(questionAsked());
     EXPECT_EQ(Variablen.Baend, 0);
 }
 
-TEST_F(MainWindowQuit, StartUpContributionOtherThanTheStoredOneAsks)
+// ---------------------------------------------------------------- nothing typed is lost
+
+// The gross income typed but not left, then the main window closed: the entry is finished
+// first, so the question comes, and "Ja" stores it.
+TEST_F(MainWindowQuit, AnAmountTypedButNotLeftIsSavedOnQuit)
 {
-    Variablen.Vore_GRV_01 = QStringLiteral("7.480,80");
-    messages->scriptAnswer(QStringLiteral("Nein"));
-    EXPECT_TRUE(window()->close());
+    showTab(1);
+    clickAndType(income()->boxe_JBrutto_01, QStringLiteral("75000"));
+    ASSERT_TRUE(income()->boxe_JBrutto_01->hasFocus());
+    const int offers = storedOffers();
+    EXPECT_TRUE(quit("Ja"));
     EXPECT_TRUE(questionAsked());
+    EXPECT_EQ(storedOffers(), offers + 1);
+    EXPECT_EQ(stored("JahresBrutto").toLongLong(), 75000000);
+}
+
+TEST_F(MainWindowQuit, EveryWayOfClosingTheMainWindowFinishesTheEntry)
+{
+    const struct {
+        const char* way;
+        std::function<void(class MainWindow*)> close;
+    } ways[] = {
+        {"close box", [](class MainWindow* w) { closeWithCloseBox(w); }},
+        {"close command", [](class MainWindow* w) { w->findChild<QAction*>(QStringLiteral("FileCLose"))->trigger(); }},
+        {"quitting", [](class MainWindow*) { QApplication::closeAllWindows(); }},
+    };
+    for (const auto& c : ways) {
+        ASSERT_TRUE(window()->KundeLaden(2));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+        showTab(1);
+        clickAndType(income()->boxe_JBrutto_01, QStringLiteral("75000"));
+        messages->scriptAnswer(QStringLiteral("Abbrechen"));
+        c.close(window());
+        EXPECT_TRUE(questionAsked()) << c.way;
+        EXPECT_TRUE(window()->isVisible()) << c.way;
+        EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("75.000,00")) << c.way;
+        EXPECT_DOUBLE_EQ(Variablen.Rewe_JBrutto_01 + Variablen.Rewe_StbAV_01, 75000) << c.way;
+        messages->answers.clear();
+    }
+}
+
+// Year 9 of the payment plan typed and the plan closed with its close box, year 10 typed
+// and Escape pressed: both amounts stay, and quitting asks.
+TEST_F(MainWindowQuit, ThePaymentPlanKeepsWhatWasTypedWhenItCloses)
+{
+    individuell();
+    saveOffer();
+    ASSERT_GE(ZelvBASIS::BetrachtungsLZ(), 10);
+    paymentPlan([](class Einzahlungen* w) {
+        clickAndType(w->tEinzahlungen->Rectangle1->rows[9].boxa_EBtg, QStringLiteral("9000"));
+        closeWithCloseBox(w);
+    });
+    EXPECT_EQ(Variablen.vore_Ebtg[9], 9000);
+    paymentPlan([](class Einzahlungen* w) {
+        NumberEditField* year10 = w->tEinzahlungen->Rectangle1->rows[10].boxa_EBtg;
+        clickAndType(year10, QStringLiteral("6000"));
+        QTest::keyClick(year10, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(Variablen.vore_Ebtg[10], 6000);
+    paymentPlan([&](class Einzahlungen* w) {
+        EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[9].boxa_EBtg->text(), QStringLiteral("9.000,00"));
+        EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[10].boxa_EBtg->text(), QStringLiteral("6.000,00"));
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    EXPECT_TRUE(quit("Ja"));
+    EXPECT_TRUE(questionAsked());
+    EXPECT_EQ(stored("MorvikEB9").toLongLong(),
+              qint64(1000 * ZelvBASIS::MorvikVerlauf(8, ZelvBASIS::Col::IndExtraPayment)));
+    EXPECT_EQ(1000 * (ZelvBASIS::MorvikVerlauf(8, ZelvBASIS::Col::IndExtraPayment)
+                      + ZelvBASIS::MorvikVerlauf(8, ZelvBASIS::Col::IndReinvestedSaving)),
+              9000000);
+}
+
+// Every window with entry fields finishes a typed entry when it closes by its close box or
+// by Escape, as leaving the field would: the field reports the amount. (The first tax result
+// window shows its amounts read-only; the print settings have no entry fields.)
+TEST_F(MainWindowQuit, EveryWindowFinishesTheTypedEntryWhenItCloses)
+{
+    individuell();
+    const struct {
+        const char* window;
+        std::function<QDialog*()> open;
+        const char* field;
+    } windows[] = {
+        {"Details_Gehalt", [] { return static_cast<QDialog*>(Details_Gehalt()); }, "boxe_SonstEK_01"},
+        {"KV_Ermittlung", [] { return static_cast<QDialog*>(KV_Ermittlung()); }, "boxe_PVPBtr_01"},
+        {"Einzahlungen", [] { return static_cast<QDialog*>(Einzahlungen()); }, "boxa_EBtg_03"},
+        {"Steuerergebnis1", [] { return static_cast<QDialog*>(Steuerergebnis1()); }, "boxe_BtgVW_01"},
+        {"Window1", [] { return static_cast<QDialog*>(Window1()); }, "Jahr"},
+    };
+    const struct {
+        const char* way;
+        std::function<void(QDialog*, QWidget*)> close;
+    } ways[] = {
+        {"close box", [](QDialog* w, QWidget*) { closeWithCloseBox(w); }},
+        {"Escape", [](QDialog*, QWidget* field) { QTest::keyClick(field, Qt::Key_Escape); }},
+    };
+    for (const auto& win : windows) {
+        for (const auto& way : ways) {
+            const std::string where = std::string(win.window) + ", " + way.way;
+            QDialog* w = win.open();
+            ASSERT_TRUE(showActive(w)) << where;
+            auto* field = w->findChild<NumberEditField*>(QString::fromUtf8(win.field));
+            ASSERT_NE(field, nullptr) << where;
+            ASSERT_TRUE(field->isVisibleTo(w)) << where;
+            QSignalSpy reported(field, &NumberEditField::ValueChanged);
+            clickAndType(field, QStringLiteral("2024"));
+            ASSERT_TRUE(field->hasFocus()) << where;
+            way.close(w, field);
+            EXPECT_FALSE(w->isVisible()) << where;
+            ASSERT_FALSE(reported.isEmpty()) << where;
+            EXPECT_EQ(reported.last().at(0).toDouble(), 2024) << where;
+            EXPECT_FALSE(field->isModified()) << where;
+            ASSERT_TRUE(showActive(window()));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- what the question compares
+
+// Every value the save writes counts, compared as stored: an amount, a list's row, a rate,
+// and a name's letter case.
+TEST_F(MainWindowQuit, EveryInputTheSaveWritesAsks)
+{
+    // The detailed provision amounts and the health-insurance extra rate in view.
+    details([](TabSteuer* s) {
+        s->Comb_ArtKV_01->setCurrentIndex(s->Comb_ArtKV_01->findText(QStringLiteral("gesetzlich")));
+        s->Comb_ArtVorsA_01->setCurrentIndex(1);
+    });
+    showTab(0);
+    clickAndType(person()->boxe_Name_01, QStringLiteral("Thomas"));
+    saveOffer();
+    ASSERT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+
+    const auto typed = [this](const char* field, const char* text) {
+        return [this, field, text] {
+            details([&](TabSteuer* s) {
+                auto* f = s->controls.find<NumberEditField>(QString::fromUtf8(field));
+                ASSERT_NE(f, nullptr) << field;
+                ASSERT_TRUE(f->isVisibleTo(Details_Gehalt()) && f->isEnabled()) << field;
+                clickAndType(f, QString::fromUtf8(text));
+            });
+        };
+    };
+    const struct {
+        const char* column;
+        std::function<void()> change;
+    } cases[] = {
+        {"KVZPro", typed("boxe_KVZPro_01", "1,3")},
+        {"Riester", typed("boxe_Riester_01", "1200")},
+        {"RVLVKap", typed("boxe_RVLVKap_01", "800")},
+        {"HURis", typed("boxe_HUR_01", "300")},
+        {"BtgBU", typed("boxe_BtgBU_01", "600")},
+        {"StbAV", typed("boxe_StbAV_01", "2400")},
+        {"SVbAV", typed("boxe_SVbAV_01", "1800")},
+        {"AGZuschuss_KV_PV", typed("boxe_AGZUKVPV_01", "1500")},
+        {"ArtVorsAufw", [this] { details([](TabSteuer* s) { s->Comb_ArtVorsA_01->setCurrentIndex(0); }); }},
+        {"bestRRVers",
+         [this] {
+             showTab(1);
+             QComboBox* list = income()->Comb_bestMBVers_01;
+             list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+         }},
+        {"Nachname",
+         [this] {
+             showTab(0);
+             clickAndType(person()->boxe_Name_01, QStringLiteral("THOMAS"));
+         }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_TRUE(Aenderung::changedInputs().contains(QString::fromUtf8(c.column)))
+            << c.column << ": " << Aenderung::changedInputs().join(", ").toStdString();
+        EXPECT_FALSE(quit("Abbrechen")) << c.column;
+        EXPECT_TRUE(questionAsked()) << c.column;
+        ASSERT_TRUE(showActive(window()));
+        saveOffer();  // the state compared with from here on
+        EXPECT_FALSE(Aenderung::differsFromLoad()) << c.column << ": " << Aenderung::changedInputs().join(", ").toStdString();
+    }
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked());
+}
+
+TEST_F(MainWindowQuit, AnInputSetBackDoesNotAsk)
+{
+    showTab(1);
+    const QString loaded = income()->boxe_JBrutto_01->text();
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("12345"));
+    EXPECT_TRUE(Aenderung::differsFromLoad());
+    typeInto(income()->boxe_JBrutto_01, loaded);
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked());
 }
 
 TEST_F(MainWindowQuit, ChangedLegalStatusAsks)
 {
-    Variablen.Vore_StandBer_01 = 0;
-    messages->scriptAnswer(QStringLiteral("Nein"));
-    EXPECT_TRUE(window()->close());
+    showTab(1);
+    QComboBox* status = income()->Comb_StandBer_01;
+    status->setCurrentIndex(status->currentIndex() == 0 ? 1 : 0);
+    EXPECT_FALSE(quit("Abbrechen"));
     EXPECT_TRUE(questionAsked());
     ASSERT_FALSE(messages->entries.empty());
     EXPECT_EQ(messages->entries.back().buttons,
               QStringList({QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}));
 }
 
-TEST_F(MainWindowQuit, PrintChoiceAloneDoesNotAsk)
+// The page choices of the print settings are stored with the offer: a changed one asks.
+TEST_F(MainWindowQuit, AChangedPrintChoiceAsks)
 {
-    Variablen.Vore_Deckblat_01 = 1 - Variablen.Vore_Deckblat_01;
-    Variablen.Vore_ErgUeber_01 = 1 - Variablen.Vore_ErgUeber_01;
-    EXPECT_TRUE(window()->close());
-    EXPECT_FALSE(questionAsked());
+    showTab(2);
+    inModal(models()->Comm_DruEin_01, [](QDialog* d) {
+        auto* pages = d->findChild<TabDruckeinstellung*>();
+        pages->Comb_Anschrei_01->setCurrentIndex(1 - pages->Comb_Anschrei_01->currentIndex());
+        QTest::mouseClick(pages->PushButton1, Qt::LeftButton);
+    });
+    EXPECT_EQ(Aenderung::changedInputs().join(u','), QStringLiteral("CH_Anschreiben"));
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked());
 }
+
+// Opening the windows and leaving them without a change changes nothing: the tabs, the
+// details, the print settings, the payment plan (whose own value-development list writes
+// "6%" where the models tab shows "6,0%"), each shown and activated by the window manager,
+// in an edition without tariff pages and in two with them.
+class MainWindowQuitEdition : public MainWindowQuit, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString edition() const override { return QString::fromUtf8(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Editions, MainWindowQuitEdition, ::testing::Values("", "Korbelia", "Brenhall"));
+
+TEST_P(MainWindowQuitEdition, LookingAtEveryWindowDoesNotAsk)
+{
+    individuell();
+    saveOffer();
+    loadLastOffer();
+    ASSERT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+    for (int tab : {0, 1, 2, 1, 0})
+        showTab(tab);
+    details([](TabSteuer*) {});
+    showTab(1);
+    inModal(income()->Comm_GHDet_01, [](QDialog* d) { closeWithCloseBox(d); });
+    showTab(2);
+    inModal(models()->Comm_DruEin_01, [](QDialog* d) { closeWithCloseBox(d); });
+    paymentPlan([](class Einzahlungen* w) {
+        EXPECT_EQ(w->tEinzahlungen->Comb_WEAusw_01->currentText(), QStringLiteral("6%"));
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    paymentPlan([](class Einzahlungen* w) { closeWithCloseBox(w); });
+    EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+    const int offers = storedOffers();
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(storedOffers(), offers);
+}
+
+// ---------------------------------------------------------------- answers and failed saves
 
 TEST_F(MainWindowQuit, CancelKeepsTheWindowOpen)
 {
-    Variablen.Vore_Vorname_01 = QStringLiteral("Jemand anders");
-    messages->scriptAnswer(QStringLiteral("Abbrechen"));
-    EXPECT_FALSE(window()->close());
+    clickAndType(person()->boxe_Vorname_01, QStringLiteral("Jemand anders"));
+    EXPECT_FALSE(quit("Abbrechen"));
     EXPECT_TRUE(window()->isVisible());
-    EXPECT_EQ(Variablen.Vore_Vorname_01, QStringLiteral("Jemand anders"));
-}
-
-TEST_F(MainWindowQuit, FailedSaveKeepsTheWindowOpen)
-{
-    Variablen.Vore_Vorname_01 = QStringLiteral("Jemand anders");
-    Variablen.Merker2 = 2;  // replace an offer that is not stored: nothing can be written
-    Variablen.AngID = QStringLiteral("999");
-    messages->scriptAnswer(QStringLiteral("Ja"));
-    EXPECT_FALSE(window()->close());
-    EXPECT_TRUE(window()->isVisible());
-    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
+    EXPECT_EQ(person()->boxe_Vorname_01->text(), QStringLiteral("Jemand anders"));
 }
 
 TEST_F(MainWindowQuit, SuiteModeClosesWithoutQuestion)
 {
-    Variablen.Vore_Vorname_01 = QStringLiteral("Jemand anders");
+    clickAndType(person()->boxe_Vorname_01, QStringLiteral("Jemand anders"));
     Variablen.LintavaKennzeichen = 1;
-    EXPECT_TRUE(window()->close());
+    EXPECT_TRUE(quit());
     EXPECT_FALSE(questionAsked());
 }
 
-TEST_F(MainWindowQuit, ComparisonRules)
+// A save that fails says why; the adviser then decides whether to leave without it.
+TEST_F(MainWindowQuit, AFailedSaveOnQuitAsksWhetherToLeaveWithoutIt)
 {
-    const auto changed = [] {
-        return Aenderung::differsFromLoad();
+    clickAndType(person()->boxe_Vorname_01, QStringLiteral("Jemand anders"));
+    Variablen.Merker2 = 2;  // replace an offer that is not stored: nothing can be written
+    Variablen.AngID = QStringLiteral("999");
+    const int offers = storedOffers();
+
+    messages->scriptAnswer(QStringLiteral("Ja"));
+    messages->scriptAnswer(QStringLiteral("Nein"));
+    closeWithCloseBox(window());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(messages->texts().contains(leaveUnsaved));
+    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
+
+    messages->entries.clear();
+    messages->scriptAnswer(QStringLiteral("Ja"));
+    messages->scriptAnswer(QStringLiteral("Ja"));
+    closeWithCloseBox(window());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_TRUE(messages->texts().contains(leaveUnsaved));
+    EXPECT_EQ(storedOffers(), offers);
+}
+
+// Amounts every field accepts can add up to one no column holds: the taxable income from the
+// incomes, the other provision expenses from their detailed amounts. The save names that
+// value and where it comes from, and quitting can still leave without saving.
+TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
+{
+    const QString largest = QStringLiteral("90071992547409,91");
+    const QString limit = QStringLiteral(" Gespeichert werden können Beträge unter 90.071.992.547.409,92 €. ");
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        std::function<QString()> named;
+    } cases[] = {
+        {"taxable income",
+         [&] {
+             showTab(1);
+             typeInto(income()->boxe_JBrutto_01, largest);
+             details([&](TabSteuer* s) { typeInto(s->boxe_SonstEK_01, largest); });
+             EXPECT_GT(income()->boxa_zvstEK_01->value(), Util::AmountLimit);
+         },
+         [&] {
+             return QStringLiteral("Das Angebot kann nicht gespeichert werden. Das zu versteuernde Einkommen von ")
+                    + Util::FormWaehrC(Variablen.Rewe_ZVE_01)
+                    + QStringLiteral(" €, das sich aus den eingegebenen Einkünften ergibt, ist zu groß.") + limit
+                    + QStringLiteral("Bitte geben Sie kleinere Einkünfte ein!");
+         }},
+        {"provision sum",
+         [&] {
+             details([&](TabSteuer* s) {
+                 s->Comb_ArtVorsA_01->setCurrentIndex(1);
+                 for (NumberEditField* f : {s->boxe_RVLVKap_01, s->boxe_RVOKap_01, s->boxe_Riester_01, s->boxe_HUR_01,
+                                            s->boxe_BtgAV_01, s->boxe_BtgBU_01})
+                     typeInto(f, largest);
+             });
+             EXPECT_GT(steuer()->boxe_SonsVors_01->value(), Util::AmountLimit);
+         },
+         [&] {
+             return QStringLiteral("Das Angebot kann nicht gespeichert werden. Die sonstigen Vorsorgeaufwendungen von ")
+                    + steuer()->boxe_SonsVors_01->text()
+                    + QStringLiteral(" €, die sich aus den eingegebenen Vorsorgebeiträgen ergeben, sind zu groß.")
+                    + limit + QStringLiteral("Bitte geben Sie kleinere Beiträge ein!");
+         }},
     };
-    EXPECT_FALSE(changed()) << Aenderung::changedInputs().join(", ").toStdString();
+    const int offers = storedOffers();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(window()->KundeLaden(2));
+        ASSERT_TRUE(showActive(window()));
+        c.enter();
+        const QString named = c.named();
+        messages->entries.clear();
+        showTab(1);
+        inModal(income()->Comm_Beenden_011, [](QDialog* d) {
+            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d))
+                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+        });
+        EXPECT_EQ(shown(), named.toStdString()) << c.what;
 
-    // Letter case alone is no change; a value set back is none either.
-    const QString name = Variablen.Vore_Name_01;
-    Variablen.Vore_Name_01 = name.toUpper() + QStringLiteral("x");
-    EXPECT_TRUE(changed());
-    Variablen.Vore_Name_01 = name.toUpper();
-    EXPECT_EQ(changed(), name.toUpper().compare(name, Qt::CaseInsensitive) != 0);
-    Variablen.Vore_Name_01 = name;
+        // "Ja" to saving, then "Nein" to leaving without it: the inputs stay.
+        messages->entries.clear();
+        messages->scriptAnswer(QStringLiteral("Ja"));
+        messages->scriptAnswer(QStringLiteral("Nein"));
+        closeWithCloseBox(window());
+        EXPECT_EQ(shown(), QStringList({question, named, leaveUnsaved}).join(u'|').toStdString()) << c.what;
+        EXPECT_TRUE(window()->isVisible()) << c.what;
+    }
+    EXPECT_EQ(storedOffers(), offers);
 
-    // No row chosen against an 8-bit snapshot always counts as changed.
-    Variablen.Star_Sex_01 = quint8(-1);
-    Variablen.Vore_Sex_01 = -1;
-    EXPECT_TRUE(changed());
-    Aenderung::takeLoadSnapshot();
-    EXPECT_EQ(Variablen.Star_Sex_01, 255);
-    EXPECT_TRUE(changed());
-    Variablen.Vore_Sex_01 = 0;
-    Aenderung::takeLoadSnapshot();
-    EXPECT_FALSE(changed());
-
-    // A reinvest box unticked counts; ticked again, it does not.
-    const double loaded = ZelvBASIS::MorvikVerlauf(4, ZelvBASIS::Col::IndNoReinvest);
-    ZelvBASIS::MorvikVerlauf(4, ZelvBASIS::Col::IndNoReinvest) = 1 - loaded;
-    EXPECT_EQ(Aenderung::changedInputs(), QStringList({QStringLiteral("Chec_Vorteil_05")}));
-    ZelvBASIS::MorvikVerlauf(4, ZelvBASIS::Col::IndNoReinvest) = loaded;
-    EXPECT_FALSE(changed());
-
-    // An extra payment against its load-time copy.
-    Variablen.vore_Ebtg[27] += 500;
-    EXPECT_EQ(Aenderung::changedInputs(), QStringList({QStringLiteral("boxa_EBtg_27")}));
-    Variablen.vore_Ebtg[27] -= 500;
-    EXPECT_FALSE(changed());
+    messages->entries.clear();
+    messages->scriptAnswer(QStringLiteral("Ja"));
+    messages->scriptAnswer(QStringLiteral("Ja"));
+    closeWithCloseBox(window());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(storedOffers(), offers);
 }

@@ -49,36 +49,60 @@ void retire(QPointer<Timer>& timer)
     timer = nullptr;
 }
 
-// Sees every mouse press of the program before the pressed control does. When the focus
-// still sits in an entry field of the same window holding typed text (the pressed control
-// takes no focus), that entry is finished first.
-class ClickCommit : public QObject {
+// Finishes an entry field's typed text, as leaving the field would, before something acts
+// that would drop it: a click on a control of the same window that takes no focus (a
+// button) or refreshes the field, Escape, and a window closing in any way (its close box,
+// the close command, quitting).
+class EntryCommit : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: beforeClick(watched); break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched == QApplication::focusWidget())
+                commit(qobject_cast<XEditField*>(watched));
+            break;
+        case QEvent::Close:
+            // The field that holds the focus of the window, also when another window is active.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow())
+                commit(qobject_cast<XEditField*>(w->focusWidget()));
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static void beforeClick(QObject* watched)
+    {
         auto* field = qobject_cast<XEditField*>(QApplication::focusWidget());
-        if (!field || !field->isModified() || watched == field)
-            return false;
+        if (!field || watched == field)
+            return;
         // A click into another window is no entry's end, as its activation is none.
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || field->isAncestorOf(w) || w->window() != field->window())
-            return false;
+            return;
+        commit(field);
+    }
+    static void commit(XEditField* field)
+    {
+        if (!field || !field->isModified() || QCoreApplication::closingDown())
+            return;
         field->CommitTyped();
         field->setModified(false);
-        return false;
     }
 };
 }  // namespace
 
-void XEditField::watchClicks()
+void XEditField::watchEntryEnds()
 {
-    static QPointer<ClickCommit> filter;
+    static QPointer<EntryCommit> filter;
     if (filter || !qApp)
         return;
-    filter = new ClickCommit(qApp);
+    filter = new EntryCommit(qApp);
     qApp->installEventFilter(filter);
 }
 
@@ -87,7 +111,7 @@ XEditField::XEditField(QWidget* parent) : QLineEdit(parent)
     setFont(platform::Fonts::formFont(QStringLiteral("System"), 0));
     // The I-beam comes with the mouse entering an editable field.
     setCursor(Qt::ArrowCursor);
-    watchClicks();
+    watchEntryEnds();
 }
 
 void XEditField::Event_MouseEnter()

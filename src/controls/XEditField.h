@@ -58,7 +58,7 @@ public:
     virtual bool Event_KeyDown(char16_t code);
     // Finishes what the adviser typed as leaving the field would, without leaving it.
     // Run before a click elsewhere acts, so a control that takes no focus (a button) or
-    // a refresh it starts cannot drop a typed entry.
+    // a refresh it starts cannot drop a typed entry, and before its window closes.
     virtual void CommitTyped() {}
 
     QColor backgroundColor() const;
@@ -81,5 +81,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static void watchClicks();
+    static void watchEntryEnds();
 };

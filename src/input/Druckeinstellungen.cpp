@@ -84,6 +84,10 @@ const PageChoice* choiceOf(const QComboBox* popup)
 // "Ja" keeps the page in the run (0); anything else leaves it out (1).
 qint32 flagOf(const QComboBox* popup) { return popup->currentText() == u"Ja" ? 0 : 1; }
 
+QPointer<class Druckeinstellungen> instance;
+const platform::StateResetRegistrar resetInstance([] { delete instance.data(); });
+}  // namespace
+
 bool offersTariffPages()
 {
     for (QStringView provider : {u"Brenhall", u"QUENDRA", u"Korbelia"})
@@ -91,10 +95,6 @@ bool offersTariffPages()
             return true;
     return false;
 }
-
-QPointer<class Druckeinstellungen> instance;
-const platform::StateResetRegistrar resetInstance([] { delete instance.data(); });
-}  // namespace
 
 TabDruckeinstellung::TabDruckeinstellung(QWidget* parent) : QWidget(parent)
 {

@@ -64,3 +64,7 @@ protected:
 };
 
 ZELV_ACCESSOR(Druckeinstellungen)
+
+// Whether the edition's provider has tariff pages to choose; for any other the window sets
+// the pages of the tariff result to "Nein" itself.
+bool offersTariffPages();

@@ -1,20 +1,24 @@
 #pragma once
-// Change detection: every compared input's remembered value against its snapshot from
-// the last client load, plus the payment plan's reinvest flags and extra payments.
+// Change detection: the client record as the save would write it now against the record
+// as it was last loaded or saved. The compared columns are the save's own, so the two
+// cannot drift apart; only what the clock or the calculation fills is left out.
 #include <QStringList>
+
+struct ClientRecord;
 
 namespace Aenderung {
 
-// After a load has filled every input and the year table: the snapshot of the
-// remembered values (Star_), the loaded reinvest flags (vore_VorNutz, from column 34)
-// and the extra payments (Star_EBtg, from vore_Ebtg).
+// After a load (and at start-up) has filled every input and the year table: the record as
+// the save would write it becomes the state compared with.
 void takeLoadSnapshot();
+// After a save: the record just written.
+void takeSnapshot(const ClientRecord& saved);
 
-// True when any compared input, reinvest flag or extra payment differs from the snapshot.
-// Texts ignore letter case; a row number of -1 against an 8-bit snapshot always differs.
+// True when a value the save would write differs from that state. Values are compared as
+// stored: a text also by its letter case, an amount to the tenth of a cent.
 bool differsFromLoad();
 
-// The remembered values that differ, by input name (for tests and diagnosis).
+// The columns that differ (for tests and diagnosis).
 QStringList changedInputs();
 
 }  // namespace Aenderung

@@ -754,8 +754,14 @@ void MainWindow::Hilfe_SonstigeVorsAuf()
 
 bool MainWindow::Aenderung()
 {
-    Variablen.Baend = Aenderung::differsFromLoad() ? 1 : 0;
-    return Variablen.Baend == 1;
+    bool changed = true;
+    try {
+        changed = Aenderung::differsFromLoad();
+    } catch (const std::exception&) {
+        // A record that cannot be read whole counts as changed: the question loses nothing.
+    }
+    Variablen.Baend = changed ? 1 : 0;
+    return changed;
 }
 
 bool MainWindow::Event_CancelClose()
@@ -768,9 +774,15 @@ bool MainWindow::Event_CancelClose()
         {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}, 0, 2);
     if (answer == 1)
         return false;
-    if (answer == 0)
-        return !KundenDatenSichern();  // a save that failed keeps the window and the inputs
-    return true;
+    if (answer != 0)
+        return true;
+    if (KundenDatenSichern())
+        return false;
+    // The save has said why it failed; the inputs stay unless the adviser leaves without them.
+    return platform::Messages::ask(
+               QStringLiteral("Das Angebot wurde nicht gespeichert.\nSoll die Anwendung trotzdem verlassen werden?"),
+               {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1)
+           != 0;
 }
 
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the user does to the program's windows through the window system: a window shown
+// and made active as the window manager makes it, its close box, and a click into a field
+// followed by keys that replace its text without leaving it.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include "controls/XEditField.h"
+
+// Shown and made the active window; false when the platform did not activate it.
+[[nodiscard]] inline bool showActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w);
+}
+
+// The close box: the window system asks the window to close, as the window manager does.
+inline void closeWithCloseBox(QWidget* w)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+}
+
+inline void clickAndType(XEditField* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
