@@ -89,7 +89,7 @@ TEST(TarifFill, KorbeliaCapitalRowsFollowTheGrowthRow)
         in.growthRow = c.row;
         const PageFill f = fillSchnellErgebnisTarif(in);
         EXPECT_EQ(s(f.text("Labv_KapWE_01")), string("Verrentungskapital bei ") + c.text
-                                                   + " Wertentwicklung  im Portfolio Top Vermögensverwalter*");
+                                                   + " Wertentwicklung im Portfolio Top Vermögensverwalter*");
         EXPECT_EQ(s(f.text("boxa_KapWE_01")), "70.000,00") << "ErrKap";
         EXPECT_EQ(s(f.text("Labv_KapGa_01")), c.second) << c.row;
         EXPECT_EQ(s(f.text("boxa_KapGa_01")), c.amount) << c.row;
@@ -113,9 +113,9 @@ TEST(TarifFill, KorbeliaLayout)
     const QString growth = f.text("Laba_Vorbeh_04");
     EXPECT_TRUE(growth.startsWith("Die potentielle Wertentwicklung eines Fonds"));
     EXPECT_TRUE(growth.contains("vorgeben. \nDiese verstehen sich"));
-    EXPECT_TRUE(growth.contains("geprüft.In der Praxis"));
+    EXPECT_TRUE(growth.contains("geprüft. In der Praxis"));
     EXPECT_TRUE(growth.contains("unterliegen.\nBei den hier"));
-    EXPECT_TRUE(growth.endsWith("basic entnehmen.Stand: 01.07.2014"));
+    EXPECT_TRUE(growth.endsWith("basic entnehmen. Stand: 01.07.2014"));
     EXPECT_EQ(s(f.text("Laba_Vorbeh_05")), s(korbeliaPensionFactorText));
     EXPECT_TRUE(f.text("Laba_Vorbeh_05").contains("ergibt. Diese Rente ändert sich"));
 }
@@ -142,8 +142,8 @@ TEST(TarifFill, BrenhallPensionRowsByGrowthRow)
     EXPECT_EQ(f.text("Labv_KapGa_01"), QString()) << "keeps the form text";
     EXPECT_EQ(f.top("Labv_MGesbtg_01"), 113);
     const QString growth = f.text("Laba_Vorbeh_04");
-    EXPECT_TRUE(growth.contains("entwickeln.  Diese unterliegt"));
-    EXPECT_TRUE(growth.contains("Anlagestrategie.Die höheren"));
+    EXPECT_TRUE(growth.contains("entwickeln. Diese unterliegt"));
+    EXPECT_TRUE(growth.contains("Anlagestrategie. Die höheren"));
     const QString pension = f.text("Laba_Vorbeh_05");
     EXPECT_TRUE(pension.contains("Rente in Höhe von 28,50 Euro je 10.000 Euro Ablaufleistung zahlen werden. Für "
                                  "spätere Zuzahlungen oder Beitragserhöhungen"));
@@ -163,16 +163,16 @@ TEST(TarifFill, ContributionRow)
     };
     const Case cases[] = {
         {"Potential, existing 0.005", "monatlich", ChosenModel::Potential, 0, 0.005,
-         "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", "200,00"},
+         "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
         {"existing above 0.005 on row 0", "monatlich", ChosenModel::Potential, 0, 0.0051,
          "Neuer monatlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "200,00"},
         {"existing on row 1", "monatlich", ChosenModel::Potential, 1, 1000,
-         "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", "200,00"},
+         "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
         {"Dynamik, yearly", "jährlich", ChosenModel::Dynamik, 0, 1000,
          "Neuer jährlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "150,00"},
         {"Individuell", "vierteljährlich", ChosenModel::Individuell, -1, 0,
-         "Tarifbeitrag ,vierteljährlich (25 Jahre Beitragszahlung)", "120,00"},
-        {"no model: no amount", "monatlich", ChosenModel::None, 0, 0, "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", ""},
+         "Tarifbeitrag, vierteljährlich (25 Jahre Beitragszahlung)", "120,00"},
+        {"no model: no amount", "monatlich", ChosenModel::None, 0, 0, "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", ""},
         {"single premium, Potential", "Einmalbeitrag", ChosenModel::Potential, 0, 1000, "Einmalbeitrag", "10.000,00"},
         {"single premium, no model", "Einmalbeitrag", ChosenModel::None, 0, 0, "Einmalbeitrag", "10.000,00"},
         {"single premium, any letter case", "einmalbeitrag", ChosenModel::Individuell, 0, 0, "Einmalbeitrag", "10.000,00"},
@@ -587,7 +587,7 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
     auto* page = SchnellErgebnisTarif();
     EXPECT_EQ(s(text(page, "Version")), "Version-Nr.") << "until the first fill";
     page->UpdateNow();
-    EXPECT_EQ(s(text(page, "Labv_MGesbtg_01")), "Tarifbeitrag ,monatlich (30 Jahre Beitragszahlung)");
+    EXPECT_EQ(s(text(page, "Labv_MGesbtg_01")), "Tarifbeitrag, monatlich (30 Jahre Beitragszahlung)");
     EXPECT_EQ(s(text(page, "boxa_GesRatGesbtg_01")), "100,00");
     EXPECT_EQ(page->controls.find(u"Labv_MGesbtg_01")->y(), 153);
     EXPECT_EQ(s(text(page, "boxa_KapWE_01")), "64.000,00");
