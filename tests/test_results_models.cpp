@@ -750,7 +750,8 @@ TEST_F(ModelPageTest, IndEBPage)
     page->UpdateNow();
     EXPECT_EQ(text(page, "Labv_Indbtg"),
               "Mit einem Einmalbeitrag in Höhe von 5.000,00 EUR sorgen Sie für Ihre Altersversorgung vor.");
-    EXPECT_EQ(text(page, "Laba_Vorbeh_041"), "Es werden nur Jahre berücksichtigt, in denen eine Einzahlung erfolgen soll!");
+    EXPECT_EQ(text(page, "Laba_Vorbeh_041"),
+              "Es werden nur Jahre berücksichtigt, in denen eine Einzahlung erfolgen soll!");
     EXPECT_FALSE(shown(page, "boxa_IndBtrgErst"));
     EXPECT_EQ(text(page, "boxa_VorteilRV"), "280,00") << "only the first year has a payment";
     EXPECT_EQ(top(page, "RectAbsetzB1"), 334);

@@ -689,7 +689,7 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
                 EXPECT_TRUE(log.contains(QStringLiteral("textRect ") + printedAt(w, page))) << s(w->objectName());
                 ++labels;
             } else {
-                EXPECT_TRUE(log.contains(QStringLiteral("filledRect ") + printedAt(w, page) + QStringLiteral(" #ff8000")))
+                EXPECT_TRUE(log.contains("filledRect " + printedAt(w, page) + " #ff8000"))
                     << s(w->objectName());
             }
         }

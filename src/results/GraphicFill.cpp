@@ -218,7 +218,8 @@ GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant)
     } else if (Util::GleicherText(in.provider, u"Korbelia")) {
         if (!alone)
             hideExtraPayments(f);
-        f.setText(first, korbeliaGrowthText(alone ? QStringLiteral("Stand: 01.01.2018.") : QStringLiteral("Stand: 01.01.2016.")));
+        f.setText(first,
+                  korbeliaGrowthText(alone ? QStringLiteral("Stand: 01.01.2018.") : QStringLiteral("Stand: 01.01.2016.")));
         f.setText(second, korbeliaPensionFactorText);
     } else {
         f.setText(first, QString());
