@@ -229,7 +229,7 @@ TEST_F(ModelsTab, SinglePremiumCaptionsWhenOffered)
     m->Comb_ZW_01->setCurrentIndex(4);
     window()->AnsichtModelle();
     EXPECT_TRUE(m->Chec_BasPot_01->Text.endsWith(QStringLiteral("wählbar!)")));
-    EXPECT_TRUE(m->Chec_BasDyn_01->Text.endsWith(QStringLiteral("wählbar!!)")));
+    EXPECT_TRUE(m->Chec_BasDyn_01->Text.endsWith(QStringLiteral("wählbar!)")));
     EXPECT_FALSE(m->ModPotDyn->isVisibleTo(m));
     EXPECT_TRUE(m->boxe_IndEB_01->isVisibleTo(m));
 

@@ -33,7 +33,7 @@ using Form::Kind;
 class DrawingPage : public ResultPage {
 public:
     static constexpr Form::Row rows[] = {
-        {.name = "RectFoerd2", .kind = Kind::Rect, .left = 361, .top = 458, .width = 62, .height = 35},
+        {.name = "RectFoerd2", .kind = Kind::Rect, .left = 361, .top = 458, .width = 62, .height = 35, .background = 0xFF8000},
         {.name = "RectAbsetzR1", .kind = Kind::Rect, .left = 10, .top = 10, .width = 50, .height = 50},
         {.name = "RectAbsetzR", .kind = Kind::Rect, .left = 35, .top = 223, .width = 493, .height = 1},
         {.name = "Laba_Blau_01", .kind = Kind::StaticText, .left = 20, .top = 100, .width = 200, .height = 20, .text = "blau", .fontSize = 11, .bold = true, .textColor = 0x0080C0, .align = 1},
@@ -93,15 +93,15 @@ TEST_F(PdfRenderTest, EveryKindIsPlacedByItsRule)
     DrawingPage page;
     const QStringList log = draw(page);
     EXPECT_TRUE(log.contains("line 38,729 557,729"));
-    EXPECT_TRUE(log.contains("rect 374,487,62,35")) << "RectFoerd moves 5 to the left";
+    EXPECT_TRUE(log.contains("filledRect 379,487,62,35 #ff8000")) << "the subsidy box with its fill";
     EXPECT_TRUE(log.contains("rect 53,252,493,1")) << "only the four skip names are left out";
     EXPECT_EQ(log.filter("rect 28,39").size(), 0) << "RectAbsetzR1 is not drawn";
     EXPECT_TRUE(log.contains("roundRect 38,559,284,26 r4"));
     EXPECT_TRUE(log.contains("checkBox CheckBox1 on 28,49,12,12")) << "hidden check boxes still become fields";
     EXPECT_TRUE(log.filter(QRegularExpression("^picture \\d+x\\d+ at 425,5,133,74$")).size() == 1) << log.join('\n').toStdString();
-    EXPECT_TRUE(log.contains("picture 559x325 at 0,209,559,325"));
-    EXPECT_TRUE(log.contains("textRect 440,292,127,18"));
-    EXPECT_TRUE(log.filter("textRect 370,488").isEmpty()) << "labels on a hidden canvas are not drawn";
+    EXPECT_TRUE(log.contains("picture 559x325 at 18,218,559,325")) << "the bar graphic under its labels";
+    EXPECT_TRUE(log.contains("textRect 440,295,127,18"));
+    EXPECT_TRUE(log.filter("textRect 378,491").isEmpty()) << "labels on a hidden canvas are not drawn";
     EXPECT_TRUE(log.filter("text 0 x").isEmpty());
 }
 
@@ -118,12 +118,12 @@ TEST_F(PdfRenderTest, LabelsTakeTheirFontColourAndAlignment)
     const qsizetype note = log.indexOf("text 3 Steuerliche Betrachtung nach Stand 2026");
     ASSERT_GT(note, blue);
     EXPECT_TRUE(log.mid(blue + 1, note - blue).filter("color").isEmpty());
-    // The footer and the date of the graphic page: Version 20 lower, StaticText89 not moved.
+    // The footer and the date of the graphic page (StaticText89 at 439) both 20 lower.
     EXPECT_TRUE(log.contains("textRect 38,799,400,20"));
-    EXPECT_TRUE(log.contains("textRect 457,779,100,20"));  // the graphic page's date at 439
+    EXPECT_TRUE(log.contains("textRect 457,799,100,20"));
 }
 
-TEST_F(PdfRenderTest, GraphicLabelShiftsAndDelta)
+TEST_F(PdfRenderTest, GraphicLabelsKeepTheirPlaceAndDelta)
 {
     static constexpr Form::Row rows[] = {
         {.name = "GR3_FoerdPro", .kind = Kind::StaticText, .left = 360, .top = 462, .width = 61, .height = 28, .text = "F"},
@@ -135,9 +135,9 @@ TEST_F(PdfRenderTest, GraphicLabelShiftsAndDelta)
     } page;
     page.controls.find<XStaticText>(u"GR1_Kap3Art")->delta = 20;
     const QStringList log = draw(page);
-    EXPECT_TRUE(log.contains("textRect 370,488,61,28"));
-    EXPECT_TRUE(log.contains("textRect 28,146,61,28")) << "delta 20 and 3 up";
-    EXPECT_TRUE(log.contains("textRect 28,221,61,28"));
+    EXPECT_TRUE(log.contains("textRect 378,491,61,28"));
+    EXPECT_TRUE(log.contains("textRect 28,149,61,28")) << "delta 20";
+    EXPECT_TRUE(log.contains("textRect 28,229,61,28"));
     EXPECT_EQ(log[log.indexOf("text 0 E") - 1], "color #ffffff") << "the capital invested prints white";
 }
 

@@ -418,7 +418,7 @@ TEST_F(PaymentPlanTest, WindowIsAFixedDocumentWindow)
     EXPECT_EQ(w->controls.find(u"tEinzahlungen"), w->tEinzahlungen);
     EXPECT_TRUE(w->tEinzahlungen->Comm_TarifErg_01->isHidden());
     EXPECT_TRUE(w->tEinzahlungen->Comm_TrfRech_01->isHidden());
-    EXPECT_EQ(w->tEinzahlungen->Comm_VortKein_01->text(), QStringLiteral("Keinen Vorteile nutzen"));
+    EXPECT_EQ(w->tEinzahlungen->Comm_VortKein_01->text(), QStringLiteral("Keine Vorteile nutzen"));
 }
 
 TEST_F(PaymentPlanTest, ActivationFollowsTheModelsTabsValueDevelopment)

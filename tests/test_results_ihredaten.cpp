@@ -271,6 +271,25 @@ TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
     EXPECT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten")));
 }
 
+TEST_F(IhreDatenPageTest, SpouseCaptionFollowsTheSpousesSalutation)
+{
+    struct Case {
+        const char *client, *spouseLine, *caption;
+    };
+    const Case cases[] = {{"Mann", "Frau Erika Muster, geb. am 02.02.1976", "Ehegattin"},
+                          {"Frau", "Herr Erika Muster, geb. am 02.02.1976", "Ehegatte"}};
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    for (const Case& c : cases) {
+        choose(MainWindow()->tPerson->Comb_Sex_01, c.client);
+        page->UpdateNow();
+        EXPECT_EQ(label("Laba_Partner_01")->text(), c.spouseLine);
+        EXPECT_EQ(label("Laba_ArtPartner_01")->text(), c.caption);
+        const QStringList log = drawnPage(*page);
+        EXPECT_TRUE(log.contains(QStringLiteral("text 0 ") + QString::fromUtf8(c.caption))) << c.client;
+    }
+}
+
 TEST_F(IhreDatenPageTest, UnmarriedPrintsNothingOfTheSpouse)
 {
     enterMarriedClient();

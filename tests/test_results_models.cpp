@@ -315,7 +315,7 @@ TEST(DynamikFill, LayoutCaptionsAndHeading)
     SchnellErgDynamikInputs p = dynamik();
     PageFill f = fillSchnellErgDynamik(p);
     EXPECT_EQ(f.top("RectAbsetzB1"), 333);
-    EXPECT_EQ(f.top("RectAbsetzB2"), 350);
+    EXPECT_EQ(f.top("RectAbsetzB2"), 375);
     EXPECT_EQ(f.text("Labv_DynBtrgSchnitt_01"), "Es ergibt sich ein durchschnittlicher Aufwand in Höhe von");
     EXPECT_EQ(f.text("Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Dynamik für Herrn Muster");
 
@@ -366,7 +366,7 @@ TEST(IndividuellFill, ContributionSentenceNamesThePaymentPeriod)
     SchnellErgIndividuellInputs rising = individuell(0.03);
     EXPECT_EQ(fillSchnellErgIndividuell(rising).text("Labv_Indbtg"),
               "Mit einem steigenden monatlichen Beitragsaufwand, der zu Beginn \n"
-              "beträgt und mit der vom Ihnen gewählten Dynamik in Höhe von 3,00% \n"
+              "beträgt und mit der von Ihnen gewählten Dynamik in Höhe von 3,00% \n"
               " bis zum letzten Jahr vor Rentenbeginn die Höhe von monatlich\n"
               " erreicht, sorgen Sie für Ihre Altersversorgung vor. Enthalten sind Einmalzahlungen in Höhe von 0,00 EUR");
     rising.model.zahlweiseText = QStringLiteral("halbjährlich");
@@ -412,7 +412,7 @@ TEST(IndividuellFill, AveragesLayoutAndSentences)
               "Für die gesamte Laufzeit ergibt sich lediglich ein Aufwand in Höhe von 38.880,00 EUR!");
     EXPECT_EQ(f.top("RectAbsetzB1"), 334);
     EXPECT_EQ(f.top("RectAbsetzB2"), 381);
-    EXPECT_EQ(f.text("Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn  Muster");
+    EXPECT_EQ(f.text("Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn Muster");
 
     p.model.altEink = QStringLiteral("Nein");
     p.model.tempBL = 1200;
@@ -507,7 +507,7 @@ TEST(IndEBFill, EffortFromTheShownTotalLayoutAndTitle)
     EXPECT_EQ(f.text("boxa_BSumInd"), "10.000,00");
     EXPECT_EQ(f.text("Labv_AufwInd"), "Für die gesamte Laufzeit ergibt sich sogar ein Ertrag in Höhe von 0,00 EUR!");
     EXPECT_EQ(f.top("RectAbsetzB1"), 334);
-    EXPECT_EQ(f.text("Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn  Muster");
+    EXPECT_EQ(f.text("Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn Muster");
 
     p.model.altEink = QStringLiteral("Nein");
     p.model.table(0, C::BaseTaxSaving) = 100;
@@ -728,7 +728,7 @@ TEST_F(ModelPageTest, IndividuellPage)
     EXPECT_EQ(text(page, "Labv_Indbtg"), "Mit einem konstanten monatlichen Beitragsaufwand in Höhe von \n"
                                          " sowie mit Zuzahlungen in Höhe von gesamt 5.000,00 EUR sorgen Sie für Ihre "
                                          "Altersversorgung vor.");
-    EXPECT_EQ(text(page, "Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn  Muster");
+    EXPECT_EQ(text(page, "Labt_diagramm_01"), "Persönlicher Verlauf der Basisrente Individuell für Herrn Muster");
     EXPECT_EQ(page->MaxIndFoerdjahr, 2031);
     screenshots(page, window()->tModelle->Chec_BasisR_01, QStringLiteral("SchnellErgIndividuell"));
     expectBlocksInPdf(page, 784);
@@ -750,13 +750,75 @@ TEST_F(ModelPageTest, IndEBPage)
     page->UpdateNow();
     EXPECT_EQ(text(page, "Labv_Indbtg"),
               "Mit einem Einmalbeitrag in Höhe von 5.000,00 EUR sorgen Sie für Ihre Altersversorgung vor.");
-    EXPECT_EQ(text(page, "Laba_Vorbeh_041"), "Es werden nur Jahre berücksichtig, in denen eine Einzahlung erfolgen soll!");
+    EXPECT_EQ(text(page, "Laba_Vorbeh_041"),
+              "Es werden nur Jahre berücksichtigt, in denen eine Einzahlung erfolgen soll!");
     EXPECT_FALSE(shown(page, "boxa_IndBtrgErst"));
     EXPECT_EQ(text(page, "boxa_VorteilRV"), "280,00") << "only the first year has a payment";
     EXPECT_EQ(top(page, "RectAbsetzB1"), 334);
     screenshots(page, window()->tModelle->Chec_BasisR_01, QStringLiteral("SchnellErgIndEB"));
     expectBlocksInPdf(page, 784);
     EXPECT_EQ(top(page, "RectAbsetzB1"), 247);
+}
+
+// The vertical middle of a control in its page.
+int middle(ResultPage* page, const char* name)
+{
+    const QWidget* w = page->controls.find(QString::fromLatin1(name));
+    return w->mapTo(page, QPoint(0, w->height() / 2)).y();
+}
+
+// The first row with dark pixels inside a control of a grabbed page, in page coordinates.
+int firstInkRow(const QImage& shot, ResultPage* page, const char* name)
+{
+    const QWidget* w = page->controls.find(QString::fromLatin1(name));
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+TEST_F(ModelPageTest, EachAverageStandsBesideItsOwnCaption)
+{
+    struct Case {
+        ResultPage* (*page)();
+        const char *averageB, *captionB;
+    };
+    const Case cases[] = {
+        {[]() -> ResultPage* { return SchnellErgPotential(); }, "boxa_VorteilBasis", "Labv_VorteilBasis"},
+        {[]() -> ResultPage* { return SchnellErgDynamik(); }, "boxa_VorteilDyn", "Labv_VorteilDyn"},
+        {[]() -> ResultPage* { return SchnellErgIndividuell(); }, "boxa_VorteilInd", "Labv_VorteilInd"},
+    };
+    for (const Case& c : cases)
+        for (const char16_t* altEink : {u"Ja", u"Nein"}) {
+            choose(u"monatlich", altEink);
+            ResultPage* page = c.page();
+            page->UpdateNow();
+            const std::string where = page->objectName().toStdString() + (shown(page, "RectAbsetzR1") ? "" : " without a)");
+            ASSERT_TRUE(shown(page, c.averageB) && shown(page, c.captionB)) << where;
+            EXPECT_NEAR(middle(page, c.averageB), middle(page, c.captionB), 2) << where;
+            if (shown(page, "RectAbsetzR1")) {
+                EXPECT_NEAR(middle(page, "boxa_VorteilRV"), middle(page, "Labv_VorteilRV"), 2) << where;
+            }
+        }
+}
+
+TEST_F(ModelPageTest, ContributionSentenceStartsAtTheTopOfItsBox)
+{
+    // As on paper: level with the first contribution beside it on page 06, at the top of its
+    // box on page 07, where no amount stands beside it.
+    Variablen.Rewe_BtrDyn_01 = 0;
+    auto* page = SchnellErgIndividuell();
+    page->UpdateNow();
+    QImage shot = page->grab().toImage();
+    EXPECT_NEAR(firstInkRow(shot, page, "Labv_Indbtg"), firstInkRow(shot, page, "boxa_IndBtrgErst"), 3);
+
+    Variablen.Rewe_IndEB_01 = 5000;
+    auto* single = SchnellErgIndEB();
+    single->UpdateNow();
+    shot = single->grab().toImage();
+    EXPECT_LE(firstInkRow(shot, single, "Labv_Indbtg") - top(single, "Labv_Indbtg"), 4);
 }
 
 TEST_F(ModelPageTest, StartYearWithoutContractStartIsTheCurrentYearRule)

@@ -89,7 +89,7 @@ TEST(TarifFill, KorbeliaCapitalRowsFollowTheGrowthRow)
         in.growthRow = c.row;
         const PageFill f = fillSchnellErgebnisTarif(in);
         EXPECT_EQ(s(f.text("Labv_KapWE_01")), string("Verrentungskapital bei ") + c.text
-                                                   + " Wertentwicklung  im Portfolio Top Vermögensverwalter*");
+                                                   + " Wertentwicklung im Portfolio Top Vermögensverwalter*");
         EXPECT_EQ(s(f.text("boxa_KapWE_01")), "70.000,00") << "ErrKap";
         EXPECT_EQ(s(f.text("Labv_KapGa_01")), c.second) << c.row;
         EXPECT_EQ(s(f.text("boxa_KapGa_01")), c.amount) << c.row;
@@ -113,9 +113,9 @@ TEST(TarifFill, KorbeliaLayout)
     const QString growth = f.text("Laba_Vorbeh_04");
     EXPECT_TRUE(growth.startsWith("Die potentielle Wertentwicklung eines Fonds"));
     EXPECT_TRUE(growth.contains("vorgeben. \nDiese verstehen sich"));
-    EXPECT_TRUE(growth.contains("geprüft.In der Praxis"));
+    EXPECT_TRUE(growth.contains("geprüft. In der Praxis"));
     EXPECT_TRUE(growth.contains("unterliegen.\nBei den hier"));
-    EXPECT_TRUE(growth.endsWith("basic entnehmen.Stand: 01.07.2014"));
+    EXPECT_TRUE(growth.endsWith("basic entnehmen. Stand: 01.07.2014"));
     EXPECT_EQ(s(f.text("Laba_Vorbeh_05")), s(korbeliaPensionFactorText));
     EXPECT_TRUE(f.text("Laba_Vorbeh_05").contains("ergibt. Diese Rente ändert sich"));
 }
@@ -142,8 +142,8 @@ TEST(TarifFill, BrenhallPensionRowsByGrowthRow)
     EXPECT_EQ(f.text("Labv_KapGa_01"), QString()) << "keeps the form text";
     EXPECT_EQ(f.top("Labv_MGesbtg_01"), 113);
     const QString growth = f.text("Laba_Vorbeh_04");
-    EXPECT_TRUE(growth.contains("entwickeln.  Diese unterliegt"));
-    EXPECT_TRUE(growth.contains("Anlagestrategie.Die höheren"));
+    EXPECT_TRUE(growth.contains("entwickeln. Diese unterliegt"));
+    EXPECT_TRUE(growth.contains("Anlagestrategie. Die höheren"));
     const QString pension = f.text("Laba_Vorbeh_05");
     EXPECT_TRUE(pension.contains("Rente in Höhe von 28,50 Euro je 10.000 Euro Ablaufleistung zahlen werden. Für "
                                  "spätere Zuzahlungen oder Beitragserhöhungen"));
@@ -163,16 +163,16 @@ TEST(TarifFill, ContributionRow)
     };
     const Case cases[] = {
         {"Potential, existing 0.005", "monatlich", ChosenModel::Potential, 0, 0.005,
-         "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", "200,00"},
+         "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
         {"existing above 0.005 on row 0", "monatlich", ChosenModel::Potential, 0, 0.0051,
          "Neuer monatlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "200,00"},
         {"existing on row 1", "monatlich", ChosenModel::Potential, 1, 1000,
-         "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", "200,00"},
+         "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
         {"Dynamik, yearly", "jährlich", ChosenModel::Dynamik, 0, 1000,
          "Neuer jährlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "150,00"},
         {"Individuell", "vierteljährlich", ChosenModel::Individuell, -1, 0,
-         "Tarifbeitrag ,vierteljährlich (25 Jahre Beitragszahlung)", "120,00"},
-        {"no model: no amount", "monatlich", ChosenModel::None, 0, 0, "Tarifbeitrag ,monatlich (25 Jahre Beitragszahlung)", ""},
+         "Tarifbeitrag, vierteljährlich (25 Jahre Beitragszahlung)", "120,00"},
+        {"no model: no amount", "monatlich", ChosenModel::None, 0, 0, "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", ""},
         {"single premium, Potential", "Einmalbeitrag", ChosenModel::Potential, 0, 1000, "Einmalbeitrag", "10.000,00"},
         {"single premium, no model", "Einmalbeitrag", ChosenModel::None, 0, 0, "Einmalbeitrag", "10.000,00"},
         {"single premium, any letter case", "einmalbeitrag", ChosenModel::Individuell, 0, 0, "Einmalbeitrag", "10.000,00"},
@@ -587,7 +587,7 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
     auto* page = SchnellErgebnisTarif();
     EXPECT_EQ(s(text(page, "Version")), "Version-Nr.") << "until the first fill";
     page->UpdateNow();
-    EXPECT_EQ(s(text(page, "Labv_MGesbtg_01")), "Tarifbeitrag ,monatlich (30 Jahre Beitragszahlung)");
+    EXPECT_EQ(s(text(page, "Labv_MGesbtg_01")), "Tarifbeitrag, monatlich (30 Jahre Beitragszahlung)");
     EXPECT_EQ(s(text(page, "boxa_GesRatGesbtg_01")), "100,00");
     EXPECT_EQ(page->controls.find(u"Labv_MGesbtg_01")->y(), 153);
     EXPECT_EQ(s(text(page, "boxa_KapWE_01")), "64.000,00");
@@ -631,33 +631,124 @@ TEST_F(TariffPagesTest, TariffOverviewLeavesNoPlaceholder)
     EXPECT_TRUE(placeholders(page).isEmpty()) << s(placeholders(page).join(' '));
 }
 
-TEST_F(TariffPagesTest, GraphicPageInEachLayout)
+// The three layouts of both graphic windows, by the saving against the amounts paid in.
+struct LayoutCase {
+    double contributions, saving;
+    const char* canvas;
+    const char* name;
+};
+constexpr LayoutCase layoutCases[] = {{1000, 10000, "GrafikKlein", "Klein"},
+                                      {2500, 10000, "GrafikMittel", "Mittel"},
+                                      {36000, 12000, "GrafikGross", "Gross"}};
+
+// The labels on the shown layout canvas, each with the rectangle its text takes in the window.
+std::vector<std::pair<QString, QRect>> canvasTexts(const ResultPage* page)
+{
+    std::vector<std::pair<QString, QRect>> texts;
+    for (QWidget* w : page->controls.inOrder()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !label->isVisibleTo(page) || label->text().isEmpty()
+            || !label->parentWidget()->objectName().startsWith(u"Grafik"))
+            continue;
+        const QRect box(label->mapTo(page, QPoint(0, 0)), label->size());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        texts.emplace_back(label->objectName(), QFontMetrics(label->font()).boundingRect(box, flags, label->text()));
+    }
+    return texts;
+}
+
+TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
 {
     Variablen.Produktgeber = QStringLiteral("Brenhall");
     chooseTariff(models(), QStringLiteral("Brenhall Plan Basic"));
-    struct Case {
-        double contributions, saving;
-        const char* canvas;
-        const char* shot;
+    const QPoint offset(18, 29);
+    const auto printedAt = [&](const QWidget* w, const ResultPage* page) {
+        return boxText(QRectF(QRect(w->mapTo(page, QPoint(0, 0)), w->size()).translated(offset)));
     };
-    const Case cases[] = {{1000, 10000, "GrafikKlein", "SchnellErgGrafik_Klein"},
-                          {2500, 10000, "GrafikMittel", "SchnellErgGrafik_Mittel"},
-                          {36000, 12000, "GrafikGross", "SchnellErgGrafik_Gross"}};
-    for (const Case& c : cases) {
+    for (const LayoutCase& c : layoutCases) {
         setLast(c.contributions, c.saving);
         auto* page = SchnellErgGrafik();
         page->updateNow();
         for (const char* canvas : {"GrafikKlein", "GrafikMittel", "GrafikGross"})
             EXPECT_EQ(shown(page, canvas), qstrcmp(canvas, c.canvas) == 0) << c.canvas;
-        EXPECT_EQ(page->controls.find(QString::fromLatin1(c.canvas))->property("Backdrop").value<QImage>().size(),
-                  QSize(559, 325));
+        const QWidget* canvas = page->controls.find(QString::fromLatin1(c.canvas));
+        EXPECT_EQ(canvas->property("Backdrop").value<QImage>().size(), QSize(559, 325));
         EXPECT_TRUE(shown(page, "Logo_Prodbasic_01"));
         EXPECT_FALSE(shown(page, "Logo_ProdKorbelia_01"));
         EXPECT_EQ(s(Variablen.Foerdertext), s(Util::FormProC(c.saving / (c.contributions) * 100) + u'%'));
-        saveScreenshot(page, QString::fromLatin1(c.shot));
-        EXPECT_TRUE(rasterisePdfPage(*page, QString::fromLatin1(c.shot)));
+
+        // On paper the bars, the orange box and every label keep their places to each other.
+        const QStringList log = drawnPage(*page);
+        EXPECT_TRUE(log.contains(QStringLiteral("picture 559x325 at ") + printedAt(canvas, page))) << c.name;
+        int labels = 0;
+        for (const QObject* child : canvas->children()) {
+            const auto* w = qobject_cast<const QWidget*>(child);
+            if (!w || !w->isVisibleTo(page))
+                continue;
+            if (qobject_cast<const QLabel*>(w)) {
+                EXPECT_TRUE(log.contains(QStringLiteral("textRect ") + printedAt(w, page))) << s(w->objectName());
+                ++labels;
+            } else {
+                EXPECT_TRUE(log.contains("filledRect " + printedAt(w, page) + " #ff8000"))
+                    << s(w->objectName());
+            }
+        }
+        EXPECT_EQ(labels, 29);
+        const QString date = log.filter(QRegularExpression("^textRect 457,")).value(0);
+        EXPECT_EQ(date.section(u',', 1, 1), QStringLiteral("799")) << "the date level with the footer";
+        EXPECT_TRUE(log.contains(QStringLiteral("textRect 38,799,400,20")));
+
+        const QString shot = QStringLiteral("SchnellErgGrafik_") + QString::fromLatin1(c.name);
+        saveScreenshot(page, shot);
+        EXPECT_TRUE(rasterisePdfPage(*page, shot));
         delete page;
     }
+}
+
+TEST_F(TariffPagesTest, GraphicLayoutsShowEveryTextClearOfTheOthers)
+{
+    Variablen.Produktgeber = QStringLiteral("Brenhall");
+    chooseTariff(models(), QStringLiteral("Brenhall Plan Basic"));
+    for (const bool alone : {false, true})
+        for (const LayoutCase& c : layoutCases) {
+            setLast(c.contributions, c.saving);
+            ResultPage* page = alone ? static_cast<ResultPage*>(SchnellErgGrafAkt()) : SchnellErgGrafik();
+            page->UpdateNow();
+            ASSERT_TRUE(shown(page, c.canvas));
+            const auto texts = canvasTexts(page);
+            EXPECT_GT(texts.size(), 20u);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                        << (alone ? "stand-alone " : "page ") << c.name << ": " << s(texts[i].first) << " over "
+                        << s(texts[j].first);
+            if (alone)
+                saveScreenshot(page, QStringLiteral("SchnellErgGrafAkt_") + QString::fromLatin1(c.name));
+            delete page;
+        }
+}
+
+TEST_F(TariffPagesTest, SmallGraphicLayoutLinesUpWithTheMediumOne)
+{
+    // The capital column and the subsidy box stand over the same bars of the picture in the
+    // small layout as in the medium one.
+    auto* page = SchnellErgGrafik();
+    const auto left = [&](const QString& name) { return page->controls.find(name)->mapTo(page, QPoint(0, 0)).x(); };
+    int compared = 0;
+    for (QWidget* w : page->controls.inOrder()) {
+        const QString name = w->objectName();
+        if (w->parentWidget()->objectName() != u"GrafikKlein" || name.contains(u"KapEinsatz")
+            || !(name.contains(u"Kap") || name.contains(u"Foerd")))
+            continue;
+        QString twin = name;
+        twin.replace(QStringLiteral("GR1_"), QStringLiteral("GR2_"))
+            .replace(QStringLiteral("RectFoerd1"), QStringLiteral("RectFoerd2"));
+        if (twin.startsWith(u"Kl"))
+            twin.replace(0, 2, QStringLiteral("Mi"));
+        EXPECT_NEAR(left(name), left(twin), 2) << s(name);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 17) << "the capital column, the subsidy rate and its box";
 }
 
 TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
@@ -668,15 +759,15 @@ TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
     page->updateNow();
     ASSERT_TRUE(shown(page, "GrafikMittel"));
     const QStringList log = drawnPage(*page);
-    EXPECT_TRUE(log.contains("picture 559x325 at 0,209,559,325")) << "the medium bar graphic";
+    EXPECT_TRUE(log.contains("picture 559x325 at 18,218,559,325")) << "the medium bar graphic";
     EXPECT_EQ(log.filter(QRegularExpression("^picture 559x325")).size(), 1);
-    const qsizetype capital = log.indexOf("textRect 25,358,257,17");
+    const qsizetype capital = log.indexOf("textRect 25,366,257,17");
     ASSERT_GE(capital, 0) << s(log.join('\n'));
     EXPECT_EQ(log[capital - 1].left(11), "font Arial ");
     EXPECT_EQ(log[capital + 1], "color #ffffff") << "the investment prints white";
     EXPECT_EQ(log[capital + 2], "text 2 36.000,00");
     EXPECT_TRUE(log.contains("textRect 37,610,519,125")) << "Laba_Vorbeh_05 with its delta";
-    EXPECT_TRUE(log.contains("textRect 457,779,100,20")) << "the date StaticText89";
+    EXPECT_TRUE(log.contains("textRect 457,799,100,20")) << "the date StaticText89";
     // Only the medium layout's labels: each caption once, no design figure left.
     EXPECT_EQ(log.filter("text 2 Regelbeiträge").size(), 1);
     EXPECT_EQ(log.filter("text 2 Steuerersparnis").size(), 1);

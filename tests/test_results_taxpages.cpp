@@ -259,7 +259,7 @@ const AltEinkCase altEinkCases[] = {
       {"Laba_Invest_01", "ergibt bei einem Spitzensteuersatz von 42,00% die"}, {"boxe_StSpar_01", "1.512,00"},
       {"Labv_AbsetzNeu_01", "Absetzbarer Betrag 2018"},
       {"Labv_AltEinkGProz", "multipliziert mit dem absetzbaren Prozentsatz 2018"},
-      {"Labv_StSpar_01", "zu Investierende Steuerersparnis 2018"}}},
+      {"Labv_StSpar_01", "zu investierende Steuerersparnis 2018"}}},
     {"the employer share is not floored",
      [](auto& in) { in.AGAnteil2010 = 9000; },
      {{"boxe_Absetz_01", "-400,00"}, {"boxe_StSpar_01", "-168,00"}}},
@@ -295,7 +295,7 @@ const AltEinkCase altEinkCases[] = {
      [](auto& in) { in.year = 2027; },
      {{"Labv_AbsetzNeu_01", "Absetzbarer Betrag 2027"},
       {"Labv_AltEinkGProz", "multipliziert mit dem absetzbaren Prozentsatz 2027"},
-      {"Labv_StSpar_01", "zu Investierende Steuerersparnis 2027"}}},
+      {"Labv_StSpar_01", "zu investierende Steuerersparnis 2027"}}},
 };
 
 TEST(SchnellErgAltEinkFill, Cases)
@@ -511,7 +511,7 @@ TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
     EXPECT_EQ(page->dateLabel->geometry(), QRect(439, 750, 100, 20));
     const QString text = page->controls.find<QLabel>(u"Laba_AnschrText_01")->text();
     EXPECT_EQ(text.count(u'\n'), 7) << "blank lines between the paragraphs, one break before the fourth";
-    EXPECT_TRUE(text.contains("auzugleichen wurde gleichzeitig eine steuerliche Förderung beschlossen.\nSeit dem"));
+    EXPECT_TRUE(text.contains("auszugleichen, wurde gleichzeitig eine steuerliche Förderung beschlossen.\nSeit dem"));
 
     page->UpdateNow();
     EXPECT_EQ(page->controls.find<QLabel>(u"boxe_StSpar_01")->text(), "1.512,00");
@@ -522,7 +522,7 @@ TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], "font Arial 12");
     EXPECT_EQ(log[1], "textRect 69,194,477,287");
-    EXPECT_TRUE(log[2].startsWith("text 3 Aufgrund eines Urteils des Bundesverfasungsgerichts"));
+    EXPECT_TRUE(log[2].startsWith("text 3 Aufgrund eines Urteils des Bundesverfassungsgerichts"));
     EXPECT_TRUE(log.contains("text 0 " + versionLine()));
     EXPECT_TRUE(log.filter(QRegularExpression("Seite \\d")).isEmpty());
     EXPECT_TRUE(log.contains("rect 53,674,493,1"));
@@ -538,7 +538,7 @@ TEST_F(TaxPagesTest, AltEinkWithoutContractStartTakesTheYearAfterToday)
     platform::Clock::setOverride(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     auto* page = SchnellErgAltEink();
     page->UpdateNow();
-    EXPECT_EQ(page->controls.find<QLabel>(u"Labv_StSpar_01")->text(), "zu Investierende Steuerersparnis 2027");
+    EXPECT_EQ(page->controls.find<QLabel>(u"Labv_StSpar_01")->text(), "zu investierende Steuerersparnis 2027");
 }
 
 }  // namespace

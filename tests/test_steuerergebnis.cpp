@@ -2,6 +2,7 @@
 // Update shows, when it recalculates, the read-only amounts, the modal step-by-step window
 // and its two panels.
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -364,6 +365,20 @@ protected:
         };
         w()->BevelButton1_Action();
     }
+    // Pairs of shown labels whose boxes lie on top of each other.
+    static QStringList labelsOverEachOther(QWidget* window)
+    {
+        std::vector<std::pair<QString, QRect>> shown;
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->isVisibleTo(window) && !l->text().isEmpty())
+                shown.emplace_back(l->objectName(), QRect(l->mapTo(window, QPoint(0, 0)), l->size()));
+        QStringList pairs;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].second.intersects(shown[j].second))
+                    pairs << shown[i].first + u'/' + shown[j].first;
+        return pairs;
+    }
     static QString field(class Steuerergebnis1* s, const QString& name)
     {
         return s->controls.find<NumberEditField>(name)->text();
@@ -394,7 +409,10 @@ TEST_F(Steuerergebnis1Test, FormAndBothPanelsOnARealClient)
             }
             EXPECT_EQ(s->Variante2013->isVisibleTo(s), current);
             EXPECT_EQ(s->Variante2006->isVisibleTo(s), !current);
-            EXPECT_TRUE(s->Labt_EStGneu_01->isVisibleTo(s));
+            // One heading over the panel: the current rule's or the 2006 panel's own.
+            EXPECT_EQ(s->Labt_EStGneu_01->isVisibleTo(s), current);
+            EXPECT_EQ(s->controls.find(u"Labt_Steuer_011222")->isVisibleTo(s), !current);
+            EXPECT_EQ(labelsOverEachOther(s), QStringList()) << (current ? "current rule" : "2006 rule");
             // Every field shows what the computation gives; the other panel's stay empty.
             const VorteilsberechnungFill fill = fillVorteilsberechnung(Steuerergebnis1::readInputs());
             EXPECT_EQ(fill.currentRule, current);

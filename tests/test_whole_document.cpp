@@ -207,7 +207,7 @@ protected:
 
         // The tariff page shows the typed contribution as the tariff's.
         EXPECT_TRUE(page(pages, "Individuelle Ergebnisübersicht")
-                        .contains(QRegularExpression("Tarifbeitrag ,monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));
+                        .contains(QRegularExpression("Tarifbeitrag, monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));
     }
 
     // The one page that shows the text; a missing page is a failure.

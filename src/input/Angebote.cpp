@@ -42,7 +42,7 @@ const Form::Row formRows[] = {
     {.name = "SuchVorname", .kind = Kind::TextField, .left = 299, .top = 54, .width = 163, .height = 20, .parent = "Rectangle1", .tabOrder = 9},
     {.name = "SuchMerker", .kind = Kind::TextField, .left = 22, .top = 54, .width = 267, .height = 20, .parent = "Rectangle1", .tabOrder = 10},
     {.name = "SuchAbschluss", .kind = Kind::TextField, .left = 913, .top = 54, .width = 74, .height = 20, .parent = "Rectangle1", .hidden = true, .tabOrder = 12},
-    {.name = "Laba_SVHinw_01212", .kind = Kind::StaticText, .left = 20, .top = 85, .width = 949, .height = 22, .text = "Zusätzlich können Sie die angezeigten Datensätze durch Klick auf  eine der folgenden Spaltentitel auf-/absteigend sortieren.", .parent = "Rectangle1", .textColor = 0x000000},
+    {.name = "Laba_SVHinw_01212", .kind = Kind::StaticText, .left = 20, .top = 85, .width = 949, .height = 22, .text = "Zusätzlich können Sie die angezeigten Datensätze durch Klick auf einen der folgenden Spaltentitel auf-/absteigend sortieren.", .parent = "Rectangle1", .textColor = 0x000000},
     {.name = "PushButton1", .kind = Kind::Button, .left = 23, .top = 470, .width = 118, .height = 32, .text = "Angebot laden", .parent = "Rectangle1", .background = panel},
     {.name = "PushButton3", .kind = Kind::Button, .left = 153, .top = 470, .width = 118, .height = 32, .text = "Angebot löschen", .parent = "Rectangle1", .background = panel},
     {.name = "PushButton4", .kind = Kind::Button, .left = 283, .top = 470, .width = 121, .height = 32, .text = "Abschluss erfolgt", .parent = "Rectangle1", .background = panel},
@@ -336,7 +336,7 @@ bool Angebote::Loeschbestaetigung(const QString& what)
 {
     const int answer = platform::Messages::ask(
         QStringLiteral("Sind Sie sicher, dass Sie ") + what
-            + QStringLiteral(" unwiderbringlich löschen möchten?\n\nDiese Aktion ist verbindlich."),
+            + QStringLiteral(" unwiederbringlich löschen möchten?\n\nDiese Aktion ist verbindlich."),
         {QStringLiteral("Löschen"), QStringLiteral("Abbrechen")}, 0, 1);
     return answer == 0;
 }

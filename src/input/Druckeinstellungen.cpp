@@ -47,7 +47,7 @@ const Form::Row formRows[] = {
     {.name = "Labv_HighlBl_01", .kind = Kind::TextLabel, .left = 88, .top = 377, .width = 288, .height = 22, .text = "Ergebnisgrafik ++)", .parent = "Rectangle5", .textColor = Dark, .background = Light, .hidden = true},
     {.name = "Comb_HighlBl_01", .kind = Kind::Popup, .left = 407, .top = 377, .width = 80, .height = 22, .text = "Ja|Nein", .parent = "Rectangle5", .hidden = true, .tabOrder = 20},
     {.name = "Laba_HinwDru1_01", .kind = Kind::StaticText, .left = 210, .top = 458, .width = 670, .height = 13, .text = "Ausdruck erfolgt bei folgenden Hinweisen nur unter den Bedingungen: \n", .parent = "Rectangle5", .bold = true, .textColor = White},
-    {.name = "Laba_HinwDru5_01", .kind = Kind::StaticText, .left = 210, .top = 498, .width = 580, .height = 15, .text = "+)    Es ist eine Ersparnis aus dem Altereinküntegesetz vorhanden", .parent = "Rectangle5", .bold = true, .textColor = White},
+    {.name = "Laba_HinwDru5_01", .kind = Kind::StaticText, .left = 210, .top = 498, .width = 580, .height = 15, .text = "+)    Es ist eine Ersparnis aus dem Alterseinkünftegesetz vorhanden", .parent = "Rectangle5", .bold = true, .textColor = White},
     {.name = "Laba_HinwDru4_01", .kind = Kind::StaticText, .left = 210, .top = 517, .width = 580, .height = 15, .text = "++)  Die Tarifberechnung ist erfolgt.", .parent = "Rectangle5", .bold = true, .textColor = White},
     {.name = "PushButton1", .kind = Kind::Button, .left = 40, .top = 500, .width = 110, .height = 32, .text = "Zurück", .parent = "Rectangle5", .textColor = 0x000000, .tabOrder = 25},
 };

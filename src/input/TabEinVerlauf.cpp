@@ -45,7 +45,7 @@ const Form::Row formRows[] = {
     {.name = "Comm_Zurück_06", .kind = Kind::Button, .left = 895, .top = 675, .width = 110, .height = 32, .text = "Zurück", .parent = "Rectangle13", .textColor = Black, .background = Pale},
     {.name = "Comm_AngSave_01", .kind = Kind::Button, .left = 744, .top = 675, .width = 140, .height = 32, .text = "Angebot speichern", .parent = "Rectangle13", .textColor = Black, .background = Pale},
     {.name = "Comm_VortNutz_01", .kind = Kind::Button, .left = 592, .top = 675, .width = 140, .height = 32, .text = "Alle Vorteile nutzen", .parent = "Rectangle13", .textColor = Black, .background = Pale},
-    {.name = "Comm_VortKein_01", .kind = Kind::Button, .left = 435, .top = 675, .width = 150, .height = 32, .text = "Keinen Vorteile nutzen", .parent = "Rectangle13", .textColor = Black, .background = Pale},
+    {.name = "Comm_VortKein_01", .kind = Kind::Button, .left = 435, .top = 675, .width = 150, .height = 32, .text = "Keine Vorteile nutzen", .parent = "Rectangle13", .textColor = Black, .background = Pale},
     {.name = "Comm_EinZWeg_01", .kind = Kind::Button, .left = 274, .top = 675, .width = 150, .height = 32, .text = "Einzahlungen löschen", .parent = "Rectangle13", .textColor = Black, .background = Pale},
     {.name = "Comm_TarifErg_01", .kind = Kind::Button, .left = 153, .top = 675, .width = 110, .height = 32, .text = "Tarifergebnis", .parent = "Rectangle13", .textColor = Black, .background = Pale, .hidden = true},
     {.name = "Comm_TrfRech_01", .kind = Kind::Button, .left = 31, .top = 675, .width = 110, .height = 32, .text = "Tarifrechner", .parent = "Rectangle13", .textColor = Black, .background = Pale, .hidden = true},

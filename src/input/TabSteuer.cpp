@@ -57,7 +57,7 @@ const Form::Row formRows[] = {
     {.name = "Labv_KVPVBtrG_01", .kind = Kind::TextLabel, .left = 20, .top = 197, .width = 291, .height = 20, .text = "Jährlicher Gesamtbeitrag priv. KV/PV", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "boxe_KVPVBtrG_01", .kind = Kind::NumberField, .left = 395, .top = 197, .width = 76, .height = 20, .fontSize = 11, .textColor = Black, .tabOrder = tab(12)},
     {.name = "Labn_KVPVBtrG_01", .kind = Kind::TextLabel, .left = 483, .top = 197, .width = 18, .height = 20, .text = "€", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
-    {.name = "Labv_AGZUKVPV_01", .kind = Kind::TextLabel, .left = 20, .top = 222, .width = 291, .height = 20, .text = "Jährlicher Steuerfreier AG-Zuschuss", .fontSize = 11, .textColor = Black, .background = White, .disabled = true},
+    {.name = "Labv_AGZUKVPV_01", .kind = Kind::TextLabel, .left = 20, .top = 222, .width = 291, .height = 20, .text = "Jährlicher steuerfreier AG-Zuschuss", .fontSize = 11, .textColor = Black, .background = White, .disabled = true},
     {.name = "boxe_AGZUKVPV_01", .kind = Kind::NumberField, .left = 395, .top = 222, .width = 76, .height = 20, .fontSize = 11, .textColor = Black, .tabOrder = tab(15)},
     {.name = "Labn_AGZUKVPV_01", .kind = Kind::TextLabel, .left = 483, .top = 222, .width = 18, .height = 20, .text = "€", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
     {.name = "Comm_KVPVBtrE_01", .kind = Kind::Button, .left = 365, .top = 240, .width = 26, .height = 35, .hidden = true},
@@ -77,7 +77,7 @@ const Form::Row formRows[] = {
     {.name = "boxe_SVbAV_01", .kind = Kind::NumberField, .left = 395, .top = 371, .width = 76, .height = 20, .fontSize = 11, .textColor = Black, .tabOrder = tab(30)},
     {.name = "Labn_SVbAV_01", .kind = Kind::TextLabel, .left = 483, .top = 371, .width = 18, .height = 20, .text = "€", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
     {.name = "Comm_KindEZ_01111", .kind = Kind::Button, .left = 317, .top = 462, .width = 40, .height = 25, .text = "?", .textColor = Black, .tabOrder = tab(33)},
-    {.name = "Comb_ArtVorsA_01", .kind = Kind::Popup, .left = 20, .top = 464, .width = 291, .height = 20, .text = "Summe sonstiger ansetzbare Vorsorgeaufwand|Sonstige Vorsorgeaufwendungen detailliert", .fontSize = 11, .tabOrder = tab(32)},
+    {.name = "Comb_ArtVorsA_01", .kind = Kind::Popup, .left = 20, .top = 464, .width = 291, .height = 20, .text = "Summe sonstiger ansetzbarer Vorsorgeaufwendungen|Sonstige Vorsorgeaufwendungen detailliert", .fontSize = 11, .tabOrder = tab(32)},
     {.name = "boxe_SonsVors_01", .kind = Kind::NumberField, .left = 395, .top = 464, .width = 75, .height = 20, .fontSize = 11, .textColor = Black, .tabOrder = tab(34)},
     {.name = "Labn_SonsVors_01", .kind = Kind::TextLabel, .left = 482, .top = 464, .width = 18, .height = 20, .text = "€", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
     {.name = "Labv_Werbkost_01", .kind = Kind::TextLabel, .left = 20, .top = 565, .width = 291, .height = 20, .text = "Ansetzbare Werbungskosten", .fontSize = 11, .textColor = Black, .background = White},
@@ -125,7 +125,7 @@ const Form::Row formRows[] = {
     {.name = "Labv_RVOKap_01", .kind = Kind::TextLabel, .left = 524, .top = 426, .width = 291, .height = 20, .text = "Beiträge Rentenvers. ohne Kapitalwahlrecht", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "boxe_RVOKap_01", .kind = Kind::NumberField, .left = 821, .top = 426, .width = 152, .height = 20, .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .tabOrder = detailTab(4)},
     {.name = "Labn_RVOKap_01", .kind = Kind::TextLabel, .left = 985, .top = 426, .width = 18, .height = 20, .text = "€", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
-    {.name = "Labv_Riester_01", .kind = Kind::TextLabel, .left = 524, .top = 451, .width = 291, .height = 20, .text = "Zusätzliche Altersvorsorge (z. Riester)", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
+    {.name = "Labv_Riester_01", .kind = Kind::TextLabel, .left = 524, .top = 451, .width = 291, .height = 20, .text = "Zusätzliche Altersvorsorge (z. B. Riester)", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "boxe_Riester_01", .kind = Kind::NumberField, .left = 821, .top = 451, .width = 152, .height = 20, .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .tabOrder = detailTab(7)},
     {.name = "Labn_Riester_01", .kind = Kind::TextLabel, .left = 985, .top = 451, .width = 18, .height = 20, .text = "€", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
     {.name = "Labv_HUR_01", .kind = Kind::TextLabel, .left = 524, .top = 476, .width = 291, .height = 20, .text = "Beiträge für Haftpflicht-, Unfall-, Risikovers.", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
@@ -134,7 +134,7 @@ const Form::Row formRows[] = {
     {.name = "Labv_BtgAV_01", .kind = Kind::TextLabel, .left = 524, .top = 501, .width = 291, .height = 20, .text = "Beiträge für freiwillige Arbeitslosenvers.", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "boxe_BtgAV_01", .kind = Kind::NumberField, .left = 821, .top = 501, .width = 152, .height = 20, .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .tabOrder = detailTab(13)},
     {.name = "Labn_BtgAV_01", .kind = Kind::TextLabel, .left = 985, .top = 501, .width = 18, .height = 20, .text = "€", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
-    {.name = "Labv_BtgBU_01", .kind = Kind::TextLabel, .left = 524, .top = 526, .width = 291, .height = 20, .text = "Beiträge für selbsändige EU/BU-Vers.", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
+    {.name = "Labv_BtgBU_01", .kind = Kind::TextLabel, .left = 524, .top = 526, .width = 291, .height = 20, .text = "Beiträge für selbständige EU/BU-Vers.", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "boxe_BtgBU_01", .kind = Kind::NumberField, .left = 821, .top = 526, .width = 152, .height = 20, .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .tabOrder = detailTab(16)},
     {.name = "Labn_BtgBU_01", .kind = Kind::TextLabel, .left = 985, .top = 526, .width = 18, .height = 20, .text = "€", .parent = "RectVADEt", .fontSize = 11, .textColor = Black, .background = White, .align = 1},
 };
@@ -355,7 +355,7 @@ void TabSteuer::amountChanged(double value)
             platform::Messages::show(
                 QStringLiteral("Bitte beachten Sie, dass nur der unter 'J. Eigenaufwand Grundversorgung private KV' "
                                "erfasste Betrag für die Steuerberechnung Relevanz hat. \n"
-                               "Liegt Ihnen der Basis-Betrag der Kranlenversicherung nicht vor, können Sie den "
+                               "Liegt Ihnen der Basis-Betrag der Krankenversicherung nicht vor, können Sie den "
                                "wahrscheinlichen Betrag durch Klick auf das Taschenrechnersymbol ermitteln lassen."));
             Variablen.KVMeldung1 = true;
         }

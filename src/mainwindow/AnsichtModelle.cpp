@@ -185,7 +185,7 @@ void MainWindow::AnsichtModelle()
         m->Chec_BasDyn_01->TextColor = colour;
         m->Chec_BasPot_01->Text = single ? QStringLiteral("Basisrente POTENTIAL (nur mit lfd. Beitrag wählbar!)")
                                          : QStringLiteral("Basisrente POTENTIAL");
-        m->Chec_BasDyn_01->Text = single ? QStringLiteral("Basisrente DYNAMIK (nur mit lfd. Beitrag wählbar!!)")
+        m->Chec_BasDyn_01->Text = single ? QStringLiteral("Basisrente DYNAMIK (nur mit lfd. Beitrag wählbar!)")
                                          : QStringLiteral("Basisrente DYNAMIK");
     } else {
         m->ModPotDyn->setEnabled(false);

@@ -729,7 +729,7 @@ void MainWindow::Hilfe_Kinderlos()
 void MainWindow::Hilfe_Buerger()
 {
     platform::Messages::show(QStringLiteral(
-        "Geben Sie hier bitte den Jahres-Basisbeitrag aus privater Kranken-/Pflegversicherungen ohne Abzug des "
+        "Geben Sie hier bitte den Jahres-Basisbeitrag aus privater Kranken-/Pflegeversicherung ohne Abzug des "
         "Arbeitgeberanteils an. (Beitragsbescheinigung des Versicherungsunternehmens). \n"
         "Liegt keine Beitragsbescheinigung vor, nutzen Sie bitte nach Vorgabe des Gesamtbeitrages das "
         "KV-Beitragsermittlungstool (Taschenrechnersymbol) zur Ermittlung des abzugsfähigen Betrages."));

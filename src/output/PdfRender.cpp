@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "controls/CheckboxControl.h"
+#include "controls/RectControl.h"
 #include "controls/XStaticText.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
@@ -44,9 +45,9 @@ bool visible(const PageElement& e, const ResultPage& page) { return e.widget->is
 
 QPointF at(int x, int y, QPoint offset) { return QPointF(x + offset.x(), y + offset.y()); }
 
-QRectF box(const QRect& r, QPoint offset, int shiftX = 0, int shiftY = 0)
+QRectF box(const QRect& r, QPoint offset, int shiftY = 0)
 {
-    return QRectF(r.left() + offset.x() + shiftX, r.top() + offset.y() + shiftY, r.width(), r.height());
+    return QRectF(r.left() + offset.x(), r.top() + offset.y() + shiftY, r.width(), r.height());
 }
 
 QImage backdrop(const QWidget* w) { return w->property("Backdrop").value<QImage>(); }
@@ -68,10 +69,12 @@ void renderCanvas(PdfSink& sink, const PageElement& e, QPoint offset)
     const QImage picture = backdrop(e.widget);
     if (picture.isNull())
         return;
+    // The bar graphics fill their canvas, under the labels as on the screen; the product
+    // pictures keep their own size.
     static const QStringList diagrams{"GrafikGross", "GrafikKlein", "GrafikMittel"};
     if (diagrams.contains(e.name))
-        sink.picture(picture, QRectF(e.rect.left(), e.rect.top() + 20, e.rect.width(), e.rect.height()));
-    else  // product pictures: at their place on the page, at their own size
+        sink.picture(picture, box(e.rect, offset));
+    else
         sink.picture(picture, QRectF(at(e.rect.left(), e.rect.top(), offset), QSizeF(picture.size())));
 }
 
@@ -81,37 +84,31 @@ void renderRectangle(PdfSink& sink, const PageElement& e, QPoint offset)
     static const QStringList skipped{"RectAbsetzB1", "RectAbsetzR1", "RectAbsetzB2", "RectAbsetzR2"};
     if (skipped.contains(e.name.left(12)))
         return;
-    sink.rectangle(box(e.rect, offset, e.name.left(9) == u"RectFoerd" ? -5 : 0));
+    // The orange box behind the graphic's subsidy rate prints as it shows.
+    if (e.name.left(9) == u"RectFoerd")
+        if (const auto* r = qobject_cast<const RectControl*>(e.widget)) {
+            sink.filledRectangle(box(e.rect, offset), r->FillColor);
+            return;
+        }
+    sink.rectangle(box(e.rect, offset));
 }
 
-// Vertical corrections of single labels, and the corrections of the graphic page's labels
-// (each name with the prefixes GR1_, GR2_ and GR3_).
+// Vertical corrections of single labels: the footer and the dates sit lower on paper.
 struct Shift {
     const char* name;
-    int x, y;
+    int y;
 };
 constexpr Shift namedShifts[] = {
-    {"Version", 0, 20}, {"StaticText88", 0, 20}, {"STFoerderung", 0, -35}, {"Labv_GewMod_01", 0, 3},
-    {"Laba_Modell_01", 0, -1},
-};
-constexpr Shift graphicShifts[] = {
-    {"Kap3Art", 0, -3},     {"Kap6Art", 0, -3},     {"Kap9Art", 0, -3},     {"Kap3Perf", 0, -3},
-    {"Kap6Perf", 0, -3},    {"Kap9Perf", 0, -3},    {"Kap3EUR", 0, -3},     {"Kap6EUR", 0, -3},
-    {"Kap9EUR", 0, -3},     {"VerrentKap3", 0, -3}, {"VerrentKap6", 0, -3}, {"VerrentKap9", 0, -3},
-    {"KapEinsatz", 0, -8},  {"FoerdPro", -8, -3},
+    {"Version", 20}, {"StaticText88", 20}, {"StaticText89", 20}, {"STFoerderung", -35}, {"Labv_GewMod_01", 3},
+    {"Laba_Modell_01", -1},
 };
 
-Shift shiftOf(const QString& name)
+int shiftOf(const QString& name)
 {
     for (const Shift& s : namedShifts)
         if (name == QLatin1String(s.name))
-            return s;
-    static const QStringList prefixes{"GR1_", "GR2_", "GR3_"};
-    if (prefixes.contains(name.left(4)))
-        for (const Shift& s : graphicShifts)
-            if (QStringView(name).mid(4) == QLatin1String(s.name))
-                return s;
-    return {"", 0, 0};
+            return s.y;
+    return 0;
 }
 
 TextAlign alignOf(const QLabel* label)
@@ -145,8 +142,7 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
         platform::Messages::show(QStringLiteral("missing TextSize in: ") + e.name);
     Util::LastFont = family;
     sink.setFont(family, size, font.bold(), font.italic());
-    const Shift s = shiftOf(e.name);
-    sink.setTextRect(box(e.rect, offset, s.x, delta + s.y));
+    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)));
     // Long paragraphs are justified in the colour the page holds at that moment.
     static const QStringList justified{"Laba_Vorbeh_03", "Laba_Vorbeh_04", "Laba_AnschrText_01"};
     if (justified.contains(e.name)) {
@@ -183,7 +179,7 @@ void renderElement(PdfSink& sink, const ResultPage& page, const PageElement& e, 
     case ElementKind::Line: renderLine(sink, e, offset); break;
     case ElementKind::Canvas: renderCanvas(sink, e, offset); break;
     case ElementKind::Rectangle: renderRectangle(sink, e, offset); break;
-    case ElementKind::RoundRectangle: sink.roundRect(box(e.rect, offset, 0, -43), 4.0); break;
+    case ElementKind::RoundRectangle: sink.roundRect(box(e.rect, offset, -43), 4.0); break;
     case ElementKind::Label: renderLabel(sink, e, offset); break;
     case ElementKind::CheckBox:
     case ElementKind::Other: break;

@@ -30,6 +30,11 @@ void RecordingPdfSink::line(QPointF from, QPointF to)
 
 void RecordingPdfSink::rectangle(const QRectF& box) { log << QStringLiteral("rect ") + boxText(box); }
 
+void RecordingPdfSink::filledRectangle(const QRectF& box, const QColor& fill)
+{
+    log << QStringLiteral("filledRect %1 %2").arg(boxText(box), fill.name());
+}
+
 void RecordingPdfSink::roundRect(const QRectF& box, double radius)
 {
     log << QStringLiteral("roundRect %1 r%2").arg(boxText(box), num(radius));

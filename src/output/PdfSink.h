@@ -25,6 +25,8 @@ public:
     virtual void line(QPointF from, QPointF to) = 0;
     // Outlines only: the inside stays unpainted.
     virtual void rectangle(const QRectF& box) = 0;
+    // Painted in `fill`, then outlined in the current colour.
+    virtual void filledRectangle(const QRectF& box, const QColor& fill) = 0;
     virtual void roundRect(const QRectF& box, double radius) = 0;
     virtual void picture(const QImage& image, const QRectF& box) = 0;
     virtual void checkBox(const QString& name, bool checked, const QRectF& box) = 0;
@@ -44,6 +46,7 @@ public:
     void writeText(TextAlign align, const QString& text) override;
     void line(QPointF from, QPointF to) override;
     void rectangle(const QRectF& box) override;
+    void filledRectangle(const QRectF& box, const QColor& fill) override;
     void roundRect(const QRectF& box, double radius) override;
     void picture(const QImage& image, const QRectF& box) override;
     void checkBox(const QString& name, bool checked, const QRectF& box) override;

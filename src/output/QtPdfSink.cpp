@@ -102,6 +102,12 @@ void QtPdfSink::line(QPointF from, QPointF to) { painter.drawLine(from, to); }
 
 void QtPdfSink::rectangle(const QRectF& box) { painter.drawRect(box); }
 
+void QtPdfSink::filledRectangle(const QRectF& box, const QColor& fill)
+{
+    painter.fillRect(box, fill);
+    painter.drawRect(box);
+}
+
 void QtPdfSink::roundRect(const QRectF& box, double radius) { painter.drawRoundedRect(box, radius, radius); }
 
 void QtPdfSink::picture(const QImage& image, const QRectF& box)

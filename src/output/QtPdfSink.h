@@ -25,6 +25,7 @@ public:
     void writeText(TextAlign align, const QString& text) override;
     void line(QPointF from, QPointF to) override;
     void rectangle(const QRectF& box) override;
+    void filledRectangle(const QRectF& box, const QColor& fill) override;
     void roundRect(const QRectF& box, double radius) override;
     void picture(const QImage& image, const QRectF& box) override;
     void checkBox(const QString& name, bool checked, const QRectF& box) override;

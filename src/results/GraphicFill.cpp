@@ -63,7 +63,7 @@ const QString korbeliaPensionFactorText = QStringLiteral(
     "Diese Rente ändert sich, sobald die Überschussbeteiligung angepasst wird. Sie kann daher steigen (bei "
     "einer Erhöhung der Überschussbeteiligung) oder sinken (bei Senkung der Überschussbeteiligung).");
 
-QString korbeliaGrowthText(const QString& join, const QString& stand)
+QString korbeliaGrowthText(const QString& stand)
 {
     return QStringLiteral("Die potentielle Wertentwicklung eines Fonds hängt eng mit der tatsächlichen "
                           "Zusammensetzung des Fondsvermögens zusammen und ist nicht vorhersehbar. ")
@@ -73,14 +73,13 @@ QString korbeliaGrowthText(const QString& join, const QString& stand)
                             "Wertsteigerungen vorgeben. ")
            + eol
            + QStringLiteral("Diese verstehen sich nach Abzug einer allfälligen Depotverwaltungsgebühr und werden "
-                            "von uns nicht auf Plausibilität geprüft.")
-           + join
+                            "von uns nicht auf Plausibilität geprüft. ")
            + QStringLiteral("In der Praxis sind die Wertsteigerungen allerdings nicht gleichmäßig und können "
                             "größeren Schwankungen nach oben und unten unterliegen.")
            + eol
            + QStringLiteral("Bei den hier gezeigten Werten handelt es sich um Näherungswerte. Die exakten Werte "
-                            "können Sie der Modellrechnung des Korbelia flex plan basic entnehmen.")
-           + join + stand;
+                            "können Sie der Modellrechnung des Korbelia flex plan basic entnehmen. ")
+           + stand;
 }
 
 GraphicLayout graphicLayout(double ratio)
@@ -219,8 +218,8 @@ GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant)
     } else if (Util::GleicherText(in.provider, u"Korbelia")) {
         if (!alone)
             hideExtraPayments(f);
-        f.setText(first, korbeliaGrowthText(QStringLiteral(" "), alone ? QStringLiteral("Stand: 01.01.2018.")
-                                                                         : QStringLiteral("Stand: 01.01.2016.")));
+        f.setText(first,
+                  korbeliaGrowthText(alone ? QStringLiteral("Stand: 01.01.2018.") : QStringLiteral("Stand: 01.01.2016.")));
         f.setText(second, korbeliaPensionFactorText);
     } else {
         f.setText(first, QString());

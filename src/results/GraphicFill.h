@@ -49,9 +49,8 @@ QString plainGerman(double x);
 
 GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant);
 
-// The Korbelia paragraph on growth values, on the tariff and graphic pages: `join` follows
-// two of its sentences (nothing on the tariff overview, a blank on the graphic pages), the
-// date line ends it.
-QString korbeliaGrowthText(const QString& join, const QString& stand);
+// The Korbelia paragraph on growth values, on the tariff and graphic pages; the date line
+// `stand` ends it.
+QString korbeliaGrowthText(const QString& stand);
 // The Korbelia paragraph on the current pension factor, on the tariff and graphic pages.
 extern const QString korbeliaPensionFactorText;

@@ -36,7 +36,7 @@ const char* const subsidyDesign = "Förderung 53,33%!\n";
 
 // clang-format off
 const Role pageRoles[] = {
-    {{{"GR1_FoerdPro", 277, 459, 61, 28, 10}, {"GR2_FoerdPro", 361, 463, 61, 28}, {"GR3_FoerdPro", 360, 462, 61, 28}}, 11, Centre, Black, subsidyDesign},
+    {{{"GR1_FoerdPro", 360, 459, 61, 28, 10}, {"GR2_FoerdPro", 361, 463, 61, 28}, {"GR3_FoerdPro", 360, 462, 61, 28}}, 11, Centre, Black, subsidyDesign},
     {{{"GR1_KapEinsatz", 14, 331, 259, 17, 0, White}, {"GR2_KapEinsatz", 7, 337, 257, 17}, {"GR3_KapEinsatz", 7, 335, 259, 17}}, 14, Right, Light, "60.000 EUR Kapitaleinsatz"},
     {{{"GR1_Regelbtrg", 44, 447, 80, 23}, {"GR2_Regelbtrg", 44, 452, 80, 23}, {"GR3_Regelbtrg", 45, 449, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText54", 125, 447, 30, 23}, {"StaticText36", 125, 452, 30, 23}, {"StaticText5", 126, 449, 30, 23}}, 12, Right, Blue, "EUR"},
@@ -47,24 +47,24 @@ const Role pageRoles[] = {
     {{{"GR1_StErsparnis", 213, 377, 80, 23}, {"GR2_StErsparnis", 213, 382, 80, 23}, {"GR3_StErsparnis", 214, 361, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText57", 294, 377, 30, 23}, {"StaticText34", 294, 382, 30, 23}, {"StaticText3", 295, 361, 30, 23}}, 12, Right, Blue, "EUR"},
     {{{"StaticText56", 194, 396, 130, 23}, {"StaticText33", 194, 401, 130, 23}, {"StaticText7", 195, 380, 130, 23}}, 12, Right, Blue, "Steuerersparnis"},
-    {{{"GR1_NettoAufw", 213, 478, 80, 15}, {"GR2_NettoAufw", 213, 452, 80, 23}, {"GR3_NettoAufw", 214, 449, 80, 23}}, 12, Right, Black, "60.000"},
-    {{{"StaticText51", 294, 478, 30, 15}, {"StaticText32", 294, 452, 30, 23}, {"StaticText4", 295, 449, 30, 23}}, 12, Right, Black, "EUR"},
+    {{{"GR1_NettoAufw", 213, 475, 80, 15}, {"GR2_NettoAufw", 213, 452, 80, 23}, {"GR3_NettoAufw", 214, 449, 80, 23}}, 12, Right, Black, "60.000"},
+    {{{"StaticText51", 294, 475, 30, 15}, {"StaticText32", 294, 452, 30, 23}, {"StaticText4", 295, 449, 30, 23}}, 12, Right, Black, "EUR"},
     {{{"StaticText50", 194, 491, 130, 13}, {"StaticText31", 194, 471, 130, 23}, {"StaticText8", 195, 468, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
-    {{{"GR1_GarKap", 258, 342, 80, 23}, {"GR2_GarKap", 427, 347, 80, 23}, {"GR3_GarKap", 428, 344, 80, 23}}, 13, Right, Black, "60.000"},
-    {{{"KlLabvGarVerKap", 308, 342, 30, 23}, {"MiLabvGarVerKap", 508, 347, 30, 23}, {"GrLabvGarVerKap", 509, 344, 30, 23}}, 13, Right, Black, "EUR"},
-    {{{"KlTGarVerKap", 208, 368, 130, 81}, {"MiTGarVerKap", 422, 373, 130, 81}, {"GrTGarVerKap", 423, 370, 130, 81}}, 12, Centre, Blue, garCaption},
-    {{{"GR1_VerrentKap3", 258, 284, 80, 16}, {"GR2_VerrentKap3", 426, 289, 80, 16}, {"GR3_VerrentKap3", 427, 286, 80, 16}}, 12, Right, Black, "60.000"},
-    {{{"GR1_Kap3EUR", 308, 284, 30, 16}, {"GR2_Kap3EUR", 507, 289, 30, 16}, {"GR3_Kap3EUR", 508, 286, 30, 16}}, 11, Right, Blue, "EUR"},
-    {{{"GR1_Kap3Art", 208, 297, 130, 18}, {"GR2_Kap3Art", 407, 302, 130, 18}, {"GR3_Kap3Art", 408, 299, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
-    {{{"GR1_Kap3Perf", 211, 312, 127, 18}, {"GR2_Kap3Perf", 422, 317, 127, 18}, {"GR3_Kap3Perf", 423, 314, 127, 18}}, 11, Centre, Grey, "( 3% Performance )"},
-    {{{"GR1_VerrentKap6", 258, 233, 80, 16}, {"GR2_VerrentKap6", 426, 238, 80, 16}, {"GR3_VerrentKap6", 427, 235, 80, 16}}, 12, Right, Black, "60.000"},
-    {{{"GR1_Kap6EUR", 308, 233, 30, 16}, {"GR2_Kap6EUR", 507, 238, 30, 16}, {"GR3_Kap6EUR", 508, 235, 30, 16}}, 11, Right, Blue, "EUR"},
-    {{{"GR1_Kap6Art", 208, 246, 130, 18}, {"GR2_Kap6Art", 407, 251, 130, 18}, {"GR3_Kap6Art", 408, 248, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
-    {{{"GR1_Kap6Perf", 211, 261, 127, 18}, {"GR2_Kap6Perf", 422, 266, 127, 18}, {"GR3_Kap6Perf", 423, 263, 127, 18}}, 11, Centre, Grey, "( 6% Performance )"},
-    {{{"GR1_VerrentKap9", 258, 185, 80, 16}, {"GR2_VerrentKap9", 427, 190, 80, 16}, {"GR3_VerrentKap9", 428, 187, 80, 16}}, 12, Right, Black, "60.000"},
-    {{{"GR1_Kap9EUR", 308, 185, 30, 16}, {"GR2_Kap9EUR", 509, 189, 30, 16}, {"GR3_Kap9EUR", 509, 187, 30, 16}}, 11, Right, Blue, "EUR"},
-    {{{"GR1_Kap9Art", 208, 198, 130, 18}, {"GR2_Kap9Art", 408, 203, 130, 18}, {"GR3_Kap9Art", 409, 200, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
-    {{{"GR1_Kap9Perf", 211, 213, 127, 18}, {"GR2_Kap9Perf", 423, 218, 127, 18}, {"GR3_Kap9Perf", 424, 215, 127, 18}}, 11, Centre, Grey, "( 9% Performance )"},
+    {{{"GR1_GarKap", 427, 342, 80, 23}, {"GR2_GarKap", 427, 347, 80, 23}, {"GR3_GarKap", 428, 344, 80, 23}}, 13, Right, Black, "60.000"},
+    {{{"KlLabvGarVerKap", 508, 342, 30, 23}, {"MiLabvGarVerKap", 508, 347, 30, 23}, {"GrLabvGarVerKap", 509, 344, 30, 23}}, 13, Right, Black, "EUR"},
+    {{{"KlTGarVerKap", 422, 368, 130, 81}, {"MiTGarVerKap", 422, 373, 130, 81}, {"GrTGarVerKap", 423, 370, 130, 81}}, 12, Centre, Blue, garCaption},
+    {{{"GR1_VerrentKap3", 426, 284, 80, 16}, {"GR2_VerrentKap3", 426, 289, 80, 16}, {"GR3_VerrentKap3", 427, 286, 80, 16}}, 12, Right, Black, "60.000"},
+    {{{"GR1_Kap3EUR", 507, 284, 30, 16}, {"GR2_Kap3EUR", 507, 289, 30, 16}, {"GR3_Kap3EUR", 508, 286, 30, 16}}, 11, Right, Blue, "EUR"},
+    {{{"GR1_Kap3Art", 407, 297, 130, 18}, {"GR2_Kap3Art", 407, 302, 130, 18}, {"GR3_Kap3Art", 408, 299, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
+    {{{"GR1_Kap3Perf", 422, 312, 127, 18}, {"GR2_Kap3Perf", 422, 317, 127, 18}, {"GR3_Kap3Perf", 423, 314, 127, 18}}, 11, Centre, Grey, "( 3% Performance )"},
+    {{{"GR1_VerrentKap6", 426, 233, 80, 16}, {"GR2_VerrentKap6", 426, 238, 80, 16}, {"GR3_VerrentKap6", 427, 235, 80, 16}}, 12, Right, Black, "60.000"},
+    {{{"GR1_Kap6EUR", 507, 233, 30, 16}, {"GR2_Kap6EUR", 507, 238, 30, 16}, {"GR3_Kap6EUR", 508, 235, 30, 16}}, 11, Right, Blue, "EUR"},
+    {{{"GR1_Kap6Art", 407, 246, 130, 18}, {"GR2_Kap6Art", 407, 251, 130, 18}, {"GR3_Kap6Art", 408, 248, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
+    {{{"GR1_Kap6Perf", 422, 261, 127, 18}, {"GR2_Kap6Perf", 422, 266, 127, 18}, {"GR3_Kap6Perf", 423, 263, 127, 18}}, 11, Centre, Grey, "( 6% Performance )"},
+    {{{"GR1_VerrentKap9", 427, 185, 80, 16}, {"GR2_VerrentKap9", 427, 190, 80, 16}, {"GR3_VerrentKap9", 428, 187, 80, 16}}, 12, Right, Black, "60.000"},
+    {{{"GR1_Kap9EUR", 508, 185, 30, 16}, {"GR2_Kap9EUR", 509, 189, 30, 16}, {"GR3_Kap9EUR", 509, 187, 30, 16}}, 11, Right, Blue, "EUR"},
+    {{{"GR1_Kap9Art", 408, 198, 130, 18}, {"GR2_Kap9Art", 408, 203, 130, 18}, {"GR3_Kap9Art", 409, 200, 130, 18}}, 11, Right, Blue, "Verrentungskapital"},
+    {{{"GR1_Kap9Perf", 423, 213, 127, 18}, {"GR2_Kap9Perf", 423, 218, 127, 18}, {"GR3_Kap9Perf", 424, 215, 127, 18}}, 11, Centre, Grey, "( 9% Performance )"},
 };
 
 const Role standAloneRoles[] = {
@@ -80,8 +80,8 @@ const Role standAloneRoles[] = {
     {{{"GR1_StErsparnis", 213, 388, 80, 23}, {"GR2_StErsparnis", 213, 384, 80, 23}, {"GR3_StErsparnis", 214, 368, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText1", 294, 388, 30, 23}, {"StaticText24", 294, 384, 30, 23}, {"StaticText44", 295, 368, 30, 23}}, 12, Right, Blue, "EUR"},
     {{{"StaticText2", 194, 407, 130, 23}, {"StaticText25", 194, 403, 130, 23}, {"StaticText43", 195, 387, 130, 23}}, 12, Right, Blue, "Steuerersparnis"},
-    {{{"GR1_NettoAufw", 213, 489, 80, 15}, {"GR2_NettoAufw", 213, 454, 80, 23}, {"GR3_NettoAufw", 214, 456, 80, 23}}, 12, Right, Black, "60.000"},
-    {{{"StaticText7", 294, 489, 30, 15}, {"StaticText26", 294, 454, 30, 23}, {"StaticText46", 295, 456, 30, 23}}, 12, Right, Black, "EUR"},
+    {{{"GR1_NettoAufw", 213, 486, 80, 15}, {"GR2_NettoAufw", 213, 454, 80, 23}, {"GR3_NettoAufw", 214, 456, 80, 23}}, 12, Right, Black, "60.000"},
+    {{{"StaticText7", 294, 486, 30, 15}, {"StaticText26", 294, 454, 30, 23}, {"StaticText46", 295, 456, 30, 23}}, 12, Right, Black, "EUR"},
     {{{"StaticText8", 194, 502, 130, 13}, {"StaticText27", 194, 473, 130, 23}, {"StaticText45", 195, 475, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
     {{{"GR1_GarKap", 427, 353, 80, 23}, {"GR2_GarKap", 427, 349, 80, 23}, {"GR3_GarKap", 428, 351, 80, 23}}, 13, Right, Black, "60.000"},
     {{{"StaticText13", 508, 353, 30, 23}, {"StaticText34", 508, 349, 30, 23, 14}, {"StaticText56", 509, 351, 30, 23}}, 13, Right, Black, "EUR"},
@@ -113,7 +113,7 @@ struct Canvas {
 };
 
 const Canvas pageCanvases[] = {
-    {0, "GrafikKlein", "GrafikKlein.png", 182, false, "RectFoerd1", 276, 453},
+    {0, "GrafikKlein", "GrafikKlein.png", 182, false, "RectFoerd1", 359, 453},
     {1, "GrafikMittel", "GrafikMittel.png", 189, true, "RectFoerd2", 361, 458},
     {2, "GrafikGross", "GrafikGross.png", 185, false, "RectFoerd3", 359, 457},
 };

@@ -6,6 +6,7 @@
 #include "controls/RectControl.h"
 #include "controls/TextEditField.h"
 #include "controls/Util_gui.h"
+#include "controls/XStaticText.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "mainwindow/MainWindow.h"
@@ -108,12 +109,9 @@ QString termSentence(double d)
 
 QString chartHeading(const ModelPageInputs& in, const ModelPageShape& shape)
 {
-    QString text = QStringLiteral("Persönlicher Verlauf der Basisrente ") + QString::fromLatin1(shape.model)
-                   + QStringLiteral(" für ")
-                   + (Util::GleicherText(in.sex, u"Mann") ? QStringLiteral("Herrn ") : QStringLiteral("Frau "));
-    if (!in.surname.isEmpty())
-        text += QString::fromLatin1(shape.nameSeparator) + in.surname;
-    return text;
+    return QStringLiteral("Persönlicher Verlauf der Basisrente ") + QString::fromLatin1(shape.model)
+           + QStringLiteral(" für ")
+           + (Util::GleicherText(in.sex, u"Mann") ? QStringLiteral("Herrn ") : QStringLiteral("Frau ")) + in.surname;
 }
 
 QString disclaimer(const ModelPageInputs& in)
@@ -137,6 +135,9 @@ ModelPage::ModelPage(const PageInfo& page, std::span<const Form::Row> content, Q
     for (QWidget* w : controls.inOrder())
         if (auto* r = qobject_cast<RectControl*>(w); r && r->objectName().startsWith(u"RectAbsetz"))
             Util::SetColor(r, Qt::white);
+    // The Individuell contribution sentence starts level with its amount, as on paper.
+    if (auto* sentence = controls.find<XStaticText>(u"Labv_Indbtg"))
+        sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 QImage ModelPage::backdrop() const { return property("Backdrop").value<QImage>(); }

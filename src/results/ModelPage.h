@@ -69,7 +69,6 @@ struct ModelPageShape {
     int topB1, topB2;            // block b) and its average with part a) shown
     int topB1Alone, topB2Alone;  // the same with part a) hidden
     const char* termLabel;       // the sentence over the whole term
-    const char* nameSeparator;   // between the salutation and the surname
 };
 
 // First and best years of both parts (captions and amounts).

@@ -30,12 +30,12 @@ constexpr Row unit(const char* name, int top, const char* text, bool bold = fals
 // clang-format off
 const Row rows[] = {
     label("Laba_AnschrText_01", 51, 165, 477, 287,
-          "Aufgrund eines Urteils des Bundesverfasungsgerichts bezüglich der unterschiedlichen Besteuerung von "
+          "Aufgrund eines Urteils des Bundesverfassungsgerichts bezüglich der unterschiedlichen Besteuerung von "
           "Beamtenpensionen und der gesetzlichen Rentenversicherung musste der Gesetzgeber handeln.\n\n"
-          "Im Rahmen des AltEinkG das zum 1.1.2005 in Kraft trat wurde festgelegt, dass zukünftig die Renten der "
-          "gesetzlichen Rentenversicherung (GRV) zu besteuern sind. Die Besteuerung wurde für das jahr 2005 mit 50% "
-          "festgelegt und steigt jährlich um 2%. Das heißt, das gesetzliche Renten ab 2040 voll versteuert werden.\n\n"
-          "Um diesen deutlichen Nachteil für die Versicherten der gesetzlichen Rentenversicherung auzugleichen wurde "
+          "Im Rahmen des AltEinkG, das zum 1.1.2005 in Kraft trat, wurde festgelegt, dass zukünftig die Renten der "
+          "gesetzlichen Rentenversicherung (GRV) zu besteuern sind. Die Besteuerung wurde für das Jahr 2005 mit 50% "
+          "festgelegt und steigt jährlich um 2%. Das heißt, dass gesetzliche Renten ab 2040 voll versteuert werden.\n\n"
+          "Um diesen deutlichen Nachteil für die Versicherten der gesetzlichen Rentenversicherung auszugleichen, wurde "
           "gleichzeitig eine steuerliche Förderung beschlossen.\n"
           "Seit dem 1.1.2005 sind die Beiträge für die gesetzliche Rentenversicherung steuerlich absetzbar. Der "
           "absetzbare Betrag wurde für 2005 auf 60% festgelegt und steigt jährlich ebenfalls um 2%, so dass ab 2025 "
@@ -51,7 +51,7 @@ const Row rows[] = {
     label("Labv_AltEinkGProz", 51, 509, 329, 24, "multipliziert mit dem absetzbaren Prozentsatz 2018"),
     value("boxe_AltEinkGProz_01", 509, "80"),
     unit("boxa_SpaRatFL_021111", 509, "%"),
-    label("Labv_StSpar_01", 51, 652, 293, 24, "zu Investierende Steuerersparnis 2018", 12, true),
+    label("Labv_StSpar_01", 51, 652, 293, 24, "zu investierende Steuerersparnis 2018", 12, true),
     label("Labv_VermEA_02111", 307, 652, 16, 14, "1)", 12, false, 0, "Labv_StSpar_01"),
     value("boxe_StSpar_01", 652, "76,00", true),
     unit("boxa_SpaRatFL_0211111", 652, "€", true),
@@ -122,7 +122,7 @@ PageFill fillSchnellErgAltEink(const SchnellErgAltEinkInputs& in)
     f.setText(QStringLiteral("boxe_Absetz_01"), FormWaehrC(d));
     f.setText(QStringLiteral("Laba_Invest_01"), QStringLiteral("ergibt bei einem Spitzensteuersatz von ")
                                                     + Util::FormProC(100 * in.Rewe_SpSteuer_01) + QStringLiteral("% die"));
-    f.setText(QStringLiteral("Labv_StSpar_01"), QStringLiteral("zu Investierende Steuerersparnis %1").arg(in.year));
+    f.setText(QStringLiteral("Labv_StSpar_01"), QStringLiteral("zu investierende Steuerersparnis %1").arg(in.year));
     f.setText(QStringLiteral("boxe_StSpar_01"), FormWaehrC(Util::Runden(d * in.Rewe_SpSteuer_01, 2)));
     return f;
 }

@@ -47,10 +47,10 @@ constexpr Form::Row rows[] = {
     {.name = "boxa_HoechstFoerdMod", .kind = Kind::StaticText, .left = 269, .top = 364, .width = 57, .height = 12, .parent = "RectAbsetzB1", .fontSize = 10, .align = 2},
     {.name = "boxa_SpaRatFL_02111232511", .kind = Kind::StaticText, .left = 331, .top = 364, .width = 11, .height = 12, .text = "€", .parent = "RectAbsetzB1", .fontSize = 10, .align = 2},
     {.name = "Labv_VorteilDyn", .kind = Kind::StaticText, .left = 78, .top = 381, .width = 318, .height = 14, .parent = "RectAbsetzB1", .fontSize = 10},
-    {.name = "RectAbsetzB2", .kind = Kind::Rect, .left = 416, .top = 350, .width = 123, .height = 26, .parent = "Rect_Einphase2_01", .background = White},
-    {.name = "boxa_VorteilBasis11", .kind = Kind::StaticText, .left = 420, .top = 356, .width = 11, .height = 12, .text = "-", .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
-    {.name = "boxa_VorteilDyn", .kind = Kind::StaticText, .left = 434, .top = 356, .width = 72, .height = 12, .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
-    {.name = "boxa_SpaRatFL_0211122111", .kind = Kind::StaticText, .left = 510, .top = 356, .width = 11, .height = 12, .text = "€", .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
+    {.name = "RectAbsetzB2", .kind = Kind::Rect, .left = 416, .top = 375, .width = 123, .height = 26, .parent = "Rect_Einphase2_01", .background = White},
+    {.name = "boxa_VorteilBasis11", .kind = Kind::StaticText, .left = 420, .top = 381, .width = 11, .height = 12, .text = "-", .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
+    {.name = "boxa_VorteilDyn", .kind = Kind::StaticText, .left = 434, .top = 381, .width = 72, .height = 12, .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
+    {.name = "boxa_SpaRatFL_0211122111", .kind = Kind::StaticText, .left = 510, .top = 381, .width = 11, .height = 12, .text = "€", .parent = "RectAbsetzB2", .fontSize = 11, .bold = true, .align = 2},
     {.name = "Rectangle1", .kind = Kind::Rect, .left = 50, .top = 404, .width = 489, .height = 1},
     {.name = "Labv_mtlSparR_021421111", .kind = Kind::StaticText, .left = 51, .top = 412, .width = 329, .height = 19, .text = "Damit liegt Ihre durchschnittliche Nettobelastung bei", .fontSize = 10},
     {.name = "boxa_Nettobelast", .kind = Kind::StaticText, .left = 431, .top = 412, .width = 79, .height = 12, .parent = "Rect_Einphase2_01", .fontSize = 11, .bold = true, .align = 2},
@@ -72,11 +72,10 @@ constexpr ModelPageShape shape{
     .partBBest = "Labv_HoechstDynFoerd",
     .partBAverage = "Labv_VorteilDyn",
     .topB1 = 333,
-    .topB2 = 350,
+    .topB2 = 375,  // its average beside its own caption
     .topB1Alone = 256,
     .topB2Alone = 298,
     .termLabel = "Labv_AufwDyn",
-    .nameSeparator = "",
 };
 }  // namespace
 

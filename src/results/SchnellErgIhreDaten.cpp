@@ -160,7 +160,7 @@ const Form::Row rows[] = {
     lab("Labv_JzvErtr_0223", 26, 466, 166, 12, "betriebl. Altersvers. (steuerrechtl.)"),
     rect("VorsDetail", 275, 487, 250, 85),
     lab("Labv_mtlSparR_021312", 285, 529, 178, 12, "- Beiträge für Haftpfl., Unfall-, Risikovers.", 9, L, Detail),
-    lab("Labv_Werbkost_011", 285, 516, 177, 12, "- Zusätzliche Altersvorsorge (z. Riester)", 9, L, Detail),
+    lab("Labv_Werbkost_011", 285, 516, 177, 12, "- Zusätzliche Altersvorsorge (z. B. Riester)", 9, L, Detail),
     unit("boxa_SpaRatFL_0211123214", 509, 529, Detail, 9),
     val("Laba_HUR_01", 457, 529, 52, Detail, 9),
     unit("boxa_SpaRatFL_0211123215", 509, 516, Detail, 9),
@@ -264,6 +264,8 @@ PageFill fillSchnellErgIhreDaten(const SchnellErgIhreDatenInputs& in)
         show(name, married);
     if (married) {
         const QString title = mann ? QStringLiteral("Frau") : QStringLiteral("Herr");
+        // The caption follows the spouse's salutation beside it.
+        set("Laba_ArtPartner_01", mann ? QStringLiteral("Ehegattin") : QStringLiteral("Ehegatte"));
         set("Laba_Partner_01", personLine(title, in.vornameG, in.nameG, in.gebdatG));
         set("Laba_Partnerkurz_01", shortName(title, in.nameG, in.onScreen));
         set("Laba_BerufsgG_01", in.berufsGG);

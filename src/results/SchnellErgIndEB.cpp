@@ -50,7 +50,7 @@ constexpr Form::Row rows[] = {
     {.name = "Labv_mtlSparR_0214111", .kind = Kind::StaticText, .left = 74, .top = 329, .width = 319, .height = 14, .text = "Absetzbarkeit der Beiträge zur Basisrente", .parent = "RectAbsetzB1", .fontSize = 10},
     {.name = "Labv_VorAbsetzbar", .kind = Kind::StaticText, .left = 55, .top = 329, .width = 18, .height = 14, .parent = "RectAbsetzB1", .fontSize = 10},
     {.name = "Laba_Vorbeh_04", .kind = Kind::StaticText, .left = 20, .top = 735, .width = 504, .height = 18, .fontSize = 9},
-    {.name = "Laba_Vorbeh_041", .kind = Kind::StaticText, .left = 51, .top = 411, .width = 504, .height = 18, .text = "Es werden nur Jahre berücksichtig, in denen eine Einzahlung erfolgen soll!", .fontSize = 9},
+    {.name = "Laba_Vorbeh_041", .kind = Kind::StaticText, .left = 51, .top = 411, .width = 504, .height = 18, .text = "Es werden nur Jahre berücksichtigt, in denen eine Einzahlung erfolgen soll!", .fontSize = 9},
     {.name = "Rectangle1", .kind = Kind::Rect, .left = 50, .top = 408, .width = 489, .height = 1},
     {.name = "Rectangle2", .kind = Kind::Rect, .left = 50, .top = 470, .width = 489, .height = 1},
 };

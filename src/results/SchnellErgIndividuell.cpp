@@ -71,7 +71,7 @@ QString contributionSentence(const SchnellErgIndividuellInputs& p)
     const ModelPageInputs& in = p.model;
     const double own = ownPayments(in);
     if (p.Rewe_BtrDyn_01 > 0)
-        return risingSentence(in.zahlweiseText, "vom Ihnen gewählten", p.Rewe_BtrDyn_01,
+        return risingSentence(in.zahlweiseText, "von Ihnen gewählten", p.Rewe_BtrDyn_01,
                               QStringLiteral(" bis zum letzten Jahr vor Rentenbeginn die Höhe von ") + in.zahlweiseText
                                   + QStringLiteral("\n erreicht, sorgen Sie für Ihre Altersversorgung vor. "
                                                    "Enthalten sind Einmalzahlungen in Höhe von ")
@@ -98,7 +98,6 @@ constinit const ModelPageShape individuellShape{
     .topB1Alone = 260,
     .topB2Alone = 308,
     .termLabel = "Labv_AufwInd",
-    .nameSeparator = " ",
 };
 
 double ownPayments(const ModelPageInputs& in)

@@ -77,7 +77,6 @@ constexpr ModelPageShape shape{
     .topB1Alone = 224,
     .topB2Alone = 266,
     .termLabel = "Labv_AufwBas",
-    .nameSeparator = "",
 };
 }  // namespace
 

@@ -57,9 +57,9 @@ const QString brenhallGrowth = QStringLiteral(
     "Die hier angegebenen Nettowertsteigerungen (nach Abzug der Fondsverwaltungskosten und der "
     "Vertragsverwaltungsgebühr) sind beispielhaft, unverbindlich und dienen der Illustration. Der tatsächliche "
     "Ertrag hängt von der Preisentwicklung der von Ihnen gewählten Anteilseinheiten ab. Der Anteilspreis wird "
-    "sich entsprechend der zugrundeliegenden Kapitalanlagen entwickeln.  Diese unterliegt den Schwankungen "
+    "sich entsprechend der zugrundeliegenden Kapitalanlagen entwickeln. Diese unterliegt den Schwankungen "
     "(Kurs-, Zins- und ggf. Währungsschwankungen) an den Kapitalmärkten und deren Einfluss auf die von Ihnen "
-    "gewählte Anlagestrategie.Die höheren Wertsteigerungen sind möglicherweise nur für Anlagestrategien "
+    "gewählte Anlagestrategie. Die höheren Wertsteigerungen sind möglicherweise nur für Anlagestrategien "
     "relevant, die hauptsächlich in risikoreichere Kapitalanlagen wie Aktien und Vermögenswerte investieren. "
     "Daher werden die tatsächlichen Ergebnisse Ihrer Kapitalanlage und deren Verläufe anders als hier "
     "dargestellt sein.");
@@ -116,7 +116,7 @@ PageFill fillSchnellErgebnisTarif(const TarifInputs& in)
     }
     case Layout::Korbelia:
         f.setText(u"Labt_ErgebWe_01"_s, u"Beispielhafte Ergebniswerte im Korbelia flex plan basic:"_s);
-        f.setText(u"Labv_KapWE_01"_s, capitalCaption + u" Wertentwicklung  im Portfolio Top Vermögensverwalter*"_s);
+        f.setText(u"Labv_KapWE_01"_s, capitalCaption + u" Wertentwicklung im Portfolio Top Vermögensverwalter*"_s);
         f.setText(u"boxa_KapWE_01"_s, FormWaehrC(in.errKap));
         f.setText(u"Labt_MRbZWE_01"_s, u"Beispielhafte Monatsrente auf Basis des aktuellen Rentenfaktors**"_s);
         for (int k = 1; k <= 3; ++k) {
@@ -152,7 +152,7 @@ PageFill fillSchnellErgebnisTarif(const TarifInputs& in)
     } else {
         const QString head = in.existingRow == 0 && in.existingContributions > 0.005
                                  ? u"Neuer "_s + in.paymentMode + u"er Tarifbeitrag"_s
-                                 : u"Tarifbeitrag ,"_s + in.paymentMode;
+                                 : u"Tarifbeitrag, "_s + in.paymentMode;
         f.setText(u"Labv_MGesbtg_01"_s,
                   head + u" ("_s + QString::number(in.term) + u" Jahre Beitragszahlung)"_s);
         QString amount;
@@ -177,7 +177,7 @@ PageFill fillSchnellErgebnisTarif(const TarifInputs& in)
         f.setText(u"Laba_Vorbeh_05"_s, brenhallPension(in.rentenfaktor));
         break;
     case Layout::Korbelia:
-        f.setText(u"Laba_Vorbeh_04"_s, korbeliaGrowthText(QString(), u"Stand: 01.07.2014"_s));
+        f.setText(u"Laba_Vorbeh_04"_s, korbeliaGrowthText(u"Stand: 01.07.2014"_s));
         f.setText(u"Laba_Vorbeh_05"_s, korbeliaPensionFactorText);
         break;
     case Layout::Default:

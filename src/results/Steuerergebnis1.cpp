@@ -170,7 +170,7 @@ const Row formRows[] = {
     label(Rule2013, Role::Plain, "Labt_Steuer_0111113", CR + 1, 485, 221, "+ Sonstige Vorsorgeaufwendungen"),
     field(Rule2013, Role::Plain, "boxe_SonstVors_01", CRF, 485, InRule2013 + 60),
     euro(Rule2013, Role::Plain, "Labn_KVPVBtrG_0111112", CRF, 485),
-    label(Rule2013, Role::Plain, "Labt_Steuer_01114141111", CR, 507, 283, "= Weitere Abzugsfähige Vorsorgeaufwendungen"),
+    label(Rule2013, Role::Plain, "Labt_Steuer_01114141111", CR, 507, 283, "= Weitere abzugsfähige Vorsorgeaufwendungen"),
     field(Rule2013, Role::Plain, "boxe_AnrechKVPVBtr_02", CRF, 507, InRule2013 + 57),
     euro(Rule2013, Role::Plain, "Labn_KVPVBtrG_01114221111", CRF, 507),
     label(Rule2013, Role::Key, "Labt_Steuer_0111414111112", CR, 530, 283, "2) minimiert auf Versicherungshöchstbetrag *)"),
@@ -189,10 +189,10 @@ const Row formRows[] = {
      .parent = "Rectangle1", .fontSize = 10, .hidden = true},
     heading("Labt_Steuer_011222", 28, 320, "Steuer 2006", "Variante2006", Green),
     line(Rule2006, "LineMBS13", 502, 320, 1, 258),
-    label(Rule2006, Role::Plain, "Labt_Steuer_01124", SL, 353, 243, "Arbeitnehmerbeitrag GRV/Versorgungwerk"),
+    label(Rule2006, Role::Plain, "Labt_Steuer_01124", SL, 353, 243, "Arbeitnehmerbeitrag GRV/Versorgungswerk"),
     field(Rule2006, Role::Plain, "boxe_ANGRV6_01", SF, 353, InRule2006 + 2),
     euro(Rule2006, Role::Plain, "Labn_KVPVBtrG_01117", SF, 353),
-    label(Rule2006, Role::Plain, "Labt_Steuer_011142", SL, 374, 243, "Abeitnehmerbeiträge Arbeitslosenvers."),
+    label(Rule2006, Role::Plain, "Labt_Steuer_011142", SL, 374, 243, "Arbeitnehmerbeiträge Arbeitslosenvers."),
     field(Rule2006, Role::Plain, "boxe_ANAV6_01", SF, 374, InRule2006 + 4),
     euro(Rule2006, Role::Plain, "Labn_KVPVBtrG_011143", SF, 374),
     label(Rule2006, Role::Plain, "Labt_Steuer_0111114", SL, 396, 243, "Gesetzl. Krankenvers.-Beiträge"),
@@ -254,13 +254,13 @@ const Row formRows[] = {
      .tabOrder = Window},
     heading("Labt_Steuer_0112", 26, 47, "Steuer 2004 (alte Regelung)", "AngGatte3", Mint),
     line(Old, "LineMBS5", 500, 47, 1, 258),
-    label(Old, Role::Plain, "Labt_Steuer_011", OL, 80, 243, "Arbeitnehmerbeitrag GRV/Versorgungwerk"),
+    label(Old, Role::Plain, "Labt_Steuer_011", OL, 80, 243, "Arbeitnehmerbeitrag GRV/Versorgungswerk"),
     field(Old, Role::Plain, "boxe_ANGRV_01", OF, 80, InOld + 2),
     euro(Old, Role::Plain, "Labn_KVPVBtrG_011", OF, 80),
     label(Old, Role::Plain, "Labt_Steuer_01122", OL, 102, 243, "Beiträge Basisrente"),
     field(Old, Role::Plain, "boxe_ANBasis_01", OF, 102, InOld + 55),
     euro(Old, Role::Plain, "Labn_KVPVBtrG_01116", OF, 102),
-    label(Old, Role::Plain, "Labt_Steuer_0111", OL, 124, 243, "Abeitnehmerbeiträge Arbeitslosenvers."),
+    label(Old, Role::Plain, "Labt_Steuer_0111", OL, 124, 243, "Arbeitnehmerbeiträge Arbeitslosenvers."),
     field(Old, Role::Plain, "boxe_ANAV_01", OF, 124, InOld + 4),
     euro(Old, Role::Plain, "Labn_KVPVBtrG_0111", OF, 124),
     label(Old, Role::Plain, "Labt_Steuer_01111", OL, 146, 243, "Gesetzl. Krankenvers.-Beiträge"),
@@ -313,7 +313,7 @@ const Row formRows[] = {
 
     // Title and result band.
     {.name = "Labt_Steuer_01", .kind = Kind::StaticText, .left = 20, .top = 7, .width = 991, .height = 28,
-     .text = "Erläuterung des Vorteils der verbesserten Absetzbarkeit der Rentenbeiträge (nach AlEinkG)",
+     .text = "Erläuterung des Vorteils der verbesserten Absetzbarkeit der Rentenbeiträge (nach AltEinkG)",
      .fontSize = 20, .bold = true, .textColor = Mint},
     {.name = "Labt_Steuer_02", .kind = Kind::StaticText, .left = 18, .top = 626, .width = 694, .height = 22,
      .text = "Abzugsmöglichkeit 2016 - Abzugsmöglichkeit 2004 => Vorteil Absetzbarkeit Rentenbeiträge =",
@@ -433,6 +433,8 @@ void Steuerergebnis1::Event_Open()
         controls.find<XStaticText>(name)->setText(text);
     Variante2013->setVisible(fill.currentRule);
     Variante2006->setVisible(!fill.currentRule);
+    // The current rule's heading stands where the 2006 panel has its own.
+    Labt_EStGneu_01->setVisible(fill.currentRule);
 }
 
 void Steuerergebnis1::Comm_Zurück_03_Action() { reject(); }
