@@ -700,6 +700,13 @@ TEST_F(PrintSettings, DocumentWithoutLetterSummaryAndModelPage)
             expected << QStringLiteral("Seite %1 von %2").arg(n).arg(Variablen.Seiten);
     EXPECT_EQ(numbers.join(u", ").toStdString(), expected.join(u", ").toStdString());
 
+    // The factsheet alone: the document is the factsheet, with no empty page before it.
+    settings((1 << (std::size(popups) - 1)) - 1);
+    const QStringList factsheet = pdf();
+    ASSERT_FALSE(factsheet.isEmpty());
+    EXPECT_TRUE(factsheet.first().contains("Factsheet Brenhall")) << factsheet.first().toStdString();
+    EXPECT_TRUE(factsheet.first().contains("Seite 1 von 1"));
+
     // Every page left out: nothing to write, and the adviser is told so.
     settings((1 << std::size(popups)) - 1);
     messages->entries.clear();
