@@ -33,6 +33,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
 #include "support/Typing.h"
 
 namespace {
@@ -139,6 +140,13 @@ protected:
                 if (label->isVisibleTo(page) && !label->objectName().isEmpty())
                     p.labels[label->objectName()] = label->text();
             shown << p;
+            // A look at the model and payment-plan pages, on screen and printed.
+            if (!shots.isEmpty() && QStringList{"SchnellErgPotential", "SchnellErgIndividuell", "SchnellErgIndEB",
+                                                "SchnellErgEinzPlan", "SchnellErgEinzPlan1"}
+                                        .contains(p.name)) {
+                saveScreenshot(page, shots + u'_' + p.name);
+                EXPECT_TRUE(rasterisePdfPage(*page, shots + u'_' + p.name));
+            }
             if (page->weiterButton && page->weiterButton->isVisibleTo(page))
                 page->weiterButton->click();
             else
@@ -158,6 +166,9 @@ protected:
         ADD_FAILURE() << "the run showed no " << name;
         return {};
     }
+
+    // When set, the run writes the pictures of these pages under this name.
+    QString shots;
 
     // The document of "PDF-Druck" as text, one entry per page.
     QStringList pdf()
@@ -268,7 +279,9 @@ TEST_F(PlanFigures, PotentialPageNamesThePaymentMode)
     QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
     ASSERT_TRUE(models()->Chec_BasPot_01->Value);
 
+    shots = QStringLiteral("figures_yearly");
     const QList<ShownPage> yearly = run();
+    shots.clear();
     expectModelPageAddsUp(yearly);
     const ShownPage potential = page(yearly, "SchnellErgPotential");
     EXPECT_EQ(potential["Labv_PotBtrg0"], "Der jährliche Beitrag beträgt");
@@ -383,8 +396,11 @@ TEST_F(EnteredPayment, StaysTheYearsPaymentInEitherOrder)
         typeYear(5, "5000");
         EXPECT_EQ(row(5).boxa_EBtg->text(), "5.000,00");
         untickYear4();
+        saveScreenshot(Einzahlungen(), QStringLiteral("figures_entered_Einzahlungen"));
     });
+    shots = QStringLiteral("figures_entered");
     EXPECT_EQ(year5(), untickedFirst);
+    shots.clear();
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment) + ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving), 5000);
     EXPECT_TRUE(pdfPage(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
 
@@ -440,7 +456,10 @@ TEST_F(PlanFigures, ExtraPaymentColumnShowsWhatThePlanPays)
     tab(0);
     choose(person()->Comb_BerufsGr_01, "Selbständiger");
     individuell("jährlich", "500");
-    paymentPlan([&] { plan()->Comm_VortNutz_01->click(); });
+    paymentPlan([&] {
+        plan()->Comm_VortNutz_01->click();
+        saveScreenshot(Einzahlungen(), QStringLiteral("figures_small_saving_Einzahlungen"));
+    });
     const double saving = ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving);
     ASSERT_GT(saving, 0);
     ASSERT_LT(saving, 750) << "a saving below the minimum extra payment";
@@ -478,6 +497,7 @@ TEST_F(PlanFigures, ExistingContractsAreMarkedOnlyWhenCounted)
         SCOPED_TRACE(std::string(c.how) + ", " + c.mode);
         existing("1800", c.how);
         individuell(c.mode, c.contribution);
+        shots = c.marked ? QStringLiteral("figures_existing") : QString();
         const QList<ShownPage> pages = run();
         expectPlanPagesAddUp(pages, true);
         expectModelPageAddsUp(pages);
@@ -527,7 +547,9 @@ TEST_F(PlanFigures, SinglePremiumShowsNoLastContribution)
     EXPECT_NE(rising["boxa_IndBtrgLetzt"], "0,00");
 
     individuell("Einmalbeitrag", "20000");
+    shots = QStringLiteral("figures_single");
     const QList<ShownPage> singlePages = run();
+    shots.clear();
     expectModelPageAddsUp(singlePages);
     const ShownPage single = page(singlePages, "SchnellErgIndEB");
     EXPECT_FALSE(single.shows(QStringLiteral("boxa_IndBtrgLetzt")));
