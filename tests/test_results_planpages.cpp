@@ -1,5 +1,6 @@
 // The payment-plan pages: the rows and totals worked out from the year table, the two
 // forms built from one cell table, the fill on the widgets and the printed page.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include "controls/CheckboxControl.h"
 #include "controls/RectControl.h"
 #include "controls/XStaticText.h"
+#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "output/PdfRender.h"
 #include "output/QtPdfSink.h"
@@ -17,6 +19,7 @@
 #include "results/SchnellErgEinzPlan.h"
 #include "results/SchnellErgEinzPlan1.h"
 #include "social/Tarife.h"
+#include "state/StartGuard.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
@@ -86,20 +89,20 @@ TEST(PlanPagesFill, IndividuellRowWithItsCells)
     EXPECT_EQ(fill(in, 1).visible(cell("boxa_VorNutz_", 5)), true);
 }
 
-TEST(PlanPagesFill, ExtraPaymentShownRaisedToTheMinimumButCountedAsPaid)
+// Below the tariff's minimum extra payment too: the row shows what the plan pays in.
+TEST(PlanPagesFill, ExtraPaymentShowsTheAmountPaid)
 {
     PlanPages::Inputs in = inputs(Model::Individuell, 30);
-    in.minimumExtra = 750;
     in.table(2, Col::IndYearContribution) = 1000;
     in.table(2, Col::IndExtraPayment) = 200;
     in.table(2, Col::IndReinvestedSaving) = 100;
     const PlanPages::Plan p = PlanPages::plan(in);
     const PageFill f = PlanPages::fillPage(in, p, 1);
-    EXPECT_EQ(f.text(cell("boxa_EBtg_", 3)), "750,00");
+    EXPECT_EQ(f.text(cell("boxa_EBtg_", 3)), "300,00");
     EXPECT_EQ(f.text(cell("boxa_GesInv_", 3)), "1.300,00");
-    EXPECT_EQ(p.firstPage.SumEB, 750);
+    EXPECT_EQ(p.firstPage.SumEB, 300);
     EXPECT_EQ(p.firstPage.SumGesInv, 1300);
-    EXPECT_EQ(f.text("boxa_Sum_EBtg"), "750,00");
+    EXPECT_EQ(f.text("boxa_Sum_EBtg"), "300,00");
     EXPECT_EQ(f.text("boxa_Sum_GesInv"), "1.300,00");
 }
 
@@ -254,14 +257,32 @@ TEST(PlanPagesFill, KorbeliaHidesTheExtraPaymentHeadingsAndTotal)
     EXPECT_EQ(fill(in, 1).visible("Labv_EB_01"), std::nullopt) << "never shown again by a fill";
 }
 
-TEST(PlanPagesFill, ExistingContractsMarkTheTotalInvestment)
+TEST(PlanPagesFill, ExistingContractsMarkTheTotalInvestmentWhenTheModelCountsThem)
 {
+    const struct {
+        double existing;
+        int row;  // of "Berücksichtigung vorhandener Basisrentenbeiträge"
+        double paymentsPerYear;
+        bool marked;
+    } cases[] = {
+        {0, 0, 12, false},      {1200, 0, 12, true},    {1200, 0, 1, true},
+        {1200, 1, 12, false},   // part of the existing provision
+        {1200, 2, 12, false},   // not counted at all
+        {1200, 0, 0, false},    // a single premium carries none of them
+        {0.005, 0, 12, false},  // as the tariff overview rounds
+    };
+    for (const auto& c : cases) {
+        PlanPages::Inputs in = inputs(Model::Potential, 30, c.paymentsPerYear);
+        in.existingContracts = c.existing;
+        in.existingRow = c.row;
+        for (int first : {1, 26}) {
+            const PageFill f = fill(in, first);
+            EXPECT_EQ(f.text("Labv_GesInvest_01"), c.marked ? "Gesamt-\ninvestition *" : "Gesamt-\ninvestition")
+                << c.existing << " row " << c.row << " mode " << c.paymentsPerYear;
+            EXPECT_EQ(f.visible("Laba_VorbehVhB_01"), c.marked) << c.existing << " row " << c.row;
+        }
+    }
     PlanPages::Inputs in = inputs(Model::Potential, 30);
-    EXPECT_EQ(fill(in, 1).text("Labv_GesInvest_01"), "Gesamt-\ninvestition");
-    EXPECT_EQ(fill(in, 1).visible("Laba_VorbehVhB_01"), false);
-    in.existingContracts = 1200;
-    EXPECT_EQ(fill(in, 26).text("Labv_GesInvest_01"), "Gesamt-\ninvestition *");
-    EXPECT_EQ(fill(in, 26).visible("Laba_VorbehVhB_01"), true);
     EXPECT_EQ(fill(in, 1).text("Laba_Vorbeh_04"),
               "Steuerliche Betrachtung nach Stand 01.01.2018 unter Grundlage Ihrer Angaben (s. Blatt 'Ihre Daten')");
     EXPECT_EQ(fill(in, 1).text("boxa_Sum_jahr"), "Gesamt");
@@ -574,6 +595,10 @@ TEST_F(PlanPageTest, PrintedPage)
     EXPECT_FALSE(log.contains("textRect 56,763,495,18"));
 
     Variablen.Rewe_BasisBtg_01 = 1200;
+    {
+        const StartGuard filling;  // counted as part of the model
+        window()->tEinkommen->Comb_bestMBVers_01->setCurrentIndex(0);
+    }
     one->UpdateNow();
     log = drawnPage(*one);
     const qsizetype vhb = log.indexOf("textRect 56,763,495,18");

@@ -284,7 +284,6 @@ void TabEinVerlauf::Aktualisieren()
             auto& table = ZelvBASIS::MorvikVerlauf;
             const double existing = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
             const double single = Variablen.Rewe_IndEB_01;
-            const double minimum = Tarife::MindestZuzahlung;
 
             Laba_VorbehVhB_01->setVisible(existing != 0);
             Labt_GesAnl_01->settext(existing != 0 ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
@@ -342,9 +341,9 @@ void TabEinVerlauf::Aktualisieren()
                 sumTotal += cents(total);
                 sumSaving += cents(saving);
                 if (model.individuell) {
-                    const double shownExtra = extra > 0 ? std::max(extra, minimum) : 0;
-                    Rectangle1->writeExtraPayment(n, Util::FormWaehrC(shownExtra));
-                    sumExtra += cents(shownExtra);
+                    // The amount the plan pays in, as the total investment counts it.
+                    Rectangle1->writeExtraPayment(n, Util::FormWaehrC(extra));
+                    sumExtra += cents(extra);
                 }
             }
             boxa_Sum_LfdBtg->setText(amountText(sumContribution));
@@ -394,8 +393,10 @@ void TabEinVerlauf::Comm_EinZWeg_01_Action()
     {
         const StartGuard guard(0);
         auto& table = ZelvBASIS::MorvikVerlauf;
-        for (int r = 0; r < ZelvBASIS::YearTable::PlanRows; ++r)
+        for (int r = 0; r < ZelvBASIS::YearTable::PlanRows; ++r) {
             table(r, Col::IndExtraPayment) = table(r, Col::IndCumExtraPayment) = 0;
+            table.setEnteredPayment(r, std::nullopt);
+        }
         // The calculation rebuilds year 1 from this and the single premium.
         Variablen.vore_Ebtg[1] = 0;
         const int years = ZelvBASIS::BetrachtungsLZ();

@@ -171,6 +171,11 @@ double percentOf(const QString& row) { return Util::LeadingNumber(row); }
 
 double& firstYearPayment() { return ZelvBASIS::MorvikVerlauf(0, ZelvBASIS::Col::IndExtraPayment); }
 
+// The tariff minimum as a contribution: the plan pays every year after the first in whole
+// tenths, so the next tenth up keeps the amount the same in every year and not below the
+// minimum.
+double raisedToMinimum(double minimum) { return std::ceil(minimum * 10 - 1e-7) / 10; }
+
 bool isProvider(QStringView name) { return Util::GleicherText(Variablen.Produktgeber, name); }
 
 }  // namespace
@@ -406,10 +411,11 @@ void TabModelle::boxe_IndBtr_01_ValueChanged(double value)
     Variablen.Rewe_IndEB_01 = 0;
     Variablen.Vore_IndEB_01 = QStringLiteral("0");
     if (value > 0 && value < Tarife::Mindestbeitrag) {
-        boxe_IndBtr_01->SetValue(Tarife::Mindestbeitrag);  // runs this handler once more for the minimum
+        const double raised = raisedToMinimum(Tarife::Mindestbeitrag);
+        boxe_IndBtr_01->SetValue(raised);  // runs this handler once more for the minimum
         platform::Messages::show(QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
         Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-        Variablen.Rewe_IndBtr_01 = Tarife::Mindestbeitrag;
+        Variablen.Rewe_IndBtr_01 = raised;
     } else {
         Variablen.Rewe_IndBtr_01 = value;
     }

@@ -23,8 +23,6 @@
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "results/PageNumbering.h"
-#include "results/SchnellErgBrief.h"
-#include "results/SchnellErgIhreDaten.h"
 #include "state/Variablen.h"
 
 namespace Util {
@@ -83,11 +81,17 @@ std::string ownerPassword()
 
 // Appends the factsheet and fills its first field, sets the document information and
 // protects the file: no user password, printing allowed, copying and changing not.
-void protect(const QString& draft, const QString& target, const QByteArray& factsheet, const QString& footer)
+// `drawn`: whether the draft's pages are the run's (a run of the factsheet alone leaves
+// only the empty page every draft begins with).
+void protect(const QString& draft, const QString& target, const QByteArray& factsheet, const QString& footer,
+             bool drawn)
 {
     const QByteArray draftName = QFile::encodeName(draft);
     QPDF doc;
     doc.processFile(draftName.constData());
+    if (!drawn)
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages())
+            QPDFPageDocumentHelper(doc).removePage(page);
     QPDF sheet;
     if (!factsheet.isEmpty()) {
         sheet.processMemoryFile("factsheet", factsheet.constData(), size_t(factsheet.size()));
@@ -203,7 +207,7 @@ QString writeRunPdf(ResultPage& first, const QString& path)
     }
     // The library's own text is English and names its internals; the adviser gets ours.
     try {
-        protect(draft, sealed, factsheet, footer);
+        protect(draft, sealed, factsheet, footer, PdfRender::drawsPages(first));
     } catch (const std::exception&) {
         cleanUp();
         return failure(notWritten);
@@ -217,11 +221,15 @@ QString writeRunPdf(ResultPage& first, const QString& path)
 }
 
 namespace {
-void writeAndOpen(ResultPage& first)
+void writeAndOpen(ResultPage* first)
 {
+    if (!first) {
+        platform::Messages::show(QStringLiteral("Bitte wählen Sie in den Druckeinstellungen mindestens eine Seite aus!"));
+        return;
+    }
     removeLeftovers(Variablen.ZelvMorvPrint);
     const QString path = Variablen.ZelvMorvPrint + u'/' + PDFDatNam_AN();
-    const QString error = writeRunPdf(first, path);
+    const QString error = writeRunPdf(*first, path);
     if (!error.isEmpty()) {
         platform::Messages::show(error);
         return;
@@ -229,13 +237,14 @@ void writeAndOpen(ResultPage& first)
     platform::Launcher::open(path);
 }
 
-ResultPage& firstPage()
+// The run's first counted page, filled; null when the settings leave every page out.
+ResultPage* firstPage()
 {
     Seite();  // the flags of this document, never those of an earlier run
-    ResultPage* first = Variablen.Rewe_Anschrei_01 == 0 ? static_cast<ResultPage*>(SchnellErgBrief())
-                                                        : SchnellErgIhreDaten();
-    first->UpdateNow();
-    return *first;
+    ResultPage* first = PdfRender::firstRunPage();
+    if (first)
+        first->UpdateNow();
+    return first;
 }
 }  // namespace
 

@@ -22,8 +22,9 @@ QString writeRunPdf(ResultPage& first, const QString& path);
 // Tests: also write the finished document unprotected to `path` (empty: no copy).
 void setPlainCopy(const QString& path);
 
-// The PDF of the run (the letter first, or the summary when the letter is left out) into
-// the print folder, opened in the viewer. A failure shows its message and leaves no file.
+// The PDF of the run, its counted pages in the run's order, into the print folder, opened
+// in the viewer. A failure, or settings that leave every page out, show their message and
+// leave no file.
 void PDFDruck();
 void Drucken();
 }  // namespace Util

@@ -16,6 +16,7 @@
 #include "results/PageNumbering.h"
 #include "controls/Shapes.h"
 #include "results/SchnellErgAltEink.h"
+#include "results/SchnellErgBrief.h"
 #include "results/SchnellErgDynamik.h"
 #include "results/SchnellErgEinzPlan.h"
 #include "results/SchnellErgEinzPlan1.h"
@@ -212,54 +213,80 @@ void placeChart(PdfSink& sink, ResultPage* model, const char* key)
 }
 
 using Accessor = ResultPage* (*)();
+// The pages the document draws, in the order of the run, each by the smallest page code it
+// has and the flag with which Util::Seite counts it. The factsheet is taken in after them.
 struct Step {
-    qint32 VariablenState::*flag;
-    Accessor page;  // null: the model step
+    int code;
+    qint32 VariablenState::*counted;
+    Accessor page;  // null: the page of the ticked model
 };
 const Step steps[] = {
-    {&VariablenState::SeiteIhreDaten, []() -> ResultPage* { return SchnellErgIhreDaten(); }},
-    {&VariablenState::SeiteJahrAktuell, []() -> ResultPage* { return SchnellErgSteuErg(); }},
-    {&VariablenState::SeiteDAltEink, []() -> ResultPage* { return SchnellErgAltEink(); }},
-    {&VariablenState::SeiteModell, nullptr},
-    {&VariablenState::SeiteIhreEinz1, []() -> ResultPage* { return SchnellErgEinzPlan(); }},
-    {&VariablenState::SeiteIhreEinz2, []() -> ResultPage* { return SchnellErgEinzPlan1(); }},
-    {&VariablenState::SeiteErgUeber, []() -> ResultPage* { return SchnellErgebnisTarif(); }},
-    {&VariablenState::SeiteErgGrafik, []() -> ResultPage* { return SchnellErgGrafik(); }},
+    {0, &VariablenState::SeiteAnschreib, []() -> ResultPage* { return SchnellErgBrief(); }},
+    {1, &VariablenState::SeiteIhreDaten, []() -> ResultPage* { return SchnellErgIhreDaten(); }},
+    {2, &VariablenState::SeiteJahrAktuell, []() -> ResultPage* { return SchnellErgSteuErg(); }},
+    {3, &VariablenState::SeiteDAltEink, []() -> ResultPage* { return SchnellErgAltEink(); }},
+    {4, &VariablenState::SeiteModell, nullptr},
+    {8, &VariablenState::SeiteIhreEinz1, []() -> ResultPage* { return SchnellErgEinzPlan(); }},
+    {9, &VariablenState::SeiteIhreEinz2, []() -> ResultPage* { return SchnellErgEinzPlan1(); }},
+    {10, &VariablenState::SeiteErgUeber, []() -> ResultPage* { return SchnellErgebnisTarif(); }},
+    {11, &VariablenState::SeiteErgGrafik, []() -> ResultPage* { return SchnellErgGrafik(); }},
 };
+
+// The counted page of a step; none for a step left out, or the model step without a model.
+ResultPage* countedPage(const Step& step)
+{
+    if (Variablen.*step.counted != 1)
+        return nullptr;
+    return step.page ? step.page() : chosenModelPage();
+}
+
+int codeOf(const ResultPage& page) { return QString::fromLatin1(page.info.code).toInt(); }
+bool isFactsheet(const ResultPage& page) { return codeOf(page) == 12; }
+
+void importFactsheet(PdfSink& sink)
+{
+    SchnellErgebnisFS()->UpdateNow();
+    sink.importPages(factsheet(), pageFooter(Variablen.SeiteHighlightblNr, Variablen.Seiten));
+}
 }  // namespace
+
+ResultPage* firstRunPage()
+{
+    for (const Step& step : steps)
+        if (ResultPage* page = countedPage(step))
+            return page;
+    return Variablen.SeiteHighlightbl == 1 ? SchnellErgebnisFS() : nullptr;
+}
+
+bool drawsPages(const ResultPage& first) { return !isFactsheet(first); }
 
 void renderRun(PdfSink& sink, ResultPage& first)
 {
+    // A run of the factsheet alone takes it in and draws nothing.
+    if (!drawsPages(first)) {
+        sink.endPage();
+        importFactsheet(sink);
+        return;
+    }
     const QPoint offset = pageOffset(sink.pageSize(), first.size());
     renderPage(sink, first, offset);
-    // Without the letter the first window is the summary: its step counts as done.
-    const size_t begin = Variablen.SeiteAnschreib == 1 ? 0 : 1;
-    for (size_t i = begin; i < std::size(steps); ++i) {
-        const Step& step = steps[i];
-        if (Variablen.*step.flag != 1)
+    const int firstCode = codeOf(first);
+    for (const Step& step : steps) {
+        if (step.code <= firstCode)
             continue;
-        ResultPage* page = nullptr;
-        const char* key = "";
-        if (step.page) {
-            page = step.page();
-        } else {
-            page = chosenModelPage();
-            key = chartKey(chosenModel());
-            if (!page)  // nothing ticked: no model page at all
-                continue;
-        }
+        ResultPage* page = countedPage(step);
+        if (!page)
+            continue;
         page->UpdateNow();
         sink.endPage();
         sink.appendPage();
         if (!step.page)
-            placeChart(sink, page, key);
+            placeChart(sink, page, chartKey(chosenModel()));
         renderPage(sink, *page, offset);
     }
     sink.endPage();
-    if (Variablen.SeiteHighlightbl == 1) {
-        SchnellErgebnisFS()->UpdateNow();
-        sink.importPages(factsheet(), pageFooter(Variablen.SeiteHighlightblNr, Variablen.Seiten));
-    }
+    if (Variablen.SeiteHighlightbl == 1)
+        importFactsheet(sink);
 }
 
 }  // namespace PdfRender

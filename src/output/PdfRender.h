@@ -21,8 +21,14 @@ void renderElement(PdfSink& sink, const ResultPage& page, const PageElement& e, 
 // Draws every control of the page in design order.
 void renderPage(PdfSink& sink, const ResultPage& page, QPoint offset);
 
-// Draws the first window and every page of the run that follows it, by the page flags of
-// Util::Seite; ends with the factsheet when it is counted. Does not finish the document.
+// The first page of the run that Util::Seite counted: the page the document begins with;
+// the factsheet when it stands alone; null when every page is left out.
+ResultPage* firstRunPage();
+// Whether a document that begins with `first` draws pages (one of the factsheet alone only
+// takes in the factsheet).
+bool drawsPages(const ResultPage& first);
+// Draws the first page and every counted page of the run that follows it, in the run's
+// order; ends with the factsheet when it is counted. Does not finish the document.
 void renderRun(PdfSink& sink, ResultPage& first);
 
 // The factsheet bytes of the current tariff, empty when it has none.

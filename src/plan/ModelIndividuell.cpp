@@ -41,6 +41,10 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
 
         const double wieder = t(r - 1, Col::IndNoReinvest) == 0 ? t(r - 1, Col::IndTaxSaving) : 0;
         t(r, Col::IndReinvestedSaving) = wieder;
+        // An entered payment stays the year's payment: the own part is what the reinvested
+        // saving leaves of it.
+        if (const std::optional<double> entered = t.enteredPayment(r))
+            t(r, Col::IndExtraPayment) = *entered - wieder;
         const double extra = t(r, Col::IndExtraPayment);
         // The year's extra payment and reinvested saving count in every row's comparison,
         // the last row's too, as they count in the sums.

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "controls/CheckboxControl.h"
-#include "controls/Form.h"
-#include "controls/RectControl.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "output/PdfDruck.h"
@@ -37,17 +35,6 @@ using Accessor = ResultPage* (*)();
 
 TabModelle* models() { return MainWindow()->tModelle; }
 
-// The tariff result is on display while its label on the models tab is; that label lies
-// in the group Tarifanzeige and is visible exactly while the group is.
-bool tariffResultShown()
-{
-    TabModelle* m = models();
-    QWidget* label = m->controls.find(u"labv_ErrbKap_01");
-    if (!label)
-        label = m->Tarifanzeige;
-    return label->isVisibleTo(m);
-}
-
 void setWeiter(ResultPage* page, bool visible) { page->weiterButton->setVisible(visible); }
 bool notLast(qint32 V::*number) { return Variablen.*number < Variablen.Seiten; }
 
@@ -61,40 +48,32 @@ void setModelWeiter()
     setWeiter(SchnellErgIndEB(), shown && m->Chec_BasisR_01->Value);
 }
 
-enum class Rule {
-    Plain,       // shown when included
-    Model,       // the page of the ticked model
-    SecondPlan,  // after the first plan page, for periods over 25 years
-    Tariff,      // only while the tariff result is shown
-    Factsheet,   // as Tariff, and only for a tariff with a factsheet (as the numbering counts it)
-};
-
 // One place in the run, with the threshold of its block: the step sets its page's
-// "Weiter" (a page not shown is still made), then shows the page when it applies.
+// "Weiter" (a page not shown is still made), then shows the page when Util::Seite counted
+// it, so the run shows exactly the pages the numbering and the PDF have.
 struct Step {
     int threshold;
-    Accessor page;
+    Accessor page;      // null: the page of the ticked model
     qint32 V::*number;  // the page number that decides "Weiter"
-    qint32 V::*flag;    // leave-out flag
-    Rule rule;
+    qint32 V::*counted;
 };
 
 const Step steps[] = {
-    {1, []() -> ResultPage* { return SchnellErgBrief(); }, &V::SeiteAnschreibNr, &V::Rewe_Anschrei_01, Rule::Plain},
-    {2, []() -> ResultPage* { return SchnellErgIhreDaten(); }, &V::SeiteIhreDatenNr, &V::Rewe_IhreDat_01, Rule::Plain},
-    {3, []() -> ResultPage* { return SchnellErgSteuErg(); }, &V::SeiteJahrAktuellNr, &V::Rewe_Aktjahr_01, Rule::Plain},
-    {4, []() -> ResultPage* { return SchnellErgAltEink(); }, &V::SeiteDAltEinkNr, &V::Rewe_DAltEink_01, Rule::Plain},
-    {8, nullptr, &V::SeiteModellNr, &V::Rewe_Modell_01, Rule::Model},
-    {10, []() -> ResultPage* { return SchnellErgEinzPlan(); }, &V::SeiteIhreEinz1Nr, &V::Rewe_IhreEinz_01, Rule::Plain},
-    {10, []() -> ResultPage* { return SchnellErgEinzPlan1(); }, &V::SeiteIhreEinz2Nr, &V::Rewe_IhreEinz_01, Rule::SecondPlan},
-    {11, []() -> ResultPage* { return SchnellErgebnisTarif(); }, &V::SeiteErgUeberNr, &V::Rewe_ErgUeber_01, Rule::Tariff},
-    {12, []() -> ResultPage* { return SchnellErgGrafik(); }, &V::SeiteErgGrafikNr, &V::Rewe_ErgGrafik_01, Rule::Tariff},
-    {13, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightblNr, &V::Rewe_HighlBl_01, Rule::Factsheet},
+    {1, []() -> ResultPage* { return SchnellErgBrief(); }, &V::SeiteAnschreibNr, &V::SeiteAnschreib},
+    {2, []() -> ResultPage* { return SchnellErgIhreDaten(); }, &V::SeiteIhreDatenNr, &V::SeiteIhreDaten},
+    {3, []() -> ResultPage* { return SchnellErgSteuErg(); }, &V::SeiteJahrAktuellNr, &V::SeiteJahrAktuell},
+    {4, []() -> ResultPage* { return SchnellErgAltEink(); }, &V::SeiteDAltEinkNr, &V::SeiteDAltEink},
+    {8, nullptr, &V::SeiteModellNr, &V::SeiteModell},
+    {10, []() -> ResultPage* { return SchnellErgEinzPlan(); }, &V::SeiteIhreEinz1Nr, &V::SeiteIhreEinz1},
+    {10, []() -> ResultPage* { return SchnellErgEinzPlan1(); }, &V::SeiteIhreEinz2Nr, &V::SeiteIhreEinz2},
+    {11, []() -> ResultPage* { return SchnellErgebnisTarif(); }, &V::SeiteErgUeberNr, &V::SeiteErgUeber},
+    {12, []() -> ResultPage* { return SchnellErgGrafik(); }, &V::SeiteErgGrafikNr, &V::SeiteErgGrafik},
+    {13, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightblNr, &V::SeiteHighlightbl},
 };
 
 void setWeiter(const Step& step)
 {
-    if (step.rule == Rule::Model)
+    if (!step.page)
         setModelWeiter();
     else
         setWeiter(step.page(), notLast(step.number));
@@ -103,16 +82,9 @@ void setWeiter(const Step& step)
 // The page the step shows now, or null.
 ResultPage* pageToShow(const Step& step)
 {
-    if (Variablen.*step.flag != 0 || Variablen.KeZSchliessen1 != 0)
+    if (Variablen.*step.counted != 1 || Variablen.KeZSchliessen1 != 0)
         return nullptr;
-    switch (step.rule) {
-    case Rule::Plain: return step.page();
-    case Rule::Model: return ::chosenModelPage();
-    case Rule::SecondPlan: return ZelvBASIS::BetrachtungsLZ() > 25 ? step.page() : nullptr;
-    case Rule::Tariff: return tariffResultShown() ? step.page() : nullptr;
-    case Rule::Factsheet: return tariffResultShown() && !Util::factsheetPath().isEmpty() ? step.page() : nullptr;
-    }
-    return nullptr;
+    return step.page ? step.page() : ::chosenModelPage();
 }
 
 // Fills and shows a page modally; the page is gone when this returns.

@@ -1,14 +1,15 @@
 #include "results/PlanPages.h"
 
+#include <QComboBox>
 #include <algorithm>
 #include <deque>
 #include <string>
 
 #include "controls/CheckboxControl.h"
 #include "controls/XStaticText.h"
+#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
-#include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
@@ -257,8 +258,8 @@ Plan plan(const Inputs& in)
             double extra = 0;
             if (individuell) {
                 row.extraShown = true;
-                // Shown raised to the tariff's minimum; G keeps the amount of the table.
-                extra = row.E > 0 ? std::max(row.E, in.minimumExtra) : 0;
+                // The amount the plan pays in, so the row adds up to its total investment.
+                extra = row.E;
                 row.extra = Util::FormWaehrC(extra);
                 row.reinvestShown = n <= in.years - 1;
                 if (row.reinvestShown && in.table(r, Col::IndNoReinvest) == 0)
@@ -284,7 +285,7 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
 {
     const PageLayout& page = layoutOf(first);
     PageFill f;
-    const bool existing = in.existingContracts != 0;
+    const bool existing = in.existingCounted();
     f.setText(QStringLiteral("Labv_GesInvest_01"),
               existing ? QStringLiteral("Gesamt-\ninvestition *") : QStringLiteral("Gesamt-\ninvestition"));
     f.setVisible(QStringLiteral("Laba_VorbehVhB_01"), existing);
@@ -350,10 +351,10 @@ PlanPages::Inputs PlanPage::readInputs()
     in.table = ZelvBASIS::MorvikVerlauf;
     in.years = ZelvBASIS::BetrachtungsLZ();
     in.model = chosenModel();
-    in.minimumExtra = Tarife::MindestZuzahlung;
     in.paymentsPerYear = Variablen.Rewe_ZW_01;
     in.provider = Variablen.Produktgeber;
     in.existingContracts = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
+    in.existingRow = MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex();
     in.legalState = Variablen.Rewe_StandBer_01;
     return in;
 }

@@ -21,11 +21,15 @@ struct Inputs {
     ZelvBASIS::YearTable table;      // copy of the year table
     int years = 0;                   // observation period T
     Model model = Model::Potential;
-    double minimumExtra = 0;         // Tarife::MindestZuzahlung
     double paymentsPerYear = 0;      // Variablen.Rewe_ZW_01; 0 = single premium
     QString provider;                // Variablen.Produktgeber
     double existingContracts = 0;    // Rewe_BasisBtg_01 + Rewe_BasisBtgG_01
+    int existingRow = -1;            // row of Comb_bestMBVers_01; 0: part of the model
     QString legalState;              // Variablen.Rewe_StandBer_01
+
+    // The regular contributions include the existing contracts: they are part of the model,
+    // as the tariff overview tests it, and the plan has regular payments to carry them.
+    bool existingCounted() const { return existingRow == 0 && existingContracts > 0.005 && paymentsPerYear != 0; }
 };
 
 // One year row N = 1..50 (table row N - 1).

@@ -83,7 +83,7 @@ PageFill fillSchnellErgIndEB(const SchnellErgIndEBInputs& p)
     PageFill fill;
     for (const char* name : {"Labv_VorteilRV", "Labv_VorteilInd", "boxa_IndBtrgErst", "labn_IndBtrgErst"})
         fill.setVisible(QString::fromLatin1(name), false);
-    const bool rising = p.Rewe_BtrDyn_01 > 0;
+    const bool rising = risingContribution(p);
     if (rising)
         fill.setText(QStringLiteral("boxa_IndBtrgLetzt"), Util::FormWaehrC(p.Ind_Beitrag_letzt));
     fill.setVisible(QStringLiteral("boxa_IndBtrgLetzt"), rising);

@@ -70,7 +70,7 @@ QString contributionSentence(const SchnellErgIndividuellInputs& p)
 {
     const ModelPageInputs& in = p.model;
     const double own = ownPayments(in);
-    if (p.Rewe_BtrDyn_01 > 0)
+    if (risingContribution(p))
         return risingSentence(in.zahlweiseText, "von Ihnen gewählten", p.Rewe_BtrDyn_01,
                               QStringLiteral(" bis zum letzten Jahr vor Rentenbeginn die Höhe von ") + in.zahlweiseText
                                   + QStringLiteral("\n erreicht, sorgen Sie für Ihre Altersversorgung vor. "
@@ -100,6 +100,11 @@ constinit const ModelPageShape individuellShape{
     .termLabel = "Labv_AufwInd",
 };
 
+bool risingContribution(const SchnellErgIndividuellInputs& in)
+{
+    return in.Rewe_BtrDyn_01 > 0 && in.model.zahlweise > 0 && in.Ind_Beitrag_Erst > 0;
+}
+
 double ownPayments(const ModelPageInputs& in)
 {
     return in.last(C::IndCumExtraPayment) + in.last(C::IndCumReinvestedSaving);
@@ -117,7 +122,7 @@ PageFill fillSchnellErgIndividuell(const SchnellErgIndividuellInputs& p)
     fill.show(QStringLiteral("boxa_IndBtrgErst"), Util::FormWaehrC(p.Ind_Beitrag_Erst));
     fill.setVisible(QStringLiteral("labn_IndBtrgErst"), true);
     fill.setText(QStringLiteral("boxa_BSumInd"), Util::FormWaehrC(p.BeitragsSumInd));
-    const bool rising = p.Rewe_BtrDyn_01 > 0;
+    const bool rising = risingContribution(p);
     fill.show(QStringLiteral("boxa_IndBtrgLetzt"), rising ? Util::FormWaehrC(p.Ind_Beitrag_letzt) : QString(), rising);
     fill.setVisible(QStringLiteral("labn_IndBtrgLetzt"), rising);
     fill.setVisible(QStringLiteral("Labv_VorteilRV"), true);
@@ -143,8 +148,10 @@ PageFill fillSchnellErgIndividuell(const SchnellErgIndividuellInputs& p)
         fill.setText(QStringLiteral("boxa_VorteilRV"), Util::FormWaehrC(0));
     fill.setText(QStringLiteral("Labt_diagramm_01"), chartHeading(in, shape));
     fill.setText(QString::fromLatin1(shape.termLabel), termSentence(paid - in.last(C::IndCumTaxSaving)));
+    // The two savings enter as shown, as on the Potential and Dynamik pages, so the net
+    // burden is what the lines above it leave.
     fill.setText(QStringLiteral("boxa_Nettobelast"),
-                 Util::FormWaehrC(in.perPayment(paid) - averageA * in.A() - averageB));
+                 Util::FormWaehrC(in.perPayment(paid) - shownAmount(averageA) * in.A() - shownAmount(averageB)));
     fill.setText(QStringLiteral("Laba_Vorbeh_04"), disclaimer(in));
     return fill;
 }

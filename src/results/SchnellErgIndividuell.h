@@ -18,6 +18,9 @@ PageFill fillSchnellErgIndividuell(const SchnellErgIndividuellInputs& in);
 // reinvested savings up to the last year, and the clause naming the extra payments.
 extern const ModelPageShape individuellShape;
 double ownPayments(const ModelPageInputs& in);
+// Whether the plan has a last contribution of its own: a rising contribution with regular
+// payments (a rate chosen before switching to a single premium raises nothing).
+bool risingContribution(const SchnellErgIndividuellInputs& in);
 QString extraPaymentsClause(double amount);
 // Also the inputs of the single-premium page.
 SchnellErgIndividuellInputs readSchnellErgIndividuellInputs();

@@ -101,6 +101,8 @@ PageFill fillSchnellErgPotential(const SchnellErgPotentialInputs& p)
                      + QStringLiteral("er Beitragsaufwand in Höhe von "));
     if (existing)
         fill.setText(QStringLiteral("boxa_PotBtrg0"), Util::FormWaehrC(p.Pot_Beitrag));
+    // The amount is one payment of the chosen mode, and the caption says which.
+    fill.setText(QStringLiteral("Labv_PotBtrg0"), QStringLiteral("Der ") + in.zahlweiseText + QStringLiteral("e Beitrag beträgt"));
     for (const char* name : {"boxa_PotBtrg0", "Labv_PotBtrg0", "labn_PotBtrg0"})
         fill.setVisible(QString::fromLatin1(name), existing);
     fill.setText(QStringLiteral("boxa_PotBtrg"), Util::FormWaehrC(p.Pot_Beitrag + in.tempBL / in.Z()));

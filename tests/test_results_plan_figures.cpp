@@ -1,0 +1,741 @@
+// Clients typed into the real main window and payment plan: the model and payment-plan
+// pages that the run shows and the PDF prints say what the plan computed, their totals are
+// the sums of their rows, and the run and the PDF hold the same pages.
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <map>
+
+#include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
+#include "controls/NumberEditField.h"
+#include "controls/RectControl.h"
+#include "controls/TextEditField.h"
+#include "input/Angebote.h"
+#include "input/CC_Verlauf.h"
+#include "input/Details_Gehalt.h"
+#include "input/Druckeinstellungen.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
+#include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "input/TabSteuer.h"
+#include "output/PdfDruck.h"
+#include "output/PdfRender.h"
+#include "output/PdfSink.h"
+#include "plan/PlanResults.h"
+#include "results/PageNumbering.h"
+#include "results/ResultPage.h"
+#include "state/PlanBasis.h"
+#include "state/Util.h"
+#include "support/MainWindowTest.h"
+#include "support/PagePdf.h"
+#include "support/Typing.h"
+
+namespace {
+namespace Col = ZelvBASIS::Col;
+
+void choose(QComboBox* list, const char* text)
+{
+    const int row = list->findText(QString::fromUtf8(text));
+    ASSERT_GE(row, 0) << list->objectName().toStdString() << ": " << text;
+    list->setCurrentIndex(row);
+}
+
+void type(XEditField* field, const char* text)
+{
+    field->setText(QString::fromUtf8(text));
+    field->CommitTyped();
+}
+
+double amount(const QString& text) { return Util::AusleseC(text); }
+
+// What one page showed: the text of every label visible within the page.
+struct ShownPage {
+    QString name;
+    std::map<QString, QString> labels;
+    bool shows(const QString& label) const { return labels.count(label) != 0; }
+    QString operator[](const QString& label) const
+    {
+        const auto it = labels.find(label);
+        return it == labels.end() ? QStringLiteral("<hidden>") : it->second;
+    }
+    QString operator[](const char* label) const { return (*this)[QString::fromUtf8(label)]; }
+};
+
+QString cell(const char* prefix, int n) { return QString::fromUtf8(prefix) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+class PlanFigures : public MainWindowTest {
+protected:
+    void start(const char* provider = "")
+    {
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = QString::fromUtf8(provider);
+        ASSERT_TRUE(window()->Oeffnen(env));
+        Variablen.VSchriftart = QStringLiteral("Arial");
+    }
+
+    TabPerson* person() { return window()->tPerson; }
+    TabEinkommen* income() { return window()->tEinkommen; }
+    TabModelle* models() { return window()->tModelle; }
+    TabEinVerlauf* plan() { return Einzahlungen()->tEinzahlungen; }
+    CC_Verlauf::YearRow& row(int n) { return plan()->Rectangle1->rows[n]; }
+    void tab(int index) { window()->TabPanel1->setCurrentIndex(index); }
+
+    // The person and income tabs as the adviser fills them.
+    void client(const char* birth, const char* endAge, const char* gross)
+    {
+        tab(0);
+        choose(person()->Comb_Sex_01, "Mann");
+        type(person()->boxe_Name_01, "Berg");
+        type(person()->boxe_Gebdat_01, birth);
+        type(person()->boxe_Endalter_01, endAge);
+        tab(1);
+        type(income()->boxe_JBrutto_01, gross);
+    }
+    // Existing basic-pension contributions and how they are taken into account.
+    void existing(const char* contributions, const char* how)
+    {
+        tab(1);
+        type(income()->boxe_BasisBtg_01, contributions);
+        choose(income()->Comb_bestMBVers_01, how);
+    }
+    void individuell(const char* mode, const char* contribution)
+    {
+        tab(2);
+        choose(models()->Comb_ZW_01, mode);
+        if (!models()->Chec_BasisR_01->Value)
+            QTest::mouseClick(models()->Chec_BasisR_01, Qt::LeftButton);
+        ASSERT_TRUE(models()->Chec_BasisR_01->Value);
+        type(models()->Comb_ZW_01->currentText() == u"Einmalbeitrag" ? models()->boxe_IndEB_01
+                                                                      : models()->boxe_IndBtr_01,
+             contribution);
+    }
+
+    // The payment plan's window, with what the adviser does in it.
+    void paymentPlan(const std::function<void()>& entries)
+    {
+        modalAnswer = [&](QDialog* d) {
+            if (d == Einzahlungen())
+                entries();
+            return 0;
+        };
+        tab(2);
+        models()->Comm_IndEinz_01->click();
+        modalAnswer = nullptr;
+    }
+
+    // The run of "Schnellergebnis", each page left by "Weiter" (by Escape on the last).
+    QList<ShownPage> run()
+    {
+        QList<ShownPage> shown;
+        modalAnswer = [&](QDialog* d) {
+            auto* page = qobject_cast<ResultPage*>(d);
+            ShownPage p{page->objectName(), {}};
+            for (QLabel* label : page->findChildren<QLabel*>())
+                if (label->isVisibleTo(page) && !label->objectName().isEmpty())
+                    p.labels[label->objectName()] = label->text();
+            shown << p;
+            // A look at the model and payment-plan pages, on screen and printed.
+            if (!shots.isEmpty() && QStringList{"SchnellErgPotential", "SchnellErgIndividuell", "SchnellErgIndEB",
+                                                "SchnellErgEinzPlan", "SchnellErgEinzPlan1"}
+                                        .contains(p.name)) {
+                saveScreenshot(page, shots + u'_' + p.name);
+                EXPECT_TRUE(rasterisePdfPage(*page, shots + u'_' + p.name));
+            }
+            if (page->weiterButton && page->weiterButton->isVisibleTo(page))
+                page->weiterButton->click();
+            else
+                QTest::keyClick(page, Qt::Key_Escape);
+            return 0;
+        };
+        tab(2);
+        models()->Comm_SchnellE_01->click();
+        modalAnswer = nullptr;
+        return shown;
+    }
+    static ShownPage page(const QList<ShownPage>& pages, const char* name)
+    {
+        for (const ShownPage& p : pages)
+            if (p.name == QString::fromUtf8(name))
+                return p;
+        ADD_FAILURE() << "the run showed no " << name;
+        return {};
+    }
+
+    // When set, the run writes the pictures of these pages under this name.
+    QString shots;
+
+    // The document of "PDF-Druck" as text, one entry per page.
+    QStringList pdf()
+    {
+        const QString plain = tempDir.filePath(QStringLiteral("plain.pdf"));
+        QFile::remove(plain);
+        Util::setPlainCopy(plain);
+        opened.clear();
+        tab(2);
+        models()->Comm_DruPDF_01->click();
+        Util::setPlainCopy({});
+        if (opened.size() != 1)
+            return {};
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+    static QString pdfPage(const QStringList& pages, const char* text)
+    {
+        for (const QString& p : pages)
+            if (p.contains(QString::fromUtf8(text)))
+                return p;
+        ADD_FAILURE() << "no printed page shows " << text;
+        return {};
+    }
+};
+
+// ---- the payment-plan pages add up -------------------------------------------------------
+
+// Every row of the plan pages: regular contribution and single and extra payments make the
+// total investment, less the tax saving the net investment; every total is the sum of what
+// its rows show (page 2 goes on from page 1).
+void expectPlanPagesAddUp(const QList<ShownPage>& pages, bool individuell)
+{
+    struct Column {
+        const char* cell;
+        const char* total;
+    };
+    const Column columns[] = {{"boxa_LfdBtg_", "boxa_Sum_LfdBtg"}, {"boxa_EBtg_", "boxa_Sum_EBtg"},
+                              {"boxa_StVor_", "boxa_Sum_StVor"},   {"boxa_GesInv_", "boxa_Sum_GesInv"},
+                              {"boxa_NettoInv_", "boxa_Sum_NettoInv"}};
+    std::map<std::string, double> sums;
+    for (const ShownPage& p : pages) {
+        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
+        if (first == 0)
+            continue;
+        for (int n = first; n < first + 25; ++n) {
+            if (!p.shows(cell("boxa_Jahr_", n)))
+                continue;
+            const double lfd = amount(p[cell("boxa_LfdBtg_", n)]);
+            const double extra = individuell ? amount(p[cell("boxa_EBtg_", n)]) : 0;
+            const double total = amount(p[cell("boxa_GesInv_", n)]);
+            EXPECT_NEAR(lfd + extra, total, 0.001) << "row " << n;
+            EXPECT_NEAR(total - amount(p[cell("boxa_StVor_", n)]), amount(p[cell("boxa_NettoInv_", n)]), 0.001)
+                << "row " << n;
+            for (const Column& c : columns)
+                if (individuell || std::string_view(c.cell) != "boxa_EBtg_")
+                    sums[c.cell] += amount(p[cell(c.cell, n)]);
+        }
+        for (const Column& c : columns) {
+            if (individuell || std::string_view(c.cell) != "boxa_EBtg_") {
+                EXPECT_NEAR(sums[c.cell], amount(p[c.total]), 0.001) << p.name.toStdString() << " " << c.total;
+            }
+        }
+    }
+}
+
+// The model page of the run adds up: its contribution per payment less the two average
+// savings is the net burden shown; with a single premium, the total investment less the two
+// savings is the outlay of the term.
+void expectModelPageAddsUp(const QList<ShownPage>& pages)
+{
+    for (const ShownPage& p : pages) {
+        const auto shown = [&](const char* name) { return p.shows(QString::fromUtf8(name)) ? amount(p[name]) : 0.0; };
+        const double a = shown("boxa_VorteilRV");
+        if (p.name == u"SchnellErgIndEB") {
+            const auto m = QRegularExpression("(Aufwand|Ertrag) in Höhe von ([-.,\\d]+) EUR").match(p["Labv_AufwInd"]);
+            ASSERT_TRUE(m.hasMatch()) << p["Labv_AufwInd"].toStdString();
+            const double outlay = (m.captured(1) == u"Ertrag" ? -1 : 1) * amount(m.captured(2));
+            EXPECT_NEAR(amount(p["boxa_BSumInd"]) - a - shown("boxa_VorteilInd"), outlay, 0.001);
+            continue;
+        }
+        const char* contribution = p.name == u"SchnellErgPotential" ? "boxa_PotBtrg" : "boxa_DynBtrgSchnitt";
+        const double b = shown("boxa_VorteilBasis") + shown("boxa_VorteilDyn") + shown("boxa_VorteilInd");
+        if (p.shows(QStringLiteral("boxa_Nettobelast"))) {
+            EXPECT_NEAR(amount(p[contribution]) - a - b, amount(p["boxa_Nettobelast"]), 0.001) << p.name.toStdString();
+        }
+    }
+}
+
+// ---- page 04 ------------------------------------------------------------------------------
+
+// The yearly payer's amount is yearly, and said so.
+TEST_F(PlanFigures, PotentialPageNamesThePaymentMode)
+{
+    start();
+    client("01.01.1979", "67", "88000");
+    tab(0);
+    choose(person()->Comb_BLand_01, "Mecklenburg-Vorpommern");
+    existing("1800", "Teil des Lösungsmodells");
+    tab(2);
+    type(models()->boxe_VersBeg_01, "01.01.2027");
+    choose(models()->Comb_ZW_01, "jährlich");
+    QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+    ASSERT_TRUE(models()->Chec_BasPot_01->Value);
+
+    shots = QStringLiteral("figures_yearly");
+    const QList<ShownPage> yearly = run();
+    shots.clear();
+    expectModelPageAddsUp(yearly);
+    const ShownPage potential = page(yearly, "SchnellErgPotential");
+    EXPECT_EQ(potential["Labv_PotBtrg0"], "Der jährliche Beitrag beträgt");
+    EXPECT_TRUE(potential["Labv_PotBtrg"].contains("ein gleichmäßig hoher jährlicher Beitragsaufwand"));
+    // Its net burden is the outlay per payment less the two savings, as shown.
+    EXPECT_NEAR(amount(potential["boxa_PotBtrg"]) - amount(potential["boxa_VorteilRV"])
+                    - amount(potential["boxa_VorteilBasis"]),
+                amount(potential["boxa_Nettobelast"]), 0.001);
+    EXPECT_TRUE(pdfPage(pdf(), "Basisrente Potential - Ihre Anlage").contains(QRegularExpression("Der jährliche Beitrag beträgt +"
+                                                                                   + QRegularExpression::escape(potential["boxa_PotBtrg0"]))));
+
+    choose(models()->Comb_ZW_01, "monatlich");
+    EXPECT_EQ(page(run(), "SchnellErgPotential")["Labv_PotBtrg0"], "Der monatliche Beitrag beträgt");
+}
+
+// The clients of the tax pages' examples: their model and payment-plan pages add up too.
+TEST_F(PlanFigures, TaxExamplesAddUp)
+{
+    const struct {
+        const char *sex, *birth, *state, *occupation, *gross, *pension, *existing, *how, *start, *privateTotal, *basic;
+        const char* monthly;
+    } clients[] = {
+        {"Frau", "30.06.1970", "Sachsen", "Selbständiger", "250000", "12000", "6000", "Teil bestehender Altersvers.", "",
+         "9000", "7200", "500"},
+        {"Mann", "03.03.1980", "Hessen", "Beamter", "52000", "", "", "", "01.02.2027", "6000", "1500", "100"},
+    };
+    start();
+    for (const auto& c : clients) {
+        SCOPED_TRACE(c.birth);
+        tab(0);
+        choose(person()->Comb_Sex_01, c.sex);
+        type(person()->boxe_Gebdat_01, c.birth);
+        choose(person()->Comb_BLand_01, c.state);
+        choose(person()->Comb_BerufsGr_01, c.occupation);
+        type(person()->boxe_Endalter_01, "67");
+        tab(1);
+        type(income()->boxe_JBrutto_01, c.gross);
+        if (*c.pension)
+            type(income()->boxe_VWerk_01, c.pension);
+        if (*c.existing)
+            existing(c.existing, c.how);
+        TabSteuer* steuer = Details_Gehalt()->tSteuer;
+        modalAnswer = [&](QDialog* d) {
+            if (d == Details_Gehalt()) {
+                choose(steuer->Comb_KiStpfl_01, "Nein");
+                choose(steuer->Comb_ArtKV_01, "privat");
+                type(steuer->boxe_KVPVBtrG_01, c.privateTotal);
+                type(steuer->boxe_KVPVBasis_01, c.basic);
+                steuer->Comm_Zurück_03->click();
+            }
+            return 0;
+        };
+        income()->Comm_GHDet_01->click();
+        modalAnswer = nullptr;
+        tab(2);
+        if (*c.start)
+            type(models()->boxe_VersBeg_01, c.start);
+        individuell("monatlich", c.monthly);
+        const QList<ShownPage> pages = run();
+        ASSERT_FALSE(page(pages, "SchnellErgIndividuell").name.isEmpty());
+        expectModelPageAddsUp(pages);
+        expectPlanPagesAddUp(pages, true);
+    }
+}
+
+// ---- pages 08 and 09 ----------------------------------------------------------------------
+
+class EnteredPayment : public PlanFigures {
+protected:
+    // Monthly 200 in the Brenhall edition, every saving paid in the year after.
+    void SetUp() override
+    {
+        PlanFigures::SetUp();
+        start("Brenhall");
+        client("10.05.1980", "67", "80000");
+        individuell("monatlich", "200");
+    }
+    // Year 5 of page 08 and of the payment plan: its single and extra payments, its total.
+    struct Year5 {
+        QString plan, page, total, quota;
+        bool operator==(const Year5&) const = default;
+    };
+    Year5 year5()
+    {
+        const QList<ShownPage> pages = run();
+        expectPlanPagesAddUp(pages, true);
+        expectModelPageAddsUp(pages);
+        const ShownPage p = page(pages, "SchnellErgEinzPlan");
+        return {row(5).boxa_EBtg->text(), p["boxa_EBtg_05"], p["boxa_GesInv_05"], p["boxa_FoerderQ_05"]};
+    }
+    void untickYear4() { QTest::mouseClick(row(4).Chec_Vorteil, Qt::LeftButton); }
+    void typeYear(int n, const char* text) { typeInto(row(n).boxa_EBtg, QString::fromUtf8(text)); }
+};
+
+// 5 000 typed into year 5 stays its payment, whether the year before stops paying its saving
+// in before or after, and whatever is changed later.
+TEST_F(EnteredPayment, StaysTheYearsPaymentInEitherOrder)
+{
+    paymentPlan([&] {
+        plan()->Comm_VortNutz_01->click();
+        untickYear4();
+        typeYear(5, "5000");
+    });
+    const Year5 untickedFirst = year5();
+    EXPECT_EQ(untickedFirst.plan, "5.000,00");
+    EXPECT_EQ(untickedFirst.page, "5.000,00");
+    EXPECT_EQ(untickedFirst.total, "7.400,00") << "12 x 200 and the 5 000";
+
+    paymentPlan([&] {
+        plan()->Comm_EinZWeg_01->click();
+        plan()->Comm_VortNutz_01->click();
+        typeYear(5, "5000");
+        EXPECT_EQ(row(5).boxa_EBtg->text(), "5.000,00");
+        untickYear4();
+        saveScreenshot(Einzahlungen(), QStringLiteral("figures_entered_Einzahlungen"));
+    });
+    shots = QStringLiteral("figures_entered");
+    EXPECT_EQ(year5(), untickedFirst);
+    shots.clear();
+    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment) + ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving), 5000);
+    EXPECT_TRUE(pdfPage(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
+
+    // Later changes: an extra payment two years before, the saving of year 4 paid in again.
+    paymentPlan([&] {
+        typeYear(3, "3000");
+        QTest::mouseClick(row(4).Chec_Vorteil, Qt::LeftButton);
+    });
+    const Year5 later = year5();
+    EXPECT_EQ(later.plan, "5.000,00");
+    EXPECT_EQ(later.page, "5.000,00");
+    EXPECT_EQ(later.total, "7.400,00");
+}
+
+// A saved offer keeps what the save has always written, the own extra payment and the saving
+// paid in; loaded, the year's payment is their sum, and it stays so.
+TEST_F(EnteredPayment, ComesBackWithTheOfferAndStays)
+{
+    paymentPlan([&] {
+        plan()->Comm_VortNutz_01->click();
+        typeYear(5, "5000");
+        plan()->Comm_AngSave_01->click();
+    });
+    const double saving = ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving);
+    ASSERT_GT(saving, 0);
+    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment), 5000 - saving) << "stored as before";
+
+    ZelvBASIS::MorvikVerlauf = ZelvBASIS::YearTable{};
+    modalAnswer = [](QDialog* d) {
+        if (auto* browser = qobject_cast<class Angebote*>(d))
+            browser->PushButton1_Action();
+        return 0;
+    };
+    tab(0);
+    person()->Comm_Angebote_01->click();
+    modalAnswer = nullptr;
+    paymentPlan([&] {
+        EXPECT_EQ(row(5).boxa_EBtg->text(), "5.000,00");
+        untickYear4();
+    });
+    const Year5 loaded = year5();
+    EXPECT_EQ(loaded.plan, "5.000,00");
+    EXPECT_EQ(loaded.page, "5.000,00");
+    EXPECT_EQ(loaded.total, "7.400,00");
+}
+
+// A saving paid in that is below the tariff's minimum extra payment shows as what it is, so
+// the rows and the totals of the payment plan and of its pages add up.
+TEST_F(PlanFigures, ExtraPaymentColumnShowsWhatThePlanPays)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    tab(0);
+    choose(person()->Comb_BerufsGr_01, "Selbständiger");
+    individuell("jährlich", "500");
+    paymentPlan([&] {
+        plan()->Comm_VortNutz_01->click();
+        saveScreenshot(Einzahlungen(), QStringLiteral("figures_small_saving_Einzahlungen"));
+    });
+    const double saving = ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving);
+    ASSERT_GT(saving, 0);
+    ASSERT_LT(saving, 750) << "a saving below the minimum extra payment";
+    EXPECT_EQ(row(2).boxa_EBtg->text(), Util::FormWaehrC(saving));
+    EXPECT_EQ(amount(row(2).boxa_LfdBtg->text()) + saving, amount(row(2).boxa_GesInv->text()));
+
+    const QList<ShownPage> pages = run();
+    const ShownPage first = page(pages, "SchnellErgEinzPlan");
+    EXPECT_EQ(first["boxa_EBtg_02"], Util::FormWaehrC(saving));
+    expectPlanPagesAddUp(pages, true);
+    expectModelPageAddsUp(pages);
+    const QString printed = pdfPage(pdf(), "Ihr gewählter Einzahlungsplan");
+    EXPECT_TRUE(printed.contains(QRegularExpression(first["boxa_Jahr_02"] + " +500,00 € +"
+                                                    + QRegularExpression::escape(Util::FormWaehrC(saving)) + " €")));
+}
+
+// "Gesamt-investition *" and its footnote only when the plan's amounts hold the existing
+// contracts.
+TEST_F(PlanFigures, ExistingContractsAreMarkedOnlyWhenCounted)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    const struct {
+        const char* how;
+        const char* mode;
+        const char* contribution;
+        bool marked;
+    } cases[] = {
+        {"Teil des Lösungsmodells", "monatlich", "200", true},
+        {"Teil bestehender Altersvers.", "monatlich", "200", false},
+        {"Keine Berücksichtigung", "monatlich", "200", false},
+        {"Teil des Lösungsmodells", "Einmalbeitrag", "20000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + ", " + c.mode);
+        existing("1800", c.how);
+        individuell(c.mode, c.contribution);
+        shots = c.marked ? QStringLiteral("figures_existing") : QString();
+        const QList<ShownPage> pages = run();
+        expectPlanPagesAddUp(pages, true);
+        expectModelPageAddsUp(pages);
+        const ShownPage plan = page(pages, "SchnellErgEinzPlan");
+        EXPECT_EQ(plan["Labv_GesInvest_01"], c.marked ? "Gesamt-\ninvestition *" : "Gesamt-\ninvestition");
+        EXPECT_EQ(plan.shows(QStringLiteral("Laba_VorbehVhB_01")), c.marked);
+        const QString printed = pdfPage(pdf(), "Ihr gewählter Einzahlungsplan");
+        EXPECT_EQ(printed.contains("*) Inklusive bereits bestehender Basisrentenverträge"), c.marked);
+        EXPECT_EQ(printed.contains("investition *"), c.marked);
+    }
+}
+
+// A monthly contribution raised to the tariff minimum (10 000 over a term of 16 years,
+// 52,0833... a month) is paid the same in every year.
+TEST_F(PlanFigures, RaisedContributionIsTheSameEveryYear)
+{
+    start("Brenhall");
+    client("01.07.1975", "67", "60000");
+    tab(2);
+    type(models()->boxe_VersBeg_01, "01.01.2027");
+    individuell("monatlich", "30");
+    EXPECT_EQ(messages->texts(), QStringList{"Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"});
+    EXPECT_EQ(models()->boxe_IndBtr_01->text(), "52,10");
+    EXPECT_EQ(Variablen.Rewe_IndBtr_01, 52.1);
+
+    const QList<ShownPage> pages = run();
+    EXPECT_EQ(page(pages, "SchnellErgIndividuell")["boxa_IndBtrgErst"], "52,10");
+    const ShownPage plan = page(pages, "SchnellErgEinzPlan");
+    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 16);
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(plan[cell("boxa_LfdBtg_", n)], "625,20") << n;
+    expectPlanPagesAddUp(pages, true);
+    expectModelPageAddsUp(pages);
+}
+
+// ---- page 07 ------------------------------------------------------------------------------
+
+// A rate of increase chosen for a regular contribution means nothing for a single premium.
+TEST_F(PlanFigures, SinglePremiumShowsNoLastContribution)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    individuell("monatlich", "200");
+    choose(models()->Comb_BtrDyn_01, "3%");
+    const ShownPage rising = page(run(), "SchnellErgIndividuell");
+    EXPECT_TRUE(rising.shows(QStringLiteral("boxa_IndBtrgLetzt")));
+    EXPECT_NE(rising["boxa_IndBtrgLetzt"], "0,00");
+
+    individuell("Einmalbeitrag", "20000");
+    shots = QStringLiteral("figures_single");
+    const QList<ShownPage> singlePages = run();
+    shots.clear();
+    expectModelPageAddsUp(singlePages);
+    const ShownPage single = page(singlePages, "SchnellErgIndEB");
+    EXPECT_FALSE(single.shows(QStringLiteral("boxa_IndBtrgLetzt")));
+    EXPECT_FALSE(single.shows(QStringLiteral("labn_IndBtrgLetzt")));
+    EXPECT_FALSE(pdfPage(pdf(), "Mit einem Einmalbeitrag").contains(QRegularExpression("(?<![\\d.])0,00 €")));
+}
+
+// ---- the page sequence --------------------------------------------------------------------
+
+// A single premium with nothing paid in the years 26 to 50: no second plan page, on screen as
+// in the numbering and the PDF.
+TEST_F(PlanFigures, RunShowsTheCountedPagesOnly)
+{
+    start("Brenhall");
+    client("10.05.1990", "67", "80000");
+    individuell("Einmalbeitrag", "20000");
+    paymentPlan([&] { plan()->Comm_VortKein_01->click(); });
+    ASSERT_GE(ZelvBASIS::BetrachtungsLZ(), 26);
+
+    const QList<ShownPage> pages = run();
+    QStringList names, numbers;
+    for (const ShownPage& p : pages) {
+        names << p.name;
+        if (p["Version"].startsWith(u"Seite"))
+            numbers << p["Version"].section(u';', 0, 0);
+    }
+    EXPECT_EQ(names.join(u' ').toStdString(),
+              "SchnellErgBrief SchnellErgIhreDaten SchnellErgSteuErg SchnellErgAltEink SchnellErgIndEB SchnellErgEinzPlan");
+    EXPECT_EQ(numbers.join(u", ").toStdString(), "Seite 1 von 5, Seite 2 von 5, Seite 4 von 5, Seite 5 von 5")
+        << "the retirement-income page keeps its plain footer";
+    EXPECT_EQ(pdf().size(), 6);
+}
+
+// ---- every print setting ------------------------------------------------------------------
+
+class PrintSettings : public PlanFigures {
+protected:
+    // Both plan pages, the tariff result shown and a tariff with a factsheet, so that every
+    // page of the run can take part.
+    void SetUp() override
+    {
+        PlanFigures::SetUp();
+        start("Brenhall");
+        client("10.05.1990", "67", "80000");
+        individuell("monatlich", "200");
+        choose(models()->Comb_Tarif_01, "Brenhall Plan Basic");
+        // The Brenhall edition computes no tariff: its result stays on display as an offer
+        // with a result leaves it.
+        models()->Tarifanzeige->show();
+        ASSERT_GE(ZelvBASIS::BetrachtungsLZ(), 26);
+    }
+
+    // Each setting "Ja" (its bit 0) or "Nein" (bit 1), made in the print settings window;
+    // the summary and the factsheet are not offered there and come from a stored offer.
+    void settings(int leftOut)
+    {
+        modalAnswer = [&](QDialog* d) {
+            auto* t = qobject_cast<class Druckeinstellungen*>(d)->tDruein;
+            for (size_t i = 0; i < std::size(popups); ++i)
+                t->controls.find<QComboBox>(QString::fromLatin1(popups[i]))->setCurrentIndex(leftOut >> i & 1);
+            t->PushButton1->click();
+            return 0;
+        };
+        models()->Comm_DruEin_01->click();
+        modalAnswer = nullptr;
+    }
+
+    // What the PDF command draws, recorded page by page: the texts of each page, and the
+    // factsheet's footer as the text of its pages.
+    static QList<QStringList> recordedDocument()
+    {
+        Util::Seite();
+        QList<QStringList> pages;
+        ResultPage* first = PdfRender::firstRunPage();
+        if (!first)
+            return pages;
+        first->UpdateNow();
+        RecordingPdfSink sink;
+        PdfRender::renderRun(sink, *first);
+        pages << QStringList{};
+        for (const QString& line : sink.log) {
+            if (line == u"appendPage")
+                pages << QStringList{};
+            else if (line.startsWith(u"text "))
+                pages.last() << line.section(u' ', 2);
+            else if (line.startsWith(u"import "))
+                pages << QStringList{line.section(QStringLiteral("footer "), 1)};
+        }
+        if (!PdfRender::drawsPages(*first))
+            pages.removeFirst();
+        return pages;
+    }
+
+    static constexpr const char* popups[] = {"Comb_Anschrei_01", "Comb_IhreDat_01",   "Comb_AktJahr_01",
+                                             "Comb_DAltEink_01", "Comb_Modell_01",    "Comb_IhreEinz_01",
+                                             "Comb_ErgUeber_01", "Comb_ErgGrafik_01", "Comb_HighlBl_01"};
+    // The pages of each setting, in the run's order.
+    static constexpr const char* pagesOf[][2] = {
+        {"SchnellErgBrief", nullptr},      {"SchnellErgIhreDaten", nullptr}, {"SchnellErgSteuErg", nullptr},
+        {"SchnellErgAltEink", nullptr},    {"SchnellErgIndividuell", nullptr},
+        {"SchnellErgEinzPlan", "SchnellErgEinzPlan1"}, {"SchnellErgebnisTarif", nullptr},
+        {"SchnellErgGrafik", nullptr},     {"SchnellErgebnisFS", nullptr}};
+};
+
+TEST_F(PrintSettings, RunAndDocumentHoldTheChosenPagesNumberedAlike)
+{
+    for (int leftOut = 0; leftOut < 1 << std::size(popups); ++leftOut) {
+        SCOPED_TRACE(leftOut);
+        settings(leftOut);
+        QStringList expected;
+        for (size_t i = 0; i < std::size(popups); ++i)
+            if (!(leftOut >> i & 1))
+                for (const char* name : pagesOf[i])
+                    if (name)
+                        expected << QString::fromLatin1(name);
+
+        const QList<ShownPage> shown = run();
+        QStringList names;
+        for (const ShownPage& p : shown)
+            names << p.name;
+        ASSERT_EQ(names.join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+        // Every page after the letter counts on from 1, or from 2 when the letter stands
+        // in for the summary as page 1 (the retirement-income page does not print its number).
+        const bool letter = !shown.isEmpty() && shown[0].name == u"SchnellErgBrief";
+        int number = letter && (shown.size() == 1 || shown[1].name != u"SchnellErgIhreDaten");
+        for (const ShownPage& p : shown) {
+            if (p.name == u"SchnellErgBrief")
+                continue;
+            ++number;
+            if (p.name != u"SchnellErgAltEink") {
+                EXPECT_EQ(p["Version"].section(u';', 0, 0), QStringLiteral("Seite %1 von %2").arg(number).arg(Variablen.Seiten))
+                    << p.name.toStdString();
+            }
+        }
+        EXPECT_EQ(number, Variablen.Seiten);
+
+        // The document: the same pages in the same order, each printing what it showed.
+        const QList<QStringList> printed = recordedDocument();
+        ASSERT_EQ(printed.size(), shown.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i].name == u"SchnellErgebnisFS") {
+                EXPECT_EQ(printed[i], QStringList{shown[i]["Version"]});
+                continue;
+            }
+            for (const auto& [label, text] : shown[i].labels) {
+                EXPECT_TRUE(text.isEmpty() || printed[i].contains(text))
+                    << shown[i].name.toStdString() << " " << label.toStdString() << " " << text.toStdString();
+            }
+        }
+    }
+}
+
+// The case through the PDF command itself: no letter, no summary, no model page.
+TEST_F(PrintSettings, DocumentWithoutLetterSummaryAndModelPage)
+{
+    settings(1 << 0 | 1 << 1 | 1 << 4);
+    const QStringList pages = pdf();
+    ASSERT_EQ(pages.size(), Variablen.Seiten);
+    EXPECT_TRUE(pages.first().contains("Steuerliche Betrachtung")) << pages.first().toStdString();
+    QStringList numbers;
+    for (const QString& p : pages) {
+        const auto m = QRegularExpression("Seite \\d+ von \\d+").match(p);
+        if (m.hasMatch())
+            numbers << m.captured();
+    }
+    QStringList expected;
+    for (int n = 1; n <= Variablen.Seiten; ++n)
+        if (n != Variablen.SeiteDAltEinkNr)
+            expected << QStringLiteral("Seite %1 von %2").arg(n).arg(Variablen.Seiten);
+    EXPECT_EQ(numbers.join(u", ").toStdString(), expected.join(u", ").toStdString());
+
+    // The factsheet alone: the document is the factsheet, with no empty page before it.
+    settings((1 << (std::size(popups) - 1)) - 1);
+    const QStringList factsheet = pdf();
+    ASSERT_FALSE(factsheet.isEmpty());
+    EXPECT_TRUE(factsheet.first().contains("Factsheet Brenhall")) << factsheet.first().toStdString();
+    EXPECT_TRUE(factsheet.first().contains("Seite 1 von 1"));
+
+    // Every page left out: nothing to write, and the adviser is told so.
+    settings((1 << std::size(popups)) - 1);
+    messages->entries.clear();
+    opened.clear();
+    models()->Comm_DruPDF_01->click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(messages->texts(), QStringList{"Bitte wählen Sie in den Druckeinstellungen mindestens eine Seite aus!"});
+}
+
+}  // namespace
