@@ -1,5 +1,7 @@
 // The covering letter: salutation and address block, fixed body, printed page.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -136,6 +138,39 @@ TEST_F(LetterPageTest, MarkupInTheAddressIsPrintedAsTyped)
     XStaticText bare(QStringLiteral("Muster"));
     bare.setFont(letter->Laba_NameB_01->font());
     EXPECT_GT(letter->Laba_NameB_01->sizeHint().width(), bare.sizeHint().width() + 40);
+}
+
+// An address copied from a mail or a form arrives with line breaks; each single-line field
+// makes them blanks, whether pasted or set by code (a stored record), so the address block
+// keeps one line per field.
+TEST_F(LetterPageTest, ALineBreakInATextFieldBecomesABlank)
+{
+    TabPerson* p = MainWindow()->tPerson;
+    int fields = 0;
+    for (QWidget* w : p->controls.inOrder()) {
+        auto* field = qobject_cast<TextEditField*>(w);
+        if (!field)
+            continue;
+        ++fields;
+        const std::string name = field->objectName().toStdString();
+        field->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n3"));
+        field->paste();
+        EXPECT_EQ(field->text(), "12 3") << name << ": one blank for the pair";
+        EXPECT_EQ(field->cursorPosition(), 4) << name;
+        field->setText(QStringLiteral("5\n6\u20287"));
+        EXPECT_EQ(field->text(), "5 6 7") << name;
+    }
+    EXPECT_EQ(fields, 7) << "names, street, postcode and town of client and spouse";
+
+    enter("Mann", "Max", "Muster", "", "12345", "Berlin");
+    p->boxe_Strasse_01->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lindenweg 12\nHinterhaus"));
+    p->boxe_Strasse_01->paste();
+    auto* letter = SchnellErgBrief();
+    letter->UpdateNow();
+    EXPECT_EQ(letter->Laba_StrasseB_01->text(), "Lindenweg 12 Hinterhaus ");
+    EXPECT_EQ(letter->Laba_PLZOrtB_01->text(), "12345 Berlin");
 }
 
 TEST_F(LetterPageTest, PrintedPage)

@@ -111,7 +111,7 @@ const TextCase textCases[] = {
     {"without it", client(), "Laba_Vorbeh_05",
      "Die Betrachtung erfolgt ohne Berücksichtigung der steuerlichen Vorteile aus dem Alterseinkünftegesetz."},
     {"footer", with(client(), [](auto& i) { i.version = {2, 3, 12}; }), "Version",
-     "Seite 1 von 9; Zelv Morvik! - Version 2.03.12 - Hemro Lintava GmbH"},
+     "Seite 1 von 9; Zelv Morvik! - Version 2.03.12 - Hemro Lintava - www.hemro-lintava.de"},
 };
 
 TEST(IhreDatenFill, TextsByTheirRules)

@@ -134,7 +134,7 @@ TEST(PageFooter, VersionGetsTwoDigitMinorAndPatch)
     EXPECT_EQ(versionPart({2, 3, 7}), "2.03.07");
     EXPECT_EQ(versionPart({3, 5, 12}), "3.05.12");
     EXPECT_EQ(versionPart({10, 0, 1}), "10.00.01");
-    EXPECT_EQ(pageFooter(3, 9, {2, 3, 7}), "Seite 3 von 9; Zelv Morvik! - Version 2.03.07 - Hemro Lintava GmbH");
+    EXPECT_EQ(pageFooter(3, 9, {2, 3, 7}), "Seite 3 von 9; Zelv Morvik! - Version 2.03.07 - Hemro Lintava - www.hemro-lintava.de");
 }
 
 TEST(PageLogo, DrawnAtTheRightEdgeKeepingItsProportions)

@@ -518,7 +518,7 @@ TEST(FactsheetFill, SheetByTariff)
     EXPECT_EQ(invest.visible("CanFSInvest"), true);
     EXPECT_TRUE(fillSchnellErgebnisFS(QStringLiteral("Korbelia flex plan basic")).controls.empty());
     EXPECT_TRUE(fillSchnellErgebnisFS(QString()).controls.empty());
-    EXPECT_EQ(s(pageFooter(12, 12, {3, 5, 2})), "Seite 12 von 12; Zelv Morvik! - Version 3.05.02 - Hemro Lintava GmbH");
+    EXPECT_EQ(s(pageFooter(12, 12, {3, 5, 2})), "Seite 12 von 12; Zelv Morvik! - Version 3.05.02 - Hemro Lintava - www.hemro-lintava.de");
 }
 
 // ---- the windows ------------------------------------------------------------------------------

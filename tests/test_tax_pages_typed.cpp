@@ -435,7 +435,7 @@ TEST_P(YearLabels, NameTheYearOfTheirAmounts)
     EXPECT_EQ(page02["boxa_EStGNeu_01"], "EStG 2018");
     EXPECT_EQ(page03["Labv_AltEinkGProz"], "multipliziert mit dem absetzbaren Prozentsatz 2027");
     EXPECT_EQ(page03["Labv_AbsetzNeu_01"], "Absetzbarer Betrag 2027");
-    EXPECT_EQ(page03["Labv_StSpar_01"], "zu Investierende Steuerersparnis 2027");
+    EXPECT_EQ(page03["Labv_StSpar_01"], "zu investierende Steuerersparnis 2027");
     EXPECT_EQ(taxable["Laba_Anzusetzen_01"], "Anzusetzen sind 2027: 100,00%");
     EXPECT_EQ(taxable["laba_EStGneu_01"], "EStG 2018");
     EXPECT_EQ(steps["Labv_Wertaktuell_01"], "davon 100,00% (Wert für das Jahr 2027)");

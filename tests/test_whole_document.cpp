@@ -1,5 +1,6 @@
-// One married couple entered through the real widgets, computed, and the whole run written
-// as the print command writes it; the figures that several pages show must agree.
+// Married couples entered through the real widgets, computed, and the whole run written as
+// the print command writes it: the figures that several pages show must agree, and no word
+// of any page may be printed over another or leave its page.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,12 +8,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <map>
 
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
 #include "controls/RectControl.h"
 #include "controls/TextEditField.h"
+#include "controls/XStaticText.h"
 #include "input/CC_Verlauf.h"
 #include "input/Details_Gehalt.h"
 #include "input/Einzahlungen.h"
@@ -23,6 +27,7 @@
 #include "input/TabSteuer.h"
 #include "output/PdfDruck.h"
 #include "results/PageRun.h"
+#include "results/ResultPage.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
@@ -52,27 +57,40 @@ void type(XEditField* field, const QString& text)
     field->CommitTyped();
 }
 
+// Who is printed and what was chosen: the couple's names and incomes, the edition and the
+// model with its contribution.
+enum class Model { Potential, Dynamik, Individuell, SinglePremium };
+struct Client {
+    const char* provider;
+    const char* surname = "Brückner";
+    const char* gross = "68000";
+    const char* grossSpouse = "42000";
+    Model model = Model::Individuell;
+    const char* amount = "250";  // the Individuell contribution or the single premium
+};
+
 class WholeDocument : public MainWindowTest {
 protected:
-    // The couple Thomas and Sabine Brückner from Regensburg, both employed, church members.
-    void enterCouple(const QString& provider)
+    // Thomas and Sabine from Regensburg, both employed, church members, under the client's
+    // surname and with the client's incomes and model.
+    void enterClient(const Client& c)
     {
         platform::StartEnvironment env = startEnvironment();
-        env.productProvider = provider;
+        env.productProvider = QString::fromUtf8(c.provider);
         ASSERT_TRUE(window()->Oeffnen(env));
         Variablen.VSchriftart = QStringLiteral("Arial");
         auto* w = window();
         TabPerson* p = w->tPerson;
         w->TabPanel1->setCurrentIndex(0);
         type(p->boxe_Vorname_01, QStringLiteral("Thomas"));
-        type(p->boxe_Name_01, QStringLiteral("Brückner"));
+        type(p->boxe_Name_01, QString::fromUtf8(c.surname));
         type(p->boxe_Strasse_01, QStringLiteral("Lindenweg 12"));
         type(p->boxe_PLZ_01, QStringLiteral("93047"));
         type(p->boxe_Ort_01, QStringLiteral("Regensburg"));
         choose(p->Comb_Sex_01, "Mann");
         choose(p->Comb_FamStand_01, "verheiratet");
         type(p->boxe_VornamG_01, QStringLiteral("Sabine"));
-        type(p->boxe_NameG_01, QStringLiteral("Brückner"));
+        type(p->boxe_NameG_01, QString::fromUtf8(c.surname));
         type(p->boxe_Gebdat_01, QStringLiteral("14.03.1982"));
         type(p->boxe_GebdatG_01, QStringLiteral("02.09.1984"));
         choose(p->Comb_BLand_01, "Bayern");
@@ -82,8 +100,8 @@ protected:
 
         w->TabPanel1->setCurrentIndex(1);
         TabEinkommen* e = w->tEinkommen;
-        type(e->boxe_JBrutto_01, QStringLiteral("68000"));
-        type(e->boxe_JBruttoG_01, QStringLiteral("42000"));
+        type(e->boxe_JBrutto_01, QString::fromUtf8(c.gross));
+        type(e->boxe_JBruttoG_01, QString::fromUtf8(c.grossSpouse));
         TabSteuer* s = Details_Gehalt()->tSteuer;
         choose(s->Comb_KiStpfl_01, "Ja");
         choose(s->Comb_ArtKV_01, "gesetzlich");
@@ -92,10 +110,16 @@ protected:
         w->TabPanel1->setCurrentIndex(2);
         TabModelle* m = w->tModelle;
         type(m->boxe_VersBeg_01, QStringLiteral("01.01.2027"));
-        choose(m->Comb_ZW_01, "monatlich");
-        QTest::mouseClick(m->Chec_BasisR_01, Qt::LeftButton);
-        ASSERT_TRUE(m->Chec_BasisR_01->Value);
-        type(m->boxe_IndBtr_01, QStringLiteral("250"));
+        CheckboxControl* box = c.model == Model::Potential ? m->Chec_BasPot_01
+                               : c.model == Model::Dynamik ? m->Chec_BasDyn_01
+                                                           : m->Chec_BasisR_01;
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->Value);
+        choose(m->Comb_ZW_01, c.model == Model::SinglePremium ? "Einmalbeitrag" : "monatlich");
+        if (c.model == Model::Individuell)
+            type(m->boxe_IndBtr_01, QString::fromUtf8(c.amount));
+        else if (c.model == Model::SinglePremium)
+            type(m->boxe_IndEB_01, QString::fromUtf8(c.amount));
     }
 
     // Every year's saving paid in next year, and extra payments in years 3 and 8, in the
@@ -122,6 +146,7 @@ protected:
     QStringList print(const QString& variant)
     {
         const QString plain = tempDir.filePath(variant + ".pdf");
+        printed = plain;
         Util::setPlainCopy(plain);
         PageRun::PdfDruck();
         Util::setPlainCopy({});
@@ -154,6 +179,7 @@ protected:
             if (m.hasMatch()) {
                 numbers << m.captured(1).toInt();
                 EXPECT_EQ(m.captured(2).toInt(), numbered);
+                EXPECT_TRUE(page.contains("Version 1.00.00 - Hemro Lintava - www.hemro-lintava.de")) << "the maker line";
             }
         }
         QList<int> expected;
@@ -163,6 +189,7 @@ protected:
                 expected << n;
         EXPECT_EQ(numbers, expected);
 
+        EXPECT_TRUE(pages[0].contains("Zelv Morvik! - Version 1.00.00 - Hemro Lintava - www.hemro-lintava.de"));
         EXPECT_TRUE(pages[0].contains("Thomas Brückner")) << "the letter names the client";
         EXPECT_TRUE(pages[0].contains("Lindenweg 12"));
         EXPECT_TRUE(pages[0].contains("93047 Regensburg"));
@@ -221,11 +248,13 @@ protected:
     }
 
     static std::string s(const QString& t) { return t.toStdString(); }
+
+    QString printed;  // the plain copy of the last document printed
 };
 
 TEST_F(WholeDocument, BrenhallCoupleEndsWithTheFactsheet)
 {
-    enterCouple(QStringLiteral("Brenhall"));
+    enterClient({.provider = "Brenhall"});
     enterExtraPayments();
     choose(window()->tModelle->Comb_Tarif_01, "Brenhall Plan Basic");
     Variablen.Rewe_HighlBl_01 = 0;  // the print settings take the factsheet in
@@ -240,7 +269,7 @@ TEST_F(WholeDocument, BrenhallCoupleEndsWithTheFactsheet)
 
 TEST_F(WholeDocument, KorbeliaCoupleEndsWithTheGraphicPage)
 {
-    enterCouple(QStringLiteral("Korbelia"));
+    enterClient({.provider = "Korbelia"});
     enterExtraPayments();
     window()->tModelle->Comm_TrfErg_01->click();
     EXPECT_GT(Variablen.KapWe1, 0) << "the tariff was computed";
@@ -250,5 +279,213 @@ TEST_F(WholeDocument, KorbeliaCoupleEndsWithTheGraphicPage)
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.last().contains("Grafische Darstellung der Ergebnisse"));
 }
+
+// ---- Every word readable: none printed over another, none off the page ----------------
+
+// One word as pdftotext -bbox places it, in points from the page's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+struct Page {
+    QSizeF size;
+    QList<Word> words;
+};
+
+QList<Page> wordsOf(const QString& pdf)
+{
+    QList<Page> pages;
+    QXmlStreamReader xml(runTool("pdftotext", {"-bbox", pdf, "-"}));
+    const auto number = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            pages.append({QSizeF(number("width"), number("height")), {}});
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({xml.readElementText(), box});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return pages;
+}
+
+// pdftotext's word boxes reach from the font's ascent to its descent, so lines set one
+// font size apart (the long justified texts) share about a tenth of their height without
+// touching; words overlap when they share more than that.
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF shared = a.intersected(b);
+    return shared.width() > 1.0 && shared.height() > 0.15 * std::min(a.height(), b.height());
+}
+
+// "page 3: 'Müller' over 'Lindenweg'" for every pair of words that overlap, and every word
+// that leaves its page.
+QStringList clashes(const QList<Page>& pages)
+{
+    QStringList found;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const Page& page = pages[n];
+        const QRectF sheet(QPointF(0, 0), page.size);
+        const QString where = QStringLiteral("page %1: ").arg(n + 1);
+        for (qsizetype i = 0; i < page.words.size(); ++i) {
+            const Word& a = page.words[i];
+            if (!sheet.contains(a.box))
+                found << where + u'\'' + a.text + QStringLiteral("' leaves the page");
+            for (qsizetype j = i + 1; j < page.words.size(); ++j)
+                if (overlap(a.box, page.words[j].box))
+                    found << where + u'\'' + a.text + QStringLiteral("' over '") + page.words[j].text + u'\'';
+        }
+    }
+    return found;
+}
+
+struct LayoutCase {
+    const char* name;
+    Client client;
+    bool noAdvantages = false;   // "Keine Vorteile nutzen" in the payment plan
+    const char* mustRead = "";   // a pattern one line of the document shows whole
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const longSurname = "Müller-Lüdenscheidt-Großkopf";
+const char* const longerSurname = "Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein";  // 59 characters
+// A quota above 1 000 %: a high income, a small plan and its savings not paid in again.
+constexpr Client quotaAbove1000(const char* provider)
+{
+    return {.provider = provider, .gross = "150000", .grossSpouse = "120000", .model = Model::Individuell, .amount = "50"};
+}
+
+class DocumentLayout : public WholeDocument, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    // The case's client, its payment plan and "Tarifergebnis" (which the Brenhall edition's
+    // empty tariff routine leaves without a result).
+    void enterCase(const LayoutCase& c)
+    {
+        enterClient(c.client);
+        if (c.noAdvantages) {
+            modalAnswer = [](QDialog* d) {
+                if (d->objectName() == u"Einzahlungen") {
+                    TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
+                    plan->Aktualisieren();
+                    plan->Comm_VortKein_01->click();
+                }
+                return 0;
+            };
+            window()->tModelle->Comm_IndEinz_01->click();
+            modalAnswer = nullptr;
+        }
+        window()->tModelle->Comm_TrfErg_01->click();
+    }
+};
+
+TEST_P(DocumentLayout, NoWordOverlapsAnotherOrLeavesItsPage)
+{
+    const LayoutCase& c = GetParam();
+    enterCase(c);
+    const bool korbelia = QByteArray(c.client.provider) == "Korbelia";
+    ASSERT_EQ(window()->tModelle->Tarifanzeige->isVisibleTo(window()->tModelle), korbelia) << "a tariff result shown";
+    const QStringList text = print(QStringLiteral("layout_") + QString::fromUtf8(c.name));
+    ASSERT_FALSE(text.isEmpty());
+    if (korbelia) {
+        EXPECT_TRUE(text.last().contains("Grafische Darstellung der Ergebnisse")) << "the run ends with the graphic page";
+    } else {
+        EXPECT_EQ(Variablen.SeiteErgUeber + Variablen.SeiteErgGrafik + Variablen.SeiteHighlightbl, 0)
+            << "no tariff overview, graphic page or factsheet";
+    }
+    const QList<Page> pages = wordsOf(printed);
+    ASSERT_EQ(pages.size(), text.size());
+    QStringList found = clashes(pages);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    if (*c.mustRead) {
+        const QRegularExpression whole(QString::fromUtf8(c.mustRead));
+        EXPECT_TRUE(whole.match(text.join(u'\f')).hasMatch()) << c.mustRead;
+    }
+}
+
+// ---- On screen: the same texts whole in their boxes ------------------------------------------
+
+// Rows of a label's picture that hold ink (text darker than any background of the pages).
+std::pair<int, int> inkRows(QWidget* label)
+{
+    const QImage picture = label->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y).lightness() < 100) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The labels the long names and the large quotas reach, and whether their box holds one
+// line.
+struct NamedLabel {
+    const char* page;
+    const char* label;
+    bool oneLine;
+};
+const NamedLabel namedLabels[] = {
+    {"SchnellErgBrief", "Laba_NameB_01", true},           {"SchnellErgIhreDaten", "Laba_Kunde_01", true},
+    {"SchnellErgIhreDaten", "Laba_Partner_01", true},     {"SchnellErgIhreDaten", "Laba_Kundekurz_01", false},
+    {"SchnellErgIhreDaten", "Laba_Partnerkurz_01", false}, {"SchnellErgEinzPlan", "boxa_FoerderQ_01", true},
+    {"SchnellErgEinzPlan", "boxa_Sum_FoerderQ", true},    {"SchnellErgGrafik", "GR1_FoerdPro", false},
+    {"SchnellErgGrafik", "GR2_FoerdPro", false},          {"SchnellErgGrafik", "GR3_FoerdPro", false},
+};
+
+// These labels centre their text: one taller than its box is cut at both edges, leaving ink
+// in the box's first and last row; one that wraps in a box of one line shows more than one
+// line of ink.
+TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
+{
+    const LayoutCase& c = GetParam();
+    enterCase(c);
+    QStringList checked;
+    modalAnswer = [&](QDialog* d) {
+        auto* page = qobject_cast<ResultPage*>(d);
+        for (const NamedLabel& n : namedLabels) {
+            if (page->objectName() != QLatin1String(n.page))
+                continue;
+            auto* label = page->controls.find<XStaticText>(QString::fromLatin1(n.label));
+            if (!label->isVisibleTo(page) || label->text().trimmed().isEmpty())
+                continue;
+            const auto [top, bottom] = inkRows(label);
+            const std::string where = std::string(n.page) + " " + n.label + ": " + label->text().toStdString();
+            EXPECT_FALSE(top == 0 && bottom == label->height() - 1) << where << " runs off both edges";
+            if (n.oneLine) {
+                EXPECT_LE(bottom - top + 1, QFontMetrics(label->font()).height()) << where << " on one line";
+            }
+            checked << QLatin1String(n.label);
+        }
+        saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + u'_' + page->objectName());
+        if (page->weiterButton && page->weiterButton->isVisibleTo(page))
+            page->weiterButton->click();
+        else
+            QTest::keyClick(page, Qt::Key_Escape);
+        return 0;
+    };
+    window()->tModelle->Comm_SchnellE_01->click();
+    modalAnswer = nullptr;
+    EXPECT_TRUE(checked.contains("Laba_NameB_01") && checked.contains("Laba_Kundekurz_01"))
+        << checked.join(", ").toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
+    LayoutCase{"KorbeliaQuotaAbove1000", quotaAbove1000("Korbelia"), true, "\\d\\.\\d{3},\\d\\d%"},
+    LayoutCase{"KorbeliaPotentialLongSurname", {.provider = "Korbelia", .surname = longSurname, .model = Model::Potential},
+               false, "Thomas Müller-Lüdenscheidt-Großkopf *\\n *Lindenweg 12"},
+    LayoutCase{"KorbeliaDynamikLongerSurname", {.provider = "Korbelia", .surname = longerSurname, .model = Model::Dynamik}},
+    LayoutCase{"KorbeliaIndividuellLongSurname", {.provider = "Korbelia", .surname = longSurname}},  // no single premium
+    LayoutCase{"BrenhallQuotaAbove1000", quotaAbove1000("Brenhall"), true, "\\d\\.\\d{3},\\d\\d%"},
+    LayoutCase{"BrenhallPotentialLongerSurname", {.provider = "Brenhall", .surname = longerSurname, .model = Model::Potential}},
+    LayoutCase{"BrenhallDynamikLongSurname", {.provider = "Brenhall", .surname = longSurname, .model = Model::Dynamik}},
+    LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
+// clang-format on
 
 }  // namespace

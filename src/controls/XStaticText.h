@@ -2,6 +2,8 @@
 // Static label of the result pages. delta moves its text down on a PDF page only.
 #include <QLabel>
 
+#include "controls/TextFit.h"
+
 class XStaticText : public QLabel {
     Q_OBJECT
 public:
@@ -15,4 +17,11 @@ public:
     }
     // Extra downward offset, in page units, of the label's text on a PDF page.
     qint32 delta = 0;
+
+    // How the text is drawn in the label's box: its size and whether it wraps.
+    TextFit::Fit drawnFit() const;
+
+protected:
+    // Draws as QLabel does, but in the fitted size, so no text leaves its box.
+    void paintEvent(QPaintEvent* event) override;
 };

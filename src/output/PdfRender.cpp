@@ -6,10 +6,12 @@
 
 #include "controls/CheckboxControl.h"
 #include "controls/RectControl.h"
+#include "controls/TextFit.h"
 #include "controls/XStaticText.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "output/NiceChart.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "results/ChosenModel.h"
@@ -142,11 +144,17 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
     if (size == 0)
         platform::Messages::show(QStringLiteral("missing TextSize in: ") + e.name);
     Util::LastFont = family;
-    sink.setFont(family, size, font.bold(), font.italic());
-    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)));
     // Long paragraphs are justified in the colour the page holds at that moment.
     static const QStringList justified{"Laba_Vorbeh_03", "Laba_Vorbeh_04", "Laba_AnschrText_01"};
-    if (justified.contains(e.name)) {
+    const bool justify = justified.contains(e.name);
+    // Drawn smaller where the text would leave its box, as on screen.
+    QFont printed = platform::Fonts::formFont(family, size, font.bold());
+    printed.setItalic(font.italic());
+    const TextFit::Fit fit =
+        TextFit::fit(printed, label->text(), e.rect.size(), justify ? TextFit::Spacing::Size : TextFit::Spacing::Font);
+    sink.setFont(family, size > 0 ? fit.pixelSize : size, font.bold(), font.italic());
+    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)));
+    if (justify) {
         sink.writeText(TextAlign::Justify, label->text());
         return;
     }

@@ -127,7 +127,7 @@ QString versionPart(const ProgramVersion& v)
     return QString::number(v.major) + u'.' + two(v.minor) + u'.' + two(v.patch);
 }
 
-const QString makerLine = QStringLiteral("Hemro Lintava GmbH");
+const QString makerLine = QStringLiteral("Hemro Lintava - www.hemro-lintava.de");
 const QString partnerLine = QStringLiteral("in Zusammenarbeit mit der Olbrek GmbH - www.olbrek.de");
 
 QString versionLine(const ProgramVersion& v) { return versionLine(v, makerLine); }
