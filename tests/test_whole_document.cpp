@@ -258,8 +258,8 @@ TEST_F(WholeDocument, BrenhallCoupleEndsWithTheFactsheet)
     enterExtraPayments();
     choose(window()->tModelle->Comb_Tarif_01, "Brenhall Plan Basic");
     Variablen.Rewe_HighlBl_01 = 0;  // the print settings take the factsheet in
-    // The Brenhall edition computes no tariff: its result display is shown as an offer with a
-    // result leaves it.
+    // The Brenhall edition computes no tariff, so a real run never reaches its tariff pages:
+    // the result display is shown by hand only to print the factsheet through the whole run.
     window()->tModelle->Tarifanzeige->show();
     const QStringList pages = print(QStringLiteral("brenhall"));
     checkDocument(pages);
