@@ -390,7 +390,12 @@ TEST_F(Steuerergebnis1Test, FormAndBothPanelsOnARealClient)
     computeIncome();
     w()->Update();
     for (const bool current : {true, false}) {
-        if (!current) {  // the 2005 total one cent below the old one
+        if (!current) {  // a year that still compares the old law, its 2005 total one cent below the old one
+            XEditField* start = window()->tModelle->boxe_VersBeg_01;
+            start->setText(QStringLiteral("01.01.2016"));
+            start->CommitTyped();
+            computeIncome();
+            update();
             w()->boxa_2005Ges_01->setText(
                 Util::FormWaehrC(Util::AusleseC(w()->boxa_2004Ges_01->text()) - 0.01));
         }

@@ -51,16 +51,19 @@ TEST(Vorteilsberechnung, PanelChoiceByTheShownTotals)
     struct Case {
         const char *total2004, *total2005;
         bool currentRule;
+        bool oldLawCompared = true;
     } cases[] = {
         {"1.234,00", "1.234,00", true},   // equal: the current rule
         {"1.234,00", "1.233,99", false},  // one cent below: 2006
         {"1.234,00", "1.234,01", true},
         {"0,00", "0,00", true},
+        {"1.234,00", "1.233,99", true, false},  // from 2020 on only the current rule counts
     };
     for (const Case& c : cases) {
         VorteilsberechnungInputs in = nothing();
         in.shownTotal2004 = QString::fromUtf8(c.total2004);
         in.shownTotal2005 = QString::fromUtf8(c.total2005);
+        in.oldLawCompared = c.oldLawCompared;
         const VorteilsberechnungFill f = fillVorteilsberechnung(in);
         EXPECT_EQ(f.currentRule, c.currentRule) << c.total2004 << " " << c.total2005;
         // The panel not chosen stays empty.

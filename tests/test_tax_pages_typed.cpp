@@ -417,9 +417,21 @@ TEST_F(TypedTaxPages, Page02MinimumRuleShowsTheCurrentYearsOtherProvision)
               page["boxa_SonstVA2004_01"]);
 }
 
+// The step-by-step window explains the deduction the calculation used: from 2020 on that is
+// the current rule, even where the 2005 total stays below the old one.
+TEST_F(TypedTaxPages, StepByStepWindowShowsTheRuleTheTaxableIncomeUsed)
+{
+    enter(hessen);
+    const auto [taxable, steps] = taxWindows();
+    ASSERT_LT(taxable.amount("boxa_2005Ges_01"), taxable.amount("boxa_2004Ges_01"));
+    EXPECT_TRUE(steps.shows("Labt_EStGneu_01"));
+    EXPECT_FALSE(steps.shows("Labt_Steuer_011222")) << "the 2006 panel's heading";
+    EXPECT_EQ(steps["boxe_Abzug2011_01"], "1.500,00");
+    EXPECT_EQ(steps["boxe_Abzug2006_01"], "");
+}
+
 // Every label that names the year of a share or an amount names the contract-start year;
-// only the headings that name the law status keep its year. Sachsen's step-by-step window
-// shows the current rule, Hessen's the 2006 rule.
+// only the headings that name the law status keep its year.
 class YearLabels : public TypedTaxPages, public ::testing::WithParamInterface<const Client*> {};
 
 TEST_P(YearLabels, NameTheYearOfTheirAmounts)

@@ -421,6 +421,7 @@ VorteilsberechnungInputs Steuerergebnis1::readInputs()
     class Steuerergebnis* totals = Steuerergebnis();
     in.shownTotal2004 = totals->boxa_2004Ges_01->text();
     in.shownTotal2005 = totals->boxa_2005Ges_01->text();
+    in.oldLawCompared = ZelvBASIS::AltesRechtImVergleich(year);
     return in;
 }
 

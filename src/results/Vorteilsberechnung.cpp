@@ -97,8 +97,10 @@ VorteilsberechnungFill fillVorteilsberechnung(const VorteilsberechnungInputs& in
     fill.captions[QStringLiteral("labv_BeamtGattin_01")] =
         QStringLiteral("Abzug wenn Beamte: Ehefrau (") + rate + QStringLiteral("% vom Bruttolohn)");
 
-    // 3. The 2006 panel only where the 2005 total stays below the old one.
-    fill.currentRule = !(Util::AusleseC(in.shownTotal2005) < Util::AusleseC(in.shownTotal2004));
+    // 3. The 2006 panel only where the 2005 total stays below the old one, and only in a year
+    // whose deduction still compares the old law: later the calculation takes the current rule.
+    fill.currentRule =
+        !(in.oldLawCompared && Util::AusleseC(in.shownTotal2005) < Util::AusleseC(in.shownTotal2004));
 
     double better = 0;
     if (!fill.currentRule) {

@@ -28,6 +28,7 @@ struct VorteilsberechnungInputs {
     QString clientGroup, spouseGroup;
     // The two totals as the taxable-income window shows them.
     QString shownTotal2004, shownTotal2005;
+    bool oldLawCompared = true;  // whether the current year still compares the old-law versions
 };
 
 struct VorteilsberechnungFill {
