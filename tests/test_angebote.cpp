@@ -101,6 +101,43 @@ TEST_F(OfferBrowser, SearchNarrowsAndANoMatchKeepsTheRows)
     EXPECT_TRUE(b->SuchName->text().isEmpty());
 }
 
+// "%", "_" and "\\" typed into a search field are characters of the name, not wildcards.
+TEST_F(OfferBrowser, WildcardCharactersMatchThemselves)
+{
+    ids = writeOffers({{"Merker 100%", "Anna", "Meier_Schulz", "1970-01-01", "2026-12-01"},
+                       {"Merker 1000", "Bernd", "Meier-Schulz", "1971-02-02", "2026-12-02"},
+                       {"Merker a\\b", "Carla", "MeierXSchulz", "1972-03-03", "2026-12-03"},
+                       {"Merker ab", "Dora", "Meier", "1973-04-04", "2026-12-04"}});
+    class Angebote* b = Angebote();
+    struct Case {
+        QLineEdit* field;
+        QString text;
+        QStringList surnames;  // empty: no offer matches
+    };
+    const Case cases[] = {
+        {b->SuchName, "_", {"Meier_Schulz"}},
+        {b->SuchName, "Meier_Schulz", {"Meier_Schulz"}},
+        {b->SuchName, "%", {}},
+        {b->SuchMerker, "100%", {"Meier_Schulz"}},
+        {b->SuchMerker, "\\", {"MeierXSchulz"}},
+        {b->SuchMerker, "a\\b", {"MeierXSchulz"}},
+        {b->SuchName, "meier", {"Meier_Schulz", "Meier-Schulz", "MeierXSchulz", "Meier"}},
+    };
+    for (const Case& c : cases) {
+        b->PushButton6->click();
+        messages->entries.clear();
+        c.field->setText(c.text);
+        b->PushButton5->click();
+        if (c.surnames.isEmpty()) {
+            EXPECT_EQ(messages->texts().size(), 1) << c.text.toStdString();
+            EXPECT_EQ(b->rowCount(), 4) << "the list stays";
+        } else {
+            EXPECT_TRUE(messages->entries.empty()) << c.text.toStdString();
+            EXPECT_EQ(column(b, 3), c.surnames) << c.text.toStdString();
+        }
+    }
+}
+
 TEST_F(OfferBrowser, SearchKeepsSortAndPosition)
 {
     class Angebote* b = open(6);

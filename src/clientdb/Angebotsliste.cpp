@@ -64,6 +64,21 @@ DateCell dateCell(const QVariant& stored)
 
 QString offerDateCell(const QVariant& stored) { return dateCell(stored).text; }
 
+namespace {
+// LIKE reads "%" and "_" as wildcards; what the adviser types stands for itself.
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+}  // namespace
+
 QString offerQuerySql(const OfferSearch& search, QVariantList& params)
 {
     QString sql = baseQuery;
@@ -71,8 +86,8 @@ QString offerQuerySql(const OfferSearch& search, QVariantList& params)
         const QString& text = search.*(c.field);
         if (text.isEmpty())
             continue;
-        sql += QStringLiteral(" and %1 LIKE '%'||?||'%'").arg(QLatin1String(c.column));
-        params.append(text);
+        sql += QStringLiteral(" and %1 LIKE '%'||?||'%' ESCAPE '\\'").arg(QLatin1String(c.column));
+        params.append(likeLiteral(text));
     }
     return sql;
 }
