@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include "clientdb/Angebotsliste.h"
@@ -11,7 +12,8 @@
 #include "state/Variablen.h"
 
 namespace {
-// kd.db with the two reserved rows and n saved offers.
+// kd.db with the two reserved rows and n saved offers, each a full row of every column as
+// a save writes it (the standard values), with its own memo, names and dates.
 void writeOffers(const QString& folder, int n)
 {
     platform::Database db;
@@ -19,14 +21,21 @@ void writeOffers(const QString& folder, int n)
     db.exec(clientdb::createTableKundenSql());
     db.exec(QStringLiteral("INSERT INTO Kunden(intern1) VALUES ('Leer'), ('')"));
     platform::Transaction tx(db);
-    auto insert = db.prepare(QStringLiteral(
-        "INSERT INTO Kunden(intern1, Vorname, Nachname, Geburtstag, ErstellDatum) VALUES (?, ?, ?, ?, ?)"));
+    auto insert = db.prepare(clientdb::insertKundenSql());
+    const clientdb::KundenRow standard = clientdb::standardRow(QDateTime(QDate(2026, 12, 17), QTime(10, 0)), 1);
+    const auto at = [](const char* column) { return clientdb::KundenColumnIndex(QString::fromUtf8(column)); };
+    const int memo = at("intern1"), first = at("Vorname"), surname = at("Nachname"), born = at("Geburtstag"),
+              created = at("ErstellDatum"), key = at("Schlüssel");
     for (int i = 0; i < n; ++i) {
-        insert.bindAll({QStringLiteral("K%1 Mustermann_Pot_1.234,56 EUR_20261217").arg(i),
-                        QStringLiteral("Vorname%1").arg(i), QStringLiteral("Mustermann%1").arg(i % 97),
-                        QStringLiteral("19%1-%2-%3").arg(50 + i % 50).arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                            .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                        QStringLiteral("2026-12-17")});
+        clientdb::KundenRow row = standard;
+        row[key] = i + 3;
+        row[memo] = QStringLiteral("K%1 Mustermann_Pot_1.234,56 EUR_20261217").arg(i);
+        row[first] = QStringLiteral("Vorname%1").arg(i);
+        row[surname] = QStringLiteral("Mustermann%1").arg(i % 97);
+        row[born] = QStringLiteral("19%1-%2-%3").arg(50 + i % 50).arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                        .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        row[created] = QStringLiteral("2026-12-17");
+        insert.bindAll(row);
         insert.run();
         insert.reset();
     }
