@@ -13,8 +13,10 @@
 
 namespace {
 // kd.db with the two reserved rows and n saved offers, each a full row of every column as
-// a save writes it (the standard values), with its own memo, names and dates.
-void writeOffers(const QString& folder, int n)
+// a save writes it (the standard values), with its own memo, names and dates. The file has
+// the list index the program's start makes, unless it is one of an earlier release.
+enum class Release { Current, Earlier };
+void writeOffers(const QString& folder, int n, Release release = Release::Current)
 {
     platform::Database db;
     db.open(folder + QStringLiteral("/kd.db"));
@@ -40,10 +42,13 @@ void writeOffers(const QString& folder, int n)
         insert.reset();
     }
     tx.commit();
+    if (release == Release::Current)
+        db.exec(clientdb::offerListIndexSql());
 }
 }  // namespace
 
-// The browser's search over every saved offer, from opening kd.db to the filled list.
+// The browser's search over every saved offer, from opening kd.db to the filled list; the
+// second argument 0 for a file of an earlier release, without the list index.
 static void BM_AngeboteSuchen(benchmark::State& state)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -53,14 +58,14 @@ static void BM_AngeboteSuchen(benchmark::State& state)
     QTemporaryDir dir;
     Variablen.ZelvMorvData = dir.path();
     platform::Messages::installRecorder();
-    writeOffers(dir.path(), int(state.range(0)));
+    writeOffers(dir.path(), int(state.range(0)), state.range(1) ? Release::Current : Release::Earlier);
     class Angebote* browser = Angebote();
     for (auto _ : state)
         browser->DatensatzSuchen();
     state.counters["rows"] = browser->rowCount();
     Angebote::discard();
 }
-BENCHMARK(BM_AngeboteSuchen)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AngeboteSuchen)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
 
 // The list alone: the rows of every offer handed to the browser's list.
 static void BM_AngeboteListe(benchmark::State& state)

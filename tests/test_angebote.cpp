@@ -12,6 +12,7 @@
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/Datenbanken.h"
 #include "clientdb/KundenSchema.h"
 #include "input/Angebote.h"
@@ -136,6 +137,31 @@ TEST_F(OfferBrowser, WildcardCharactersMatchThemselves)
             EXPECT_EQ(column(b, 3), c.surnames) << c.text.toStdString();
         }
     }
+}
+
+// The search reads the list index of the file the program's start leaves, and lists the
+// offers as they were saved, not in the index's order of memos.
+TEST_F(OfferBrowser, SearchReadsTheListIndexAndKeepsTheSavedOrder)
+{
+    ASSERT_TRUE(startUp());
+    for (const char* memo : {"Zeta", "Alpha", "Mitte"})
+        runSql(QStringLiteral("INSERT INTO Kunden(intern1, Vorname, Nachname, Geburtstag) VALUES ('%1', 'V', 'N', "
+                              "'1970-01-01')")
+                   .arg(QLatin1String(memo)));
+    for (const clientdb::OfferSearch& search : {clientdb::OfferSearch{}, clientdb::OfferSearch{.name = "N"}}) {
+        QVariantList params;
+        const QString sql = clientdb::offerQuerySql(search, params);
+        platform::Database db;
+        ASSERT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
+        const auto plan = db.select(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+        ASSERT_TRUE(plan.has_value()) << db.errorMessage().toStdString();
+        EXPECT_TRUE(plan->value(0, plan->columnCount() - 1).toString().contains("COVERING INDEX KundenListe"))
+            << plan->value(0, plan->columnCount() - 1).toString().toStdString();
+    }
+    class Angebote* b = Angebote();
+    b->PushButton5->click();
+    EXPECT_EQ(column(b, 1), (QStringList{"Zeta", "Alpha", "Mitte"}));
+    EXPECT_EQ(column(b, 0), (QStringList{"3", "4", "5"}));
 }
 
 TEST_F(OfferBrowser, SearchKeepsSortAndPosition)

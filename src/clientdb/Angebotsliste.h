@@ -46,6 +46,10 @@ QString offerDateCell(const QVariant& stored);
 // erstellDatum), in which "%" and "_" match themselves; rows come in ascending ROWID.
 QString offerQuerySql(const OfferSearch& search, QVariantList& params);
 
+// The index that holds every listed and searched column, so the browser's search reads it
+// instead of the offers' rows of several hundred columns; made when missing.
+QString offerListIndexSql();
+
 OfferQuery queryOffers(platform::Database& db, const OfferSearch& search = {},
                        BirthDateRule rule = BirthDateRule::SkipUnreadable);
 
