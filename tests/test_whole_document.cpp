@@ -238,6 +238,37 @@ TEST_F(WholeDocument, BrenhallCoupleEndsWithTheFactsheet)
     EXPECT_TRUE(pages.last().contains("Factsheet Brenhall"));
 }
 
+// The largest gross income the field takes reaches every page whole: the summary and the
+// tax page show the incomes and the taxable income as the income tab does, and no page
+// prints an amount of a billion or more turned negative by a too narrow number.
+TEST_F(WholeDocument, TheLargestIncomeReachesEveryPageWhole)
+{
+    enterCouple(QString());
+    const QString largest = QStringLiteral("90.071.992.547.409,91");
+    TabEinkommen* e = window()->tEinkommen;
+    window()->TabPanel1->setCurrentIndex(1);
+    type(e->boxe_JBrutto_01, largest);
+    ASSERT_EQ(e->boxe_JBrutto_01->text(), largest);
+    const QString zve = Util::FormWaehrC(e->boxa_zvstEK_01->value());
+    const QString household = Util::FormWaehrC(e->boxa_JBrutto_02->value());
+    EXPECT_TRUE(zve.startsWith(QStringLiteral("90.071.992."))) << s(zve);
+    EXPECT_EQ(household, QStringLiteral("90.071.992.589.409,91"));
+    window()->TabPanel1->setCurrentIndex(2);
+
+    const QStringList pages = print(QStringLiteral("largest"));
+    ASSERT_FALSE(pages.isEmpty());
+    const QString data = page(pages, "Kunde");
+    EXPECT_TRUE(data.contains(QRegularExpression("Jahreseinkommen +" + QRegularExpression::escape(largest))));
+    const QString tax = page(pages, "Gesamtes jährl. Bruttoeinkommen");
+    EXPECT_TRUE(tax.contains(QRegularExpression("Gesamtes jährl. Bruttoeinkommen +" + QRegularExpression::escape(household))));
+    for (const QString& shown : {data, tax})
+        EXPECT_TRUE(shown.contains(QRegularExpression("Zu versteuerndes Einkommen\\s+" + QRegularExpression::escape(zve))))
+            << s(zve) << "\n" << s(shown);
+    const QRegularExpression wrapped(QStringLiteral("-\\d{1,3}(\\.\\d{3}){3,},\\d\\d"));
+    for (const QString& p : pages)
+        EXPECT_FALSE(p.contains(wrapped)) << s(p);
+}
+
 TEST_F(WholeDocument, KorbeliaCoupleEndsWithTheGraphicPage)
 {
     enterCouple(QStringLiteral("Korbelia"));
