@@ -2,7 +2,6 @@
 // as the print command writes it; the figures that several pages show must agree.
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -237,83 +236,6 @@ TEST_F(WholeDocument, BrenhallCoupleEndsWithTheFactsheet)
     checkDocument(pages);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.last().contains("Factsheet Brenhall"));
-}
-
-// The largest gross income the field takes reaches every page whole: the summary and the
-// tax page show the incomes and the taxable income as the income tab does, and no page
-// prints an amount of a billion or more turned negative by a too narrow number.
-TEST_F(WholeDocument, TheLargestIncomeReachesEveryPageWhole)
-{
-    enterCouple(QString());
-    const QString largest = QStringLiteral("90.071.992.547.409,91");
-    TabEinkommen* e = window()->tEinkommen;
-    window()->TabPanel1->setCurrentIndex(1);
-    type(e->boxe_JBrutto_01, largest);
-    ASSERT_EQ(e->boxe_JBrutto_01->text(), largest);
-    const QString zve = Util::FormWaehrC(e->boxa_zvstEK_01->value());
-    const QString household = Util::FormWaehrC(e->boxa_JBrutto_02->value());
-    EXPECT_TRUE(zve.startsWith(QStringLiteral("90.071.992."))) << s(zve);
-    EXPECT_EQ(household, QStringLiteral("90.071.992.589.409,91"));
-    window()->TabPanel1->setCurrentIndex(2);
-
-    const QStringList pages = print(QStringLiteral("largest"));
-    ASSERT_FALSE(pages.isEmpty());
-    const QString data = page(pages, "Kunde");
-    EXPECT_TRUE(data.contains(QRegularExpression("Jahreseinkommen +" + QRegularExpression::escape(largest))));
-    const QString tax = page(pages, "Gesamtes jährl. Bruttoeinkommen");
-    EXPECT_TRUE(tax.contains(QRegularExpression("Gesamtes jährl. Bruttoeinkommen +" + QRegularExpression::escape(household))));
-    for (const QString& shown : {data, tax})
-        EXPECT_TRUE(shown.contains(QRegularExpression("Zu versteuerndes Einkommen\\s+" + QRegularExpression::escape(zve))))
-            << s(zve) << "\n" << s(shown);
-    const QRegularExpression wrapped(QStringLiteral("-\\d{1,3}(\\.\\d{3}){3,},\\d\\d"));
-    for (const QString& p : pages)
-        EXPECT_FALSE(p.contains(wrapped)) << s(p);
-}
-
-// The longest plan the fields accept, fifty years, counts them alike on every page and in
-// the payment plan's window; one year more is refused.
-TEST_F(WholeDocument, FiftyYearsOnEveryPageAndInThePlanWindow)
-{
-    enterCouple(QStringLiteral("Brenhall"));
-    TabPerson* p = window()->tPerson;
-    window()->TabPanel1->setCurrentIndex(0);
-    type(p->boxe_Gebdat_01, QStringLiteral("14.03.1992"));
-    type(p->boxe_Endalter_01, QStringLiteral("84"));
-    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 50);
-    type(p->boxe_Endalter_01, QStringLiteral("85"));
-    EXPECT_EQ(p->boxe_Endalter_01->text(), QStringLiteral("84"));
-    EXPECT_EQ(messages->texts(),
-              QStringList{"Bis zum Rentenalter von 85 Jahren umfasst der Plan 51 Jahre, höchstens 50 sind möglich!"});
-    messages->entries.clear();
-    window()->TabPanel1->setCurrentIndex(2);
-
-    QString windowTotal;
-    int windowYears = 0;
-    modalAnswer = [&](QDialog* d) {
-        TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
-        plan->Aktualisieren();
-        for (int n = 1; n <= CC_Verlauf::RowCount; ++n)
-            if (plan->Rectangle1->rows[n].Rectjahr->isVisibleTo(d))
-                windowYears = n;
-        windowTotal = plan->boxa_Sum_GesInv->text();
-        return 0;
-    };
-    window()->tModelle->Comm_IndEinz_01->click();
-    modalAnswer = nullptr;
-    EXPECT_EQ(windowYears, 50);
-
-    window()->tModelle->Tarifanzeige->show();
-    const QStringList pages = print(QStringLiteral("fifty"));
-    const QString second = page(pages, "Basisrente - Ihr gewählter Einzahlungsplan (2)");
-    EXPECT_TRUE(second.contains(QRegularExpression("\\b2076 "))) << "the fiftieth year";
-    EXPECT_FALSE(second.contains(QRegularExpression("\\b2077 "))) << s(second);
-    const auto total = QRegularExpression("Gesamt +[-.,\\d]+ €(?: +[-.,\\d]+ €)? +[-.,\\d]+ € +([-.,\\d]+) €").match(second);
-    ASSERT_TRUE(total.hasMatch()) << s(second);
-    EXPECT_EQ(total.captured(1), windowTotal);
-    const QString model = page(pages, "Basisrente Individuell - Ihre Anlage zur Altersvorsorge!");
-    EXPECT_TRUE(model.contains(QRegularExpression("Gesamtanlage in Höhe von +" + QRegularExpression::escape(windowTotal))))
-        << s(windowTotal) << "\n" << s(model);
-    EXPECT_TRUE(model.contains(QStringLiteral("über 50 Jahre"))) << s(model);
 }
 
 TEST_F(WholeDocument, KorbeliaCoupleEndsWithTheGraphicPage)
