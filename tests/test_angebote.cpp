@@ -12,6 +12,7 @@
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/Datenbanken.h"
 #include "clientdb/KundenSchema.h"
 #include "input/Angebote.h"
@@ -99,6 +100,68 @@ TEST_F(OfferBrowser, SearchNarrowsAndANoMatchKeepsTheRows)
     b->PushButton6_Action();
     EXPECT_EQ(b->rowCount(), 10);
     EXPECT_TRUE(b->SuchName->text().isEmpty());
+}
+
+// "%", "_" and "\\" typed into a search field are characters of the name, not wildcards.
+TEST_F(OfferBrowser, WildcardCharactersMatchThemselves)
+{
+    ids = writeOffers({{"Merker 100%", "Anna", "Meier_Schulz", "1970-01-01", "2026-12-01"},
+                       {"Merker 1000", "Bernd", "Meier-Schulz", "1971-02-02", "2026-12-02"},
+                       {"Merker a\\b", "Carla", "MeierXSchulz", "1972-03-03", "2026-12-03"},
+                       {"Merker ab", "Dora", "Meier", "1973-04-04", "2026-12-04"}});
+    class Angebote* b = Angebote();
+    struct Case {
+        QLineEdit* field;
+        QString text;
+        QStringList surnames;  // empty: no offer matches
+    };
+    const Case cases[] = {
+        {b->SuchName, "_", {"Meier_Schulz"}},
+        {b->SuchName, "Meier_Schulz", {"Meier_Schulz"}},
+        {b->SuchName, "%", {}},
+        {b->SuchMerker, "100%", {"Meier_Schulz"}},
+        {b->SuchMerker, "\\", {"MeierXSchulz"}},
+        {b->SuchMerker, "a\\b", {"MeierXSchulz"}},
+        {b->SuchName, "meier", {"Meier_Schulz", "Meier-Schulz", "MeierXSchulz", "Meier"}},
+    };
+    for (const Case& c : cases) {
+        b->PushButton6->click();
+        messages->entries.clear();
+        c.field->setText(c.text);
+        b->PushButton5->click();
+        if (c.surnames.isEmpty()) {
+            EXPECT_EQ(messages->texts().size(), 1) << c.text.toStdString();
+            EXPECT_EQ(b->rowCount(), 4) << "the list stays";
+        } else {
+            EXPECT_TRUE(messages->entries.empty()) << c.text.toStdString();
+            EXPECT_EQ(column(b, 3), c.surnames) << c.text.toStdString();
+        }
+    }
+}
+
+// The search reads the list index of the file the program's start leaves, and lists the
+// offers as they were saved, not in the index's order of memos.
+TEST_F(OfferBrowser, SearchReadsTheListIndexAndKeepsTheSavedOrder)
+{
+    ASSERT_TRUE(startUp());
+    for (const char* memo : {"Zeta", "Alpha", "Mitte"})
+        runSql(QStringLiteral("INSERT INTO Kunden(intern1, Vorname, Nachname, Geburtstag) VALUES ('%1', 'V', 'N', "
+                              "'1970-01-01')")
+                   .arg(QLatin1String(memo)));
+    for (const clientdb::OfferSearch& search : {clientdb::OfferSearch{}, clientdb::OfferSearch{.name = "N"}}) {
+        QVariantList params;
+        const QString sql = clientdb::offerQuerySql(search, params);
+        platform::Database db;
+        ASSERT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
+        const auto plan = db.select(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+        ASSERT_TRUE(plan.has_value()) << db.errorMessage().toStdString();
+        EXPECT_TRUE(plan->value(0, plan->columnCount() - 1).toString().contains("COVERING INDEX KundenListe"))
+            << plan->value(0, plan->columnCount() - 1).toString().toStdString();
+    }
+    class Angebote* b = Angebote();
+    b->PushButton5->click();
+    EXPECT_EQ(column(b, 1), (QStringList{"Zeta", "Alpha", "Mitte"}));
+    EXPECT_EQ(column(b, 0), (QStringList{"3", "4", "5"}));
 }
 
 TEST_F(OfferBrowser, SearchKeepsSortAndPosition)

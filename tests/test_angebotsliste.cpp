@@ -101,7 +101,7 @@ TEST_F(OfferListing, SearchTextIsNeverPartOfTheStatement)
         const OfferQuery q = queryOffers(db, {.name = text});
         EXPECT_TRUE(q.ok) << q.error.toStdString();
     }
-    EXPECT_EQ(queryOffers(db, {.name = "%"}).rows.size(), 4u) << "a percent sign is the engine's wildcard";
+    EXPECT_TRUE(queryOffers(db, {.name = "%"}).rows.empty()) << "a percent sign matches itself";
     EXPECT_EQ(countKunden(), 7) << "table intact";
 }
 

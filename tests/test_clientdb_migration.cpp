@@ -83,6 +83,24 @@ TEST_F(Migration, AVersion7FileIsCarriedOverColumnByColumn)
     EXPECT_EQ(loaded, std::vector<int>{4});
 }
 
+// The old table takes its indexes along when it is renamed and dropped: the new table has
+// the offer list index afterwards, whether the old one had it or not.
+TEST_F(Migration, TheNewTableHasTheOfferListIndex)
+{
+    for (const bool oldHadIt : {false, true}) {
+        QFile::remove(dataPath("kd.db"));
+        writeVersion7File(oldHadIt ? QStringList{"CREATE INDEX KundenListe ON Kunden(Vorname, Geburtstag)"}
+                                   : QStringList{});
+        ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
+        ASSERT_TRUE(db.RestrukturKundenDB(7));
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(indexedTable("kd.db", "KundenListe"), "Kunden") << oldHadIt;
+        const auto columns = query("kd.db", "PRAGMA index_info(KundenListe)");
+        EXPECT_EQ(columns.rowCount(), 6) << "the index of this release, not the old one";
+        db.KundenDB->close();
+    }
+}
+
 TEST_F(Migration, OnlyTheRowsWithIdsOneAndTwoGetTheStandardRates)
 {
     run("kd.db", {"CREATE TABLE Kunden(DBVersion varchar, KVZPro int64, KVZProG int64)",

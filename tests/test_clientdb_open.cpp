@@ -83,6 +83,37 @@ TEST_F(OpenKundenDB, AFileAtVersionTenOrAboveIsUsedUnchanged)
     EXPECT_FALSE(exists("kd_save_Rerorg.db"));
 }
 
+// The offer browser reads its columns from the list index: a new file has it, a file of an
+// earlier release gets it at its first start without being copied or migrated, and a file
+// that cannot be written opens without it and without a word.
+TEST_F(OpenKundenDB, TheOfferListIndexIsMadeWhenMissing)
+{
+    openAtStart();
+    EXPECT_EQ(indexedTable("kd.db", "KundenListe"), "Kunden") << "a new file";
+
+    db.KundenDB->close();
+    addOffers(2);
+    run("kd.db", {"DROP INDEX KundenListe"});
+    platform::Database::setReadOnlyForTests(true);
+    loaded.clear();
+    openAtStart();
+    platform::Database::setReadOnlyForTests(false);
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(loaded, std::vector<int>{4});
+    EXPECT_EQ(indexedTable("kd.db", "KundenListe"), QString()) << "a file that cannot be written";
+
+    db.KundenDB->close();
+    const std::vector<QString> offers = texts("Vorname");
+    loaded.clear();
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(indexedTable("kd.db", "KundenListe"), "Kunden") << "a file of an earlier release";
+    EXPECT_EQ(texts("Vorname"), offers);
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"}));
+    EXPECT_FALSE(exists("kd_save_Rerorg.db")) << "neither copied nor migrated";
+    EXPECT_EQ(loaded, std::vector<int>{4});
+}
+
 TEST_F(OpenKundenDB, VersionNineIsCopiedThenMigrated)
 {
     createFile();

@@ -240,6 +240,48 @@ TEST_F(MainWindowStart, AMissingDataHomeIsCreatedWithItsParents)
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
 }
 
+// The XDG rules: an XDG_DATA_HOME that is no absolute path is ignored and ~/.local/share
+// used; an absolute one is the application-data folder.
+TEST_F(MainWindowStart, ARelativeXdgDataHomeIsIgnored)
+{
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_DATA_HOME");
+    const QString work = QDir::currentPath();
+    const QString user = tempDir.path() + "/benutzer";
+    ASSERT_TRUE(QDir().mkpath(user + "/arbeit"));
+    QDir::setCurrent(user + "/arbeit");
+    qunsetenv("ZELV_DATA_HOME");
+    qputenv("HOME", user.toLocal8Bit());
+    struct Case {
+        QString xdg, folder;
+    };
+    const Case cases[] = {
+        {"daten", user + "/.local/share"},
+        {"./daten/", user + "/.local/share"},
+        {tempDir.path() + "/xdg", tempDir.path() + "/xdg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg.toStdString());
+        delete window();
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        qputenv("XDG_DATA_HOME", c.xdg.toLocal8Bit());
+        platform::StartEnvironment env = platform::currentStartEnvironment();
+        env.programFolder = startEnvironment().programFolder;
+        env.screen = startEnvironment().screen;
+        EXPECT_EQ(env.appDataFolder, c.folder);
+        EXPECT_TRUE(window()->Oeffnen(env));
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+        EXPECT_TRUE(QFile::exists(c.folder + "/Hemro/Lintava/Zelv MorvSys!/data/kd.db"));
+        EXPECT_FALSE(QDir(user + "/arbeit/daten").exists()) << "nothing beside the working folder";
+    }
+    QDir::setCurrent(work);
+    qputenv("HOME", home);
+    if (xdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdg);
+}
+
 // Without an application-data folder, or with one that cannot be made, the start ends
 // with its message; nothing is written beside the program.
 TEST_F(MainWindowStart, NoDataHomeEndsTheStart)

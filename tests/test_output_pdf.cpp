@@ -1,6 +1,10 @@
 // The PDF of the result run: placement of every kind of control on the page (through a
 // recording sink), the page sequence, the file name, the chart and one real document.
 #include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +22,7 @@
 #include "plan/PlanResults.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
+#include "platform/Messages_gui.h"
 #include "results/PageNumbering.h"
 #include "results/PageRun.h"
 #include "controls/Shapes.h"
@@ -500,6 +505,53 @@ TEST_F(PdfDocumentTest, LeftoversOfAKilledRunAreRemoved)
     expected << QFileInfo(opened.first()).fileName();
     expected.sort();
     EXPECT_EQ(print.entryList(QDir::Files, QDir::Name), expected);
+}
+
+// What the program's own message boxes showed, each closed with its last button as it opened.
+class MessageBoxWatcher {
+public:
+    struct Seen {
+        Qt::TextFormat format;     // of the box's text label
+        QString text;
+    };
+    MessageBoxWatcher()
+    {
+        platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            seen.push_back({label ? label->textFormat() : box->textFormat(), label ? label->text() : QString()});
+            box->buttons().last()->click();
+        });
+        timer.start(5);
+    }
+    std::vector<Seen> seen;
+
+private:
+    QTimer timer;
+};
+
+// A name with markup in a message is shown as it was typed, never read as markup: in a
+// message (the print failure names the file) and in a question alike.
+TEST_F(PdfDocumentTest, MessageBoxesShowTheirTextAsPlainText)
+{
+    const QString name = QStringLiteral("O'Brien <img src=x> <b>x</b>");
+    window()->tPerson->boxe_Name_01->setText(name);
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.ZelvMorvPrint = tempDir.filePath("missing/print");
+    MessageBoxWatcher watcher;
+    window()->tModelle->Comm_DruPDF_01->click();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].format, Qt::PlainText);
+    EXPECT_TRUE(watcher.seen[0].text.contains(QStringLiteral("O'Brien <img src=x> <b>x")))  // "/" is no file-name character
+        << watcher.seen[0].text.toStdString();
+
+    window()->tPerson->Comm_StandDat_01->click();  // "Wollen Sie ... überschreiben?", answered "Abbrechen"
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(watcher.seen[1].format, Qt::PlainText);
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), name) << "nothing was loaded";
 }
 
 TEST_F(PdfDocumentTest, UnwritableFolderShowsTheMessageAndOpensNothing)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
@@ -123,6 +124,43 @@ TEST_F(Window1Test, ConfirmedYearShowsPlainDigits)
     EXPECT_EQ(w->Jahr->text(), "2016");
     w->SozEK->CheckNumber();
     EXPECT_EQ(w->SozEK->text(), "80.000");
+}
+
+// The year is held within the years the rules compare, up to the last four-digit one: a
+// year outside (one that no 32-bit number holds among them) is set to the nearer bound with
+// a message, typed and confirmed or typed and computed at once.
+TEST_F(Window1Test, TheYearStaysWithinTheYearsTheRulesKnow)
+{
+    const QString outside = QStringLiteral("Das Jahr muss zwischen 2005 und 9999 liegen!");
+    struct Case {
+        QString typed;
+        bool confirmed;  // Return before "Berechnen"
+        int year;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"99999999999", true, 9999, true}, {"10000", true, 9999, true}, {"9999", true, 9999, false},
+        {"0", true, 2005, true},           {"1800", true, 2005, true},  {"2004", true, 2005, true},
+        {"2005", true, 2005, false},       {"1800", false, 2005, true}, {"99999999999", false, 9999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + (c.confirmed ? " confirmed" : " at once"));
+        auto* w = Window1();
+        messages->entries.clear();
+        w->Jahr->setFocus();
+        w->Jahr->selectAll();
+        QTest::keyClicks(w->Jahr, c.typed);
+        if (c.confirmed)
+            QTest::keyClick(w->Jahr, Qt::Key_Return);
+        w->BevelButton1->click();
+        EXPECT_EQ(w->Jahr->text(), QString::number(c.year));
+        EXPECT_EQ(messages->texts(), c.refused ? QStringList{outside} : QStringList());
+        const Shown shown = shownBy(w);
+        EXPECT_EQ(shown, direct(c.year));
+        for (const QString& amount : {shown.alt, shown.neu, shown.v2005, shown.v2010, shown.advantage})
+            EXPECT_FALSE(amount.startsWith(u'-')) << amount.toStdString();
+        Window1::discard();
+    }
 }
 
 // Only the person tab's hidden test button opens the window, modally; closing it ends it.

@@ -1,5 +1,7 @@
 #include "clientdb/Angebotsliste.h"
 
+#include <algorithm>
+
 #include "clientdb/KundenSchema.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -8,8 +10,10 @@
 namespace clientdb {
 
 namespace {
+// The "+" keeps the engine off the table's own row order: it then reads the narrow list
+// index instead of every offer's wide row. queryOffers puts the rows back in saved order.
 const QString baseQuery = QStringLiteral(
-    "select ROWID, intern1, Vorname, Nachname, Geburtstag, ErstellDatum, Abschluss from Kunden where ROWID>2");
+    "select ROWID, intern1, Vorname, Nachname, Geburtstag, ErstellDatum, Abschluss from Kunden where +ROWID>2");
 
 // Search field → column, in the order the conditions are joined.
 struct SearchColumn {
@@ -64,6 +68,27 @@ DateCell dateCell(const QVariant& stored)
 
 QString offerDateCell(const QVariant& stored) { return dateCell(stored).text; }
 
+QString offerListIndexSql()
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS KundenListe ON Kunden(intern1, Vorname, Nachname, Geburtstag, "
+                          "ErstellDatum, Abschluss)");
+}
+
+namespace {
+// LIKE reads "%" and "_" as wildcards; what the adviser types stands for itself.
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+}  // namespace
+
 QString offerQuerySql(const OfferSearch& search, QVariantList& params)
 {
     QString sql = baseQuery;
@@ -71,8 +96,8 @@ QString offerQuerySql(const OfferSearch& search, QVariantList& params)
         const QString& text = search.*(c.field);
         if (text.isEmpty())
             continue;
-        sql += QStringLiteral(" and %1 LIKE '%'||?||'%'").arg(QLatin1String(c.column));
-        params.append(text);
+        sql += QStringLiteral(" and %1 LIKE '%'||?||'%' ESCAPE '\\'").arg(QLatin1String(c.column));
+        params.append(likeLiteral(text));
     }
     return sql;
 }
@@ -93,17 +118,25 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthD
     };
     if (!st.isValid() || !st.bindAll(params))
         return failed();
+    std::vector<OfferRow> found;
+    std::vector<std::pair<qint64, size_t>> order;  // ROWID, position in found
     while (st.next()) {
         ++result.found;
         DateCell birth = dateCell(st.column(4));
         if (rule == BirthDateRule::SkipUnreadable && !birth.readable)
             continue;
-        result.rows.push_back({QString::number(intFromDb(st.column(0))), textFromDb(st.column(1)),
-                               textFromDb(st.column(2)), textFromDb(st.column(3)), std::move(birth.text),
-                               dateCell(st.column(5)).text});
+        const qint64 id = intFromDb(st.column(0));
+        order.push_back({id, found.size()});
+        found.push_back({QString::number(id), textFromDb(st.column(1)), textFromDb(st.column(2)),
+                         textFromDb(st.column(3)), std::move(birth.text), dateCell(st.column(5)).text});
     }
     if (!st.ok())
         return failed();
+    // The list index hands the rows over by memo; the list shows them as they were saved.
+    std::sort(order.begin(), order.end());
+    result.rows.reserve(found.size());
+    for (const auto& [id, at] : order)
+        result.rows.push_back(std::move(found[at]));
     return result;
 }
 

@@ -43,8 +43,12 @@ QString offerDateCell(const QVariant& stored);
 
 // The select over the saved offers, one LIKE condition per non-empty search field (the
 // field's text as a bound parameter, in the order merker, vorname, name, geburtstag,
-// erstellDatum); rows come in ascending ROWID.
+// erstellDatum), in which "%" and "_" match themselves; rows come in ascending ROWID.
 QString offerQuerySql(const OfferSearch& search, QVariantList& params);
+
+// The index that holds every listed and searched column, so the browser's search reads it
+// instead of the offers' rows of several hundred columns; made when missing.
+QString offerListIndexSql();
 
 OfferQuery queryOffers(platform::Database& db, const OfferSearch& search = {},
                        BirthDateRule rule = BirthDateRule::SkipUnreadable);

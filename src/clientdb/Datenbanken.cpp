@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -210,8 +211,10 @@ void Datenbanken::OpenKundenDB()
 
     // Each step needs the one before: the first failure is the one message, and nothing is loaded.
     const auto fillNewFile = [this] {
-        if (CreateTableKunde() && AddDefaultKunde())
+        if (CreateTableKunde() && AddDefaultKunde()) {
+            addOfferListIndex();
             StandardWerteLaden();
+        }
     };
 
     if (!QFileInfo::exists(path)) {
@@ -248,7 +251,17 @@ void Datenbanken::OpenKundenDB()
     // Standard rows that went missing come back under their ids; the offers stay as they are.
     if (current && !restoreStandardRows())
         return;
+    // Files of earlier releases have no list index yet.
+    if (current)
+        addOfferListIndex();
     KundenDatenLaden();
+}
+
+void Datenbanken::addOfferListIndex()
+{
+    // Without it (a file that cannot be written) the offer search reads the whole rows, no
+    // more: nothing to report.
+    KundenDB->exec(clientdb::offerListIndexSql());
 }
 
 bool Datenbanken::backupBeforeMigration()
@@ -334,7 +347,8 @@ bool Datenbanken::migrate(QString& error)
             return false;
         }
     }
-    if (!db.exec(QStringLiteral("DROP TABLE KundenAlt")))
+    // The old table took its indexes along under their names: the new one gets them now.
+    if (!db.exec(QStringLiteral("DROP TABLE KundenAlt")) || !db.exec(clientdb::offerListIndexSql()))
         return failed();
     if (!tx.commit()) {
         failed();

@@ -48,6 +48,7 @@ private:
     void reconnectKundenDB();
     bool addStandardRows(const std::vector<qint64>& rowIds);
     bool restoreStandardRows();
+    void addOfferListIndex();
     void load(int rowId);
     void recalc();
 };

@@ -79,6 +79,13 @@ void DateEditfield::SetValue(const QDate& date)
     lastAcceptedText = text();
 }
 
+void DateEditfield::ShowAccepted(const QDate& date, const QString& text)
+{
+    writeText(text);
+    lastAcceptedText = text;
+    SetValue(date);
+}
+
 void DateEditfield::writeText(const QString& t)
 {
     disableTimedTextChange = true;

@@ -26,6 +26,9 @@ public:
     // Shows the date in normal form; no check, no event, Value unchanged. An invalid
     // date leaves the field as it is.
     virtual void SetValue(const QDate& date);
+    // Shows again the date accepted before an entry that was refused (its text when there
+    // is none), so a text the field cannot read later brings back that date, not the refused one.
+    void ShowAccepted(const QDate& date, const QString& text);
 
 signals:
     void ValueChanged(const QDate& date);

@@ -32,6 +32,7 @@
 #include "platform/ModuleState.h"
 #include "social/Tarife.h"
 #include "state/Globale_Funktionen.h"
+#include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "controls/Util_gui.h"
@@ -575,6 +576,16 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
         boxe_VersBeg_01->setText(QStringLiteral("01.01.2016"));
         platform::Messages::show(QStringLiteral("Eine Rückdatierung vor das Jahr 2016 ist nicht zulässig!"));
         start = QDate(2016, 1, 1);
+    }
+    // A start that leaves the plan without a contract year before the end age, or past the
+    // plan's years, is refused: the start before stays.
+    const ZelvBASIS::PlanPeriod plan =
+        ZelvBASIS::planPeriod(Variablen.Rewe_Gebdat_01, start, Variablen.Rewe_Endalter_01);
+    if (!plan.fits()) {
+        boxe_VersBeg_01->ShowAccepted(Variablen.Rewe_VersBeg_01, Variablen.Vore_VersBeg_01);
+        boxe_VersBeg_01->SetFocusLater();
+        platform::Messages::show(plan.problem());
+        return;
     }
     Variablen.Rewe_VersBeg_01 = start;
     Globale_Funktionen::Alter_Vbeg();

@@ -36,6 +36,7 @@
 #include "state/FormChoices.h"
 #include "controls/Globale_Funktionen_gui.h"
 #include "state/Globale_Funktionen.h"
+#include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "state/Variablen.h"
@@ -110,14 +111,15 @@ struct BirthDateRule {
     const char* invalidReset;
     bool againstContractStart;  // age in the contract-start year instead of today's
     bool clearsFlags;           // a changed date invalidates the computed results
+    bool spansThePlan;          // with the end age and the contract start it decides the plan's years
     QDate VariablenState::*value;
     QString VariablenState::*remembered;
 };
 const BirthDateRule clientBirthDate{14, 64, "01.01.1975", "Das Alter der Person muss zwischen 14 und 64 liegen!",
-                                    "01.01.1974", false, true, &VariablenState::Rewe_Gebdat_01,
+                                    "01.01.1974", false, true, true, &VariablenState::Rewe_Gebdat_01,
                                     &VariablenState::Vore_Gebdat_01};
 const BirthDateRule spouseBirthDate{16, 90, "01.01.1974", "Das Alter der Person muss zwischen 16 und 90 liegen!",
-                                    "01.01.1978", true, false, &VariablenState::Rewe_GebdatG_01,
+                                    "01.01.1978", true, false, false, &VariablenState::Rewe_GebdatG_01,
                                     &VariablenState::Vore_GebdatG_01};
 
 void clearComputedFlags()
@@ -457,6 +459,18 @@ void checkBirthDate(DateEditfield* field, QDate date, const BirthDateRule& rule)
     } else {
         reset(rule.invalidReset, "Bitte geben Sie ein gültiges Datum ein!");
     }
+    // A date that leaves the plan without a contract year or past its years is refused:
+    // the date before stays.
+    if (rule.spansThePlan) {
+        const ZelvBASIS::PlanPeriod plan =
+            ZelvBASIS::planPeriod(date, Variablen.Rewe_VersBeg_01, Variablen.Rewe_Endalter_01);
+        if (!plan.fits()) {
+            field->ShowAccepted(Variablen.*rule.value, Variablen.*rule.remembered);
+            field->SetFocusLater();
+            platform::Messages::show(plan.problem());
+            return;
+        }
+    }
     Variablen.*rule.value = date;
     if (rule.clearsFlags && field->text() != Variablen.*rule.remembered)
         clearComputedFlags();
@@ -480,16 +494,30 @@ void TabPerson::boxe_Endalter_01_ValueChanged(double value)
     if (contractYear() > 2011)
         Tarife::MindestEndalter = std::max(Tarife::MindestEndalter, 62);
     {
-        const StartGuard hold;  // the reset below must not run this handler again
+        const StartGuard hold;  // the resets below must not run this handler again
+        // The tariff's bounds, then the plan's: an end age the tariff bounds still leave
+        // without a contract year or past the plan's years is refused, the one before stays.
+        QString tariffBound;
+        double bounded = value;
         if (value < Tarife::MindestEndalter) {
-            value = Tarife::MindestEndalter;
-            boxe_Endalter_01->SetValue(value);
-            platform::Messages::show(QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!")
-                                         .arg(Tarife::MindestEndalter));
+            bounded = Tarife::MindestEndalter;
+            tariffBound = QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!")
+                              .arg(Tarife::MindestEndalter);
         } else if (value > Tarife::HöchstEndalter) {
-            value = Tarife::HöchstEndalter;
+            bounded = Tarife::HöchstEndalter;
+            tariffBound = QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(Tarife::HöchstEndalter);
+        }
+        const ZelvBASIS::PlanPeriod plan =
+            ZelvBASIS::planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, qint32(bounded));
+        if (!plan.fits()) {
+            boxe_Endalter_01->setText(Variablen.Vore_Endalter_01);
+            platform::Messages::show(plan.problem());
+            return;
+        }
+        if (bounded != value) {
+            value = bounded;
             boxe_Endalter_01->SetValue(value);
-            platform::Messages::show(QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(Tarife::HöchstEndalter));
+            platform::Messages::show(tariffBound);
         }
         Variablen.Rewe_Endalter_01 = qint32(value);  // a fraction is cut off, as the field shows whole years
         if (boxe_Endalter_01->text() != Variablen.Vore_Endalter_01)

@@ -632,5 +632,10 @@ bool MainWindow::KundeLaden(qint32 rowId)
     Variablen.EinkommenBerechnet = false;
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
+    // The contract start is today's: an offer saved years ago may span a plan the fields
+    // would refuse. It is loaded as saved, and the adviser told what to mend.
+    const ZelvBASIS::PlanPeriod plan = ZelvBASIS::currentPlanPeriod();
+    if (!plan.fits())
+        platform::Messages::show(plan.problemToMend());
     return true;
 }

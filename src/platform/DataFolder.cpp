@@ -10,6 +10,10 @@ QString applicationDataFolder()
     const QByteArray over = qgetenv("ZELV_DATA_HOME");
     if (!over.isEmpty())
         return QString::fromLocal8Bit(over);
+    // The XDG rules: a relative XDG_DATA_HOME is invalid and ignored, the default holds.
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg))
+        return QDir::homePath() + QStringLiteral("/.local/share");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the program keeps its files: <application data>/Hemro/Lintava/Zelv MorvSys!/{data,tarif,print}.
-// ZELV_DATA_HOME replaces the application-data folder (tests point it at a temporary folder).
+// The application-data folder is $XDG_DATA_HOME when that is an absolute path, else
+// ~/.local/share; ZELV_DATA_HOME replaces it (tests point it at a temporary folder).
 #include <QString>
 
 namespace platform::DataFolder {

@@ -5,12 +5,21 @@
 #include <QPushButton>
 
 namespace platform {
+namespace {
+// Messages carry what the adviser typed (names, file names): their text is shown as it
+// stands, never read as markup.
+void setUp(QMessageBox& box, const QString& text)
+{
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+}  // namespace
 
 void DialogMessageSink::show(const QString& text)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(text);
+    setUp(box, text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -18,8 +27,7 @@ void DialogMessageSink::show(const QString& text)
 int DialogMessageSink::ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(text);
+    setUp(box, text);
     QList<QPushButton*> made;
     for (const QString& caption : buttons)
         made << box.addButton(caption, QMessageBox::ActionRole);

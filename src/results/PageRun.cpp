@@ -26,6 +26,7 @@
 #include "results/SchnellErgSteuErg.h"
 #include "results/SchnellErgebnisFS.h"
 #include "results/SchnellErgebnisTarif.h"
+#include "state/PlanBasis.h"
 #include "state/Variablen.h"
 
 namespace PageRun {
@@ -132,7 +133,7 @@ void Seitenansicht(int a)
     }
 }
 
-bool modelChosen()
+bool offerReady()
 {
     const TabModelle* m = models();
     if (!m->Chec_BasPot_01->Value && !m->Chec_BasDyn_01->Value && !m->Chec_BasisR_01->Value) {
@@ -143,13 +144,19 @@ bool modelChosen()
         platform::Messages::show(QStringLiteral("Bitte geben Sie einen Beitrag vor!"));
         return false;
     }
+    // An offer loaded with a plan the fields would refuse has no pages until it is mended.
+    const ZelvBASIS::PlanPeriod plan = ZelvBASIS::currentPlanPeriod();
+    if (!plan.fits()) {
+        platform::Messages::show(plan.problemToMend());
+        return false;
+    }
     return true;
 }
 
 void Schnellergebnis()
 {
     Variablen.SchnellErgV = true;
-    if (!modelChosen())
+    if (!offerReady())
         return;
     // A fresh stack, so "Zurück" never leads into a page of an earlier run.
     Variablen.HShilf.clear();
@@ -158,7 +165,7 @@ void Schnellergebnis()
 
 void PdfDruck()
 {
-    if (!modelChosen())
+    if (!offerReady())
         return;
     QWidget* main = MainWindow();
     main->setCursor(Qt::WaitCursor);

@@ -8,9 +8,10 @@ namespace PageRun {
 // Returns when every page it showed has been closed.
 void Seitenansicht(int a);
 
-// The check "Schnellergebnis" and "PDF-Druck" make first: a model is ticked and, for
-// Individuell, a contribution entered. Shows the message and answers false otherwise.
-bool modelChosen();
+// The check "Schnellergebnis" and "PDF-Druck" make first: a model is ticked, for
+// Individuell a contribution entered, and the plan's years fit (a loaded offer may not).
+// Shows the message and answers false otherwise.
+bool offerReady();
 
 // "Schnellergebnis": prepares the pages for the screen, checks the model, starts a fresh
 // page stack and runs every page from the letter.

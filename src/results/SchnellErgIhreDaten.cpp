@@ -297,7 +297,7 @@ PageFill fillSchnellErgIhreDaten(const SchnellErgIhreDatenInputs& in)
     set("Laba_VorsAufw_01", amount(in.sonsVors));
     set("Laba_Hinzu_01", amount(in.hinzu));
     set("Laba_Freib_01", amount(in.freib));
-    set("laba_ZVE_01", amount(in.zve));
+    set("laba_ZVE_01", amount(double(in.zve)));
     set("Laba_Kindfrei_01", amount(in.kindfrei));
     set("Laba_Kist_01", in.kiStpfl);
     set("Laba_SpStSatz_01", amount(in.spSteuer * 100));

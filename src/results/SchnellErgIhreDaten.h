@@ -26,7 +26,7 @@ struct SchnellErgIhreDatenInputs {
     qint32 seiten = 0;
     // Results of the current-year tax.
     double werbkost = 0;
-    qint32 zve = 0;
+    qint64 zve = 0;  // whole euros, 64 bits as the tax holds it
     bool altein = false;
     ProgramVersion version = programVersion;
 };

@@ -5,14 +5,17 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
 #include "platform/Fonts.h"
+#include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "state/Util.h"
 #include "tax/Guenstiger.h"
+#include "tax/LawTables.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -213,10 +216,25 @@ Window1::Window1(QWidget* parent)
     connect(Jahr, &NumberEditField::ValueChanged, this, &Window1::Jahr_ValueChanged);
 }
 
+// The year of the comparison, from the first year the rules compare to the last four-digit
+// one: a year outside is set to the nearer bound, as the contract start is, and the adviser
+// told why.
+double Window1::boundedYear()
+{
+    const int first = ZelvBASIS::ErstesVergleichsjahr(), last = 9999;
+    const double entered = Jahr->value();
+    const double year = std::clamp(entered, double(first), double(last));
+    if (year != entered) {
+        Jahr->setText(QString::number(std::llround(year)));
+        platform::Messages::show(QStringLiteral("Das Jahr muss zwischen %1 und %2 liegen!").arg(first).arg(last));
+    }
+    return year;
+}
+
 void Window1::BevelButton1_Action()
 {
     const double advantage = ZelvBASIS::Guenstiger(
-        true, true, ZelvBASIS::beamtet_1, ZelvBASIS::beamtet_2, Jahr->value(), AnzMonBasisNeu->value(),
+        true, true, ZelvBASIS::beamtet_1, ZelvBASIS::beamtet_2, boundedYear(), AnzMonBasisNeu->value(),
         AnzMonBasisNeu2->value(), SozEK->value(), SozEKG->value(), SVPflicht->isChecked(), KVTyp->currentText(),
         KVTypG->currentText(), KVPVBasis_01->value(), KVPVBtr_02->value(), JBasisBtg->value(), JBasisBtgG->value(),
         Zuzahlung->value(), MBasisBtgNeu->value(), MBasisBtgNeu2->value(), VWBtg->value(), VWBtgG->value(),
@@ -231,7 +249,11 @@ void Window1::BevelButton1_Action()
     VA2010->setText(QLocale(QLocale::German, QLocale::Germany).toString(ZelvBASIS::Erg2010, 'f', 2));
 }
 
-void Window1::Jahr_ValueChanged(double value) { Jahr->setText(QString::number(std::llround(value))); }
+void Window1::Jahr_ValueChanged(double value)
+{
+    Jahr->setText(QString::number(std::llround(value)));
+    boundedYear();
+}
 
 void Window1::discard() { delete instance.data(); }
 

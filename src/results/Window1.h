@@ -20,7 +20,7 @@ public:
 
     // "Berechnen": one comparison from what the fields hold now.
     void BevelButton1_Action();
-    // A confirmed year shows as four plain digits.
+    // A confirmed year shows as four plain digits, held within the years the rules know.
     void Jahr_ValueChanged(double value);
     // Ends the instance, so the next opening starts from the form again.
     static void discard();
@@ -34,6 +34,9 @@ public:
     QCheckBox *FiktSV_1, *FiktSV_2, *SVPflicht, *SVPflichtG, *PVKinder;
     QPushButton* BevelButton1;
     TextEditField *VA2004alt, *VA2004Neu, *VA2005, *VA2010, *VAGuenstiger;
+
+private:
+    double boundedYear();
 };
 
 ZELV_ACCESSOR(Window1)

@@ -69,7 +69,7 @@ double SozBeitrag(double Jahr, double Monat, const QString& ArtGrv, double Monat
                                KVPVPraemie,
                                KVZPro,
                                0};
-    return SozBeitrag(e, SozVers::GetSVRef(int(Jahr), int(Monat)), OstDeutschland());
+    return SozBeitrag(e, SozVers::GetSVRef(platform::ganzesJahr(Jahr), int(Monat)), OstDeutschland());
 }
 
 double JahresSozBeitrag(SozBeitragEingaben e, bool ost)
@@ -77,7 +77,7 @@ double JahresSozBeitrag(SozBeitragEingaben e, bool ost)
     double sum = 0;
     for (const int month : {1, 7}) {
         e.Monat = month;
-        sum += 6 * SozBeitrag(e, SozVers::GetSVRef(int(e.Jahr), month), ost);
+        sum += 6 * SozBeitrag(e, SozVers::GetSVRef(platform::ganzesJahr(e.Jahr), month), ost);
     }
     return sum;
 }

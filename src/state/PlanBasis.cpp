@@ -12,16 +12,50 @@ namespace {
 const platform::StateResetRegistrar resetYearTable([] { MorvikVerlauf = YearTable{}; });
 }  // namespace
 
+PlanPeriod planPeriod(const QDate& birth, const QDate& start, int endAge)
+{
+    PlanPeriod p;
+    p.endAge = endAge;
+    if (!birth.isValid() || !start.isValid())
+        return p;
+    p.known = endAge > 0;
+    p.ageAtStart = Globale_Funktionen::AgeAtStart(birth, start);
+    p.contractYears = endAge - p.ageAtStart;
+    // A contract that does not start in January reaches into one more calendar year.
+    p.years = start.month() != 1 ? p.contractYears + 1 : p.contractYears;
+    return p;
+}
+
+PlanPeriod currentPlanPeriod()
+{
+    return planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, Variablen.Rewe_Endalter_01);
+}
+
+QString PlanPeriod::problem() const
+{
+    if (fits())
+        return {};
+    if (contractYears < 1)
+        return QStringLiteral("Bis zum Rentenalter von %1 Jahren bleibt kein Beitragsjahr: die Person ist bei "
+                              "Versicherungsbeginn %2 Jahre alt!")
+            .arg(endAge)
+            .arg(ageAtStart);
+    return QStringLiteral("Bis zum Rentenalter von %1 Jahren umfasst der Plan %2 Jahre, höchstens %3 sind möglich!")
+        .arg(endAge)
+        .arg(years)
+        .arg(MaxPlanYears);
+}
+
+QString PlanPeriod::problemToMend() const
+{
+    if (fits())
+        return {};
+    return problem() + QStringLiteral("\nBitte passen Sie Geburtsdatum, Rentenalter oder Versicherungsbeginn an.");
+}
+
 int BetrachtungsLZ()
 {
-    const QDate& birth = Variablen.Rewe_Gebdat_01;
-    const QDate& start = Variablen.Rewe_VersBeg_01;
-    int n = 0;
-    if (birth.isValid() && start.isValid()) {
-        n = Variablen.Rewe_Endalter_01 - Globale_Funktionen::AgeAtStart(birth, start);
-        if (start.month() != 1)
-            ++n;
-    }
+    const int n = currentPlanPeriod().years;
     Variablen.TestBetrachtLZ = n;
     return n;
 }

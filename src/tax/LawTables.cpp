@@ -107,6 +107,8 @@ double AbzugProVors(int Jahr)
 
 bool AltesRechtImVergleich(int Jahr) { return fuerJahr(altesRechtImVergleich, Jahr); }
 
+int ErstesVergleichsjahr() { return altesRechtImVergleich[0].ab; }
+
 int Veranlagungsfaktor() { return Variablen.Rewe_Veranl_01 == 2 ? 2 : 1; }
 
 }  // namespace ZelvBASIS

@@ -81,6 +81,9 @@ double AbzugProVors(int Jahr);
 // Whether the comparison still counts the old-law versions beside the 2010 version (up
 // to 2019).
 bool AltesRechtImVergleich(int Jahr);
+// The first year of the comparison of the old law with the new one (2005): the rules have
+// no deduction of their own for any year before it.
+int ErstesVergleichsjahr();
 
 // Yearly maximum of basic-provision contributions for one person, in euros: the amount of
 // the table, the same for every calendar year; nothing in the program changes it.

@@ -1,5 +1,6 @@
 #include "tax/Vorsorge.h"
 
+#include "platform/DatedTable.h"
 #include "platform/ModuleState.h"
 #include "social/SozBeitrag.h"
 #include "social/SozVers.h"
@@ -482,14 +483,14 @@ double allgemeineRegel(const VorsorgeFall& f, const Rahmenwerte& r)
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben)
     : eigenerLauf(std::make_unique<VorsorgeLauf>(eingaben)), e(eingaben), lauf(*eigenerLauf),
       J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(lauf.splitting), kvPrivat(lauf.kvPrivat),
-      kvPrivatG(lauf.kvPrivatG), personen(lauf.personen), jahr(int(eingaben.Jahr)),
+      kvPrivatG(lauf.kvPrivatG), personen(lauf.personen), jahr(platform::ganzesJahr(eingaben.Jahr)),
       rahmenJahr(&lauf.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
 }
 
 VorsorgeFall::VorsorgeFall(const VorsorgeEingaben& eingaben, const VorsorgeLauf& l)
     : e(eingaben), lauf(l), J(eingaben.JBasisBtg), JG(eingaben.JBasisBtgG), splitting(l.splitting),
-      kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(int(eingaben.Jahr)),
+      kvPrivat(l.kvPrivat), kvPrivatG(l.kvPrivatG), personen(l.personen), jahr(platform::ganzesJahr(eingaben.Jahr)),
       rahmenJahr(&l.jahre->jahr(jahr)), abzugProVors(rahmenJahr->abzugProVors), vorwegabzug(rahmenJahr->vorwegabzug)
 {
     if (VorsorgeLaufPruefung()) [[unlikely]]

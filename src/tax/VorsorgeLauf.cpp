@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <bit>
 
+#include "platform/DatedTable.h"
 #include "social/SozVers.h"
 #include "state/FormChoices.h"
 #include "state/Util.h"
@@ -85,7 +86,7 @@ VorsorgeLauf::VorsorgeLauf(const VorsorgeEingaben& eingaben)
       jahre(std::make_unique<VorsorgeJahre>()),
       anfang(eingaben)
 {
-    jahre->erstes = int(eingaben.Jahr);
+    jahre->erstes = platform::ganzesJahr(eingaben.Jahr);
 }
 
 VorsorgeLauf::~VorsorgeLauf() = default;

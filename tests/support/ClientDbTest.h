@@ -74,6 +74,14 @@ protected:
                == 1;
     }
 
+    // The table an index of that name belongs to; empty when there is none.
+    QString indexedTable(const QString& file, const QString& index)
+    {
+        return query(file, QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='index' AND name='%1'").arg(index))
+            .value(0, 0)
+            .toString();
+    }
+
     QByteArray bytes(const QString& file)
     {
         QFile f(dataPath(file));
