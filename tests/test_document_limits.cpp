@@ -1,6 +1,8 @@
 // The printed document at the limits the fields accept: the largest gross income and the
 // longest plan, entered through the real windows and printed by the PDF command.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/PdfWords.h"
 #include "support/Typing.h"
 
 namespace {
@@ -56,7 +59,8 @@ protected:
     }
 
     // "PDF-Druck" on the models tab; the text of the document's plain copy, page by page.
-    QStringList print()
+    // Every word of it stays readable; a copy lies beside the screenshots for a look.
+    QStringList print(const QString& name)
     {
         window()->TabPanel1->setCurrentIndex(2);
         const QString plain = tempDir.filePath(QStringLiteral("plain.pdf"));
@@ -64,6 +68,12 @@ protected:
         window()->tModelle->Comm_DruPDF_01->click();
         Util::setPlainCopy({});
         EXPECT_TRUE(messages->entries.empty()) << s(messages->texts().join('\n'));
+        const QStringList clashes = pdfwords::clashes(pdfwords::wordsOf(plain));
+        EXPECT_TRUE(clashes.isEmpty()) << s(clashes.join(u'\n'));
+        const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/");
+        QDir().mkpath(shots);
+        QFile::remove(shots + name + QStringLiteral(".pdf"));
+        QFile::copy(plain, shots + name + QStringLiteral(".pdf"));
         QProcess tool;
         tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
         tool.waitForFinished(60000);
@@ -92,7 +102,7 @@ TEST_F(DocumentAtTheLimits, TheLargestIncomeReachesEveryPageWhole)
     const QString zve = Util::FormWaehrC(e->boxa_zvstEK_01->value());
     EXPECT_TRUE(zve.startsWith(QStringLiteral("90.071.992."))) << s(zve);
 
-    const QStringList pages = print();
+    const QStringList pages = print(QStringLiteral("limits_largest_income"));
     const QString data = pageWith(pages, "vorhandene Beitragsleistung");
     EXPECT_TRUE(data.contains(QRegularExpression("Jahreseinkommen +" + QRegularExpression::escape(largest)))) << s(data);
     const QString tax = pageWith(pages, "Gesamtes jährl. Bruttoeinkommen");
@@ -134,7 +144,7 @@ TEST_F(DocumentAtTheLimits, FiftyYearsInThePlanWindowAndOnEveryPage)
     EXPECT_EQ(windowYears, 50);
     ASSERT_FALSE(windowTotal.isEmpty());
 
-    const QStringList pages = print();
+    const QStringList pages = print(QStringLiteral("limits_fifty_years"));
     const QString second = pageWith(pages, "Basisrente - Ihr gewählter Einzahlungsplan (2)");
     EXPECT_TRUE(second.contains(QRegularExpression("\\b2076 "))) << "the fiftieth year";
     EXPECT_FALSE(second.contains(QRegularExpression("\\b2077 "))) << s(second);

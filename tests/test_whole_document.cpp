@@ -31,6 +31,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/PdfWords.h"
 #include "support/Typing.h"
 
 namespace {
@@ -282,64 +283,9 @@ TEST_F(WholeDocument, KorbeliaCoupleEndsWithTheGraphicPage)
 
 // ---- Every word readable: none printed over another, none off the page ----------------
 
-// One word as pdftotext -bbox places it, in points from the page's top left corner.
-struct Word {
-    QString text;
-    QRectF box;
-};
-struct Page {
-    QSizeF size;
-    QList<Word> words;
-};
-
-QList<Page> wordsOf(const QString& pdf)
-{
-    QList<Page> pages;
-    QXmlStreamReader xml(runTool("pdftotext", {"-bbox", pdf, "-"}));
-    const auto number = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"page") {
-            pages.append({QSizeF(number("width"), number("height")), {}});
-        } else if (xml.name() == u"word" && !pages.isEmpty()) {
-            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
-            pages.last().words.append({xml.readElementText(), box});
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return pages;
-}
-
-// pdftotext's word boxes reach from the font's ascent to its descent, so lines set one
-// font size apart (the long justified texts) share about a tenth of their height without
-// touching; words overlap when they share more than that.
-bool overlap(const QRectF& a, const QRectF& b)
-{
-    const QRectF shared = a.intersected(b);
-    return shared.width() > 1.0 && shared.height() > 0.15 * std::min(a.height(), b.height());
-}
-
-// "page 3: 'Müller' over 'Lindenweg'" for every pair of words that overlap, and every word
-// that leaves its page.
-QStringList clashes(const QList<Page>& pages)
-{
-    QStringList found;
-    for (qsizetype n = 0; n < pages.size(); ++n) {
-        const Page& page = pages[n];
-        const QRectF sheet(QPointF(0, 0), page.size);
-        const QString where = QStringLiteral("page %1: ").arg(n + 1);
-        for (qsizetype i = 0; i < page.words.size(); ++i) {
-            const Word& a = page.words[i];
-            if (!sheet.contains(a.box))
-                found << where + u'\'' + a.text + QStringLiteral("' leaves the page");
-            for (qsizetype j = i + 1; j < page.words.size(); ++j)
-                if (overlap(a.box, page.words[j].box))
-                    found << where + u'\'' + a.text + QStringLiteral("' over '") + page.words[j].text + u'\'';
-        }
-    }
-    return found;
-}
+using pdfwords::clashes;
+using pdfwords::Page;
+using pdfwords::wordsOf;
 
 struct LayoutCase {
     const char* name;

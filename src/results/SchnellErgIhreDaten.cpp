@@ -114,7 +114,7 @@ const Form::Row rows[] = {
     unit("boxa_SpaRatFL_021112322", 242, 559),
     unit("boxa_SpaRatFL_021112323", 242, 574),
     unit("boxa_SpaRatFL_0211123231", 242, 594),
-    val("laba_ZVE_01", 158, 594, 80),
+    val("laba_ZVE_01", 172, 594, 66),  // clear of its bold caption, also when drawn smaller
     lab("Labv_mtlSparR_02131", 26, 484, 115, 12, "Kinderfreibeträge"),
     lab("Labv_mtlSparR_021311", 275, 160, 79, 12, "Kirchensteuer", 11),
     lab("Labv_mtlSparR_0213111", 275, 594, 115, 12, "Spitzensteuersatz", 10, L, nullptr, true),

@@ -1,0 +1,75 @@
+#pragma once
+// The words of a printed PDF as pdftotext -bbox places them, and the check that keeps a
+// document readable: no word printed over another, none off its page.
+#include <QProcess>
+#include <QRectF>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace pdfwords {
+
+// One word as pdftotext -bbox places it, in points from the page's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+struct Page {
+    QSizeF size;
+    QList<Word> words;
+};
+
+inline QList<Page> wordsOf(const QString& pdf)
+{
+    QList<Page> pages;
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    tool.waitForFinished(60000);
+    QXmlStreamReader xml(QString::fromUtf8(tool.readAllStandardOutput()));
+    const auto number = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            pages.append({QSizeF(number("width"), number("height")), {}});
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({xml.readElementText(), box});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return pages;
+}
+
+// pdftotext's word boxes reach from the font's ascent to its descent, so lines set one
+// font size apart (the long justified texts) share about a tenth of their height without
+// touching; words overlap when they share more than that.
+inline bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF shared = a.intersected(b);
+    return shared.width() > 1.0 && shared.height() > 0.15 * std::min(a.height(), b.height());
+}
+
+// "page 3: 'Müller' over 'Lindenweg'" for every pair of words that overlap, and every word
+// that leaves its page.
+inline QStringList clashes(const QList<Page>& pages)
+{
+    QStringList found;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const Page& page = pages[n];
+        const QRectF sheet(QPointF(0, 0), page.size);
+        const QString where = QStringLiteral("page %1: ").arg(n + 1);
+        for (qsizetype i = 0; i < page.words.size(); ++i) {
+            const Word& a = page.words[i];
+            if (!sheet.contains(a.box))
+                found << where + u'\'' + a.text + QStringLiteral("' leaves the page");
+            for (qsizetype j = i + 1; j < page.words.size(); ++j)
+                if (overlap(a.box, page.words[j].box))
+                    found << where + u'\'' + a.text + QStringLiteral("' over '") + page.words[j].text + u'\'';
+        }
+    }
+    return found;
+}
+
+}  // namespace pdfwords
