@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include "plan/PlanResults.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
+#include "platform/Fonts.h"
 #include "platform/Messages_gui.h"
 #include "results/PageNumbering.h"
 #include "results/PageRun.h"
@@ -144,6 +146,39 @@ TEST_F(PdfRenderTest, GraphicLabelsKeepTheirPlaceAndDelta)
     EXPECT_TRUE(log.contains("textRect 28,149,61,28")) << "delta 20";
     EXPECT_TRUE(log.contains("textRect 28,229,61,28"));
     EXPECT_EQ(log[log.indexOf("text 0 E") - 1], "color #ffffff") << "the capital invested prints white";
+}
+
+// Two amounts in one-line boxes of one row's shape: one fits, one is drawn smaller.
+class FittingPage : public ResultPage {
+public:
+    static constexpr Form::Row rows[] = {
+        {.name = "Laba_Passt_01", .kind = Kind::StaticText, .left = 172, .top = 594, .width = 66, .height = 12, .text = "88.578,00", .fontSize = 10},
+        {.name = "Laba_Breit_01", .kind = Kind::StaticText, .left = 172, .top = 614, .width = 66, .height = 12, .text = "90.071.992.534.027,00", .fontSize = 10},
+    };
+    FittingPage() : ResultPage(pageInfo("SchnellErgIhreDaten"), rows, nullptr) {}
+};
+
+// A line too wide for its box is printed smaller on the baseline of its designed size, so it
+// stays level with its row instead of rising to the top of the box.
+TEST_F(PdfRenderTest, ALineDrawnSmallerKeepsItsBaseline)
+{
+    FittingPage page;
+    const QStringList log = draw(page);
+    const auto drawn = [&](const char* text) {
+        const qsizetype at = log.indexOf(QStringLiteral("text 0 ") + QString::fromUtf8(text));
+        EXPECT_GE(at, 2) << log.join(u'\n').toStdString();
+        const int size = log[at - 3].section(u' ', 2, 2).toInt();  // "font Arial 10"
+        const double top = log[at - 2].section(u' ', 1).section(u',', 1, 1).toDouble();
+        return std::pair{size, top};
+    };
+    const auto [fitSize, fitTop] = drawn("88.578,00");
+    const auto [wideSize, wideTop] = drawn("90.071.992.534.027,00");
+    EXPECT_EQ(fitSize, 10);
+    ASSERT_LT(wideSize, 10);
+    const auto ascent = [](int size) {
+        return QFontMetricsF(platform::Fonts::formFont(QStringLiteral("Arial"), size, false)).ascent();
+    };
+    EXPECT_NEAR(wideTop + ascent(wideSize), fitTop + 20 + ascent(10), 0.01);
 }
 
 TEST_F(PdfRenderTest, MissingPrintFontIsReportedPerLabel)

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "controls/CheckboxControl.h"
@@ -153,7 +154,14 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
     const TextFit::Fit fit =
         TextFit::fit(printed, label->text(), e.rect.size(), justify ? TextFit::Spacing::Size : TextFit::Spacing::Font);
     sink.setFont(family, size > 0 ? fit.pixelSize : size, font.bold(), font.italic());
-    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)));
+    // A line drawn smaller keeps the baseline of its designed size, level with its row.
+    double drop = 0;
+    if (fit.oneLine && size > 0 && fit.pixelSize < size) {
+        QFont smaller = printed;
+        smaller.setPixelSize(std::max(fit.pixelSize, 1));
+        drop = QFontMetricsF(printed).ascent() - QFontMetricsF(smaller).ascent();
+    }
+    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)).translated(0, drop));
     if (justify) {
         sink.writeText(TextAlign::Justify, label->text());
         return;
