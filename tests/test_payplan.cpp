@@ -15,10 +15,12 @@
 #include "input/CC_Verlauf.h"
 #include "input/Einzahlungen.h"
 #include "input/TabEinVerlauf.h"
+#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
 #include "social/Tarife.h"
+#include "state/StartGuard.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/Typing.h"
@@ -475,17 +477,35 @@ TEST_F(PaymentPlanTest, OtherModelsShowNoExtraPayments)
     EXPECT_EQ(row(4).boxa_NettoInv->text(), Util::FormWaehrC(net));
 }
 
-TEST_F(PaymentPlanTest, ExistingContractsCountInTheTotalsOnly)
+// Existing contracts count in the total investment only through the model contribution,
+// which holds them when they are part of the model; then the heading and the footnote say so.
+TEST_F(PaymentPlanTest, ExistingContractsCountOnceThroughTheModelContribution)
 {
     fill(20);
     Variablen.Rewe_BasisBtg_01 = 1200;
-    plan()->Aktualisieren();
-    EXPECT_EQ(plan()->Labt_GesAnl_01->Text, QStringLiteral("Gesamt\ranlage *"));
-    EXPECT_FALSE(plan()->Laba_VorbehVhB_01->isHidden());
-    const double paid = cell(5, Col::IndExtraPayment) + cell(5, Col::IndReinvestedSaving);
-    EXPECT_EQ(row(6).boxa_GesInv->text(), Util::FormWaehrC(cell(5, Col::IndYearContribution) + paid + 1200));
-    EXPECT_EQ(row(6).boxa_NettoInv->text(),
-              Util::FormWaehrC(cell(5, Col::IndYearContribution) + paid - cell(5, Col::IndTaxSaving)));
+    double notCounted = 0;
+    // "Teil bestehender Altersvers.", "Keine Berücksichtigung", "Teil des Lösungsmodells"
+    for (int how : {1, 2, 0}) {
+        SCOPED_TRACE(how);
+        {
+            const StartGuard filling;
+            window()->tEinkommen->Comb_bestMBVers_01->setCurrentIndex(how);
+        }
+        Variablen.Rewe_bestRRVers_01 = how;
+        plan()->Aktualisieren();
+        const bool counted = how == 0;
+        EXPECT_EQ(plan()->Labt_GesAnl_01->Text, counted ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
+        EXPECT_EQ(plan()->Laba_VorbehVhB_01->isHidden(), !counted);
+        const double contribution = cell(5, Col::IndYearContribution);
+        const double paid = cell(5, Col::IndExtraPayment) + cell(5, Col::IndReinvestedSaving);
+        EXPECT_EQ(row(6).boxa_LfdBtg->text(), Util::FormWaehrC(contribution));
+        EXPECT_EQ(row(6).boxa_GesInv->text(), Util::FormWaehrC(contribution + paid));
+        EXPECT_EQ(row(6).boxa_NettoInv->text(), Util::FormWaehrC(contribution + paid - cell(5, Col::IndTaxSaving)));
+        if (counted) {
+            EXPECT_DOUBLE_EQ(contribution, notCounted + 1200) << "the model contribution holds them";
+        }
+        notCounted = contribution;
+    }
 }
 
 TEST_F(PaymentPlanTest, NoPeriodHidesEveryRow)

@@ -170,10 +170,22 @@ TEST(PotentialFill, TotalAveragesAndTermSentence)
     EXPECT_EQ(fillSchnellErgPotential(p).text("Labv_AufwBas"),
               "Für die gesamte Laufzeit ergibt sich sogar ein Ertrag in Höhe von 500,50 EUR!");
 
-    // With no payment mode the averages divide by one, the total is 0.
+    // With no payment mode the averages divide by one.
     p.model.zahlweise = 0;
-    EXPECT_EQ(fillSchnellErgPotential(p).text("boxa_BSumPot"), "0,00");
     EXPECT_EQ(fillSchnellErgPotential(p).text("boxa_VorteilRV"), "120,00");
+}
+
+// The total investment is the plan's sum of contributions, which holds the existing contracts
+// the plan counts (12 x 200 and 1 200 a year over 30 years), not the new contract's alone.
+TEST(PotentialFill, TotalIsThePlansContributions)
+{
+    SchnellErgPotentialInputs p = potential(1200);
+    p.model.table(29, C::PotCumContribution) = 30 * (2400 + 1200);
+    EXPECT_EQ(fillSchnellErgPotential(p).text("boxa_BSumPot"), "108.000,00");
+    // It divides by nothing: a missing term or payment mode leaves it as the plan has it.
+    p.model.term = 0;
+    p.model.zahlweise = 0;
+    EXPECT_EQ(fillSchnellErgPotential(p).text("boxa_BSumPot"), "108.000,00");
 }
 
 TEST(PotentialFill, NetBurdenTakesTheAveragesAsShown)
@@ -246,7 +258,7 @@ TEST(PotentialFill, NoPositiveTermShowsZeroInsteadOfDividing)
         p.model.table(29, C::PotCumTaxSaving) = 10800;
         p.model.table(29, C::PotCumContribution) = 72000;
         const PageFill f = fillSchnellErgPotential(p);
-        for (const char* name : {"boxa_VorteilRV", "boxa_VorteilBasis", "boxa_Nettobelast", "boxa_BSumPot"})
+        for (const char* name : {"boxa_VorteilRV", "boxa_VorteilBasis", "boxa_Nettobelast"})
             EXPECT_EQ(f.text(name), "0,00") << term << ' ' << name;
     }
 }

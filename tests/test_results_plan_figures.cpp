@@ -3,6 +3,7 @@
 // the sums of their rows, and the run and the PDF hold the same pages.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
 #include "controls/RectControl.h"
+#include "controls/TextControl.h"
 #include "controls/TextEditField.h"
 #include "input/Angebote.h"
 #include "input/CC_Verlauf.h"
@@ -129,6 +131,28 @@ protected:
         modalAnswer = nullptr;
     }
 
+    // The payment-plan window as the adviser opens it: the text of every label and cell
+    // visible within it. `name` also writes its picture.
+    ShownPage shownPlan(const QString& name = {})
+    {
+        ShownPage p{QStringLiteral("Einzahlungen"), {}};
+        paymentPlan([&] {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(Einzahlungen(), &activate);
+            for (QWidget* w : plan()->findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || !w->isVisibleTo(Einzahlungen()))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    p.labels[w->objectName()] = label->text();
+                else if (auto* field = qobject_cast<QLineEdit*>(w))
+                    p.labels[w->objectName()] = field->text();
+            }
+            if (!name.isEmpty())
+                saveScreenshot(Einzahlungen(), name);
+        });
+        return p;
+    }
+
     // The run of "Schnellergebnis", each page left by "Weiter" (by Escape on the last).
     QList<ShownPage> run()
     {
@@ -202,10 +226,10 @@ protected:
 
 // ---- the payment-plan pages add up -------------------------------------------------------
 
-// Every row of the plan pages: regular contribution and single and extra payments make the
-// total investment, less the tax saving the net investment; every total is the sum of what
-// its rows show (page 2 goes on from page 1).
-void expectPlanPagesAddUp(const QList<ShownPage>& pages, bool individuell)
+// Rows first..last of a payment plan, a page or the grid: regular contribution and single
+// and extra payments make each row's total investment, less the tax saving its net
+// investment; every total is the sum of what its rows show, counted on from `sums`.
+void expectRowsAddUp(const ShownPage& p, int first, int last, bool individuell, std::map<std::string, double>& sums)
 {
     struct Column {
         const char* cell;
@@ -214,39 +238,83 @@ void expectPlanPagesAddUp(const QList<ShownPage>& pages, bool individuell)
     const Column columns[] = {{"boxa_LfdBtg_", "boxa_Sum_LfdBtg"}, {"boxa_EBtg_", "boxa_Sum_EBtg"},
                               {"boxa_StVor_", "boxa_Sum_StVor"},   {"boxa_GesInv_", "boxa_Sum_GesInv"},
                               {"boxa_NettoInv_", "boxa_Sum_NettoInv"}};
-    std::map<std::string, double> sums;
-    for (const ShownPage& p : pages) {
-        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
-        if (first == 0)
+    for (int n = first; n <= last; ++n) {
+        if (!p.shows(cell("boxa_Jahr_", n)))
             continue;
-        for (int n = first; n < first + 25; ++n) {
-            if (!p.shows(cell("boxa_Jahr_", n)))
-                continue;
-            const double lfd = amount(p[cell("boxa_LfdBtg_", n)]);
-            const double extra = individuell ? amount(p[cell("boxa_EBtg_", n)]) : 0;
-            const double total = amount(p[cell("boxa_GesInv_", n)]);
-            EXPECT_NEAR(lfd + extra, total, 0.001) << "row " << n;
-            EXPECT_NEAR(total - amount(p[cell("boxa_StVor_", n)]), amount(p[cell("boxa_NettoInv_", n)]), 0.001)
-                << "row " << n;
-            for (const Column& c : columns)
-                if (individuell || std::string_view(c.cell) != "boxa_EBtg_")
-                    sums[c.cell] += amount(p[cell(c.cell, n)]);
-        }
-        for (const Column& c : columns) {
-            if (individuell || std::string_view(c.cell) != "boxa_EBtg_") {
-                EXPECT_NEAR(sums[c.cell], amount(p[c.total]), 0.001) << p.name.toStdString() << " " << c.total;
-            }
+        const double lfd = amount(p[cell("boxa_LfdBtg_", n)]);
+        const double extra = individuell ? amount(p[cell("boxa_EBtg_", n)]) : 0;
+        const double total = amount(p[cell("boxa_GesInv_", n)]);
+        EXPECT_NEAR(lfd + extra, total, 0.001) << p.name.toStdString() << " row " << n;
+        EXPECT_NEAR(total - amount(p[cell("boxa_StVor_", n)]), amount(p[cell("boxa_NettoInv_", n)]), 0.001)
+            << p.name.toStdString() << " row " << n;
+        for (const Column& c : columns)
+            if (individuell || std::string_view(c.cell) != "boxa_EBtg_")
+                sums[c.cell] += amount(p[cell(c.cell, n)]);
+    }
+    for (const Column& c : columns) {
+        if (individuell || std::string_view(c.cell) != "boxa_EBtg_") {
+            EXPECT_NEAR(sums[c.cell], amount(p[c.total]), 0.001) << p.name.toStdString() << " " << c.total;
         }
     }
 }
 
-// The model page of the run adds up: its contribution per payment less the two average
-// savings is the net burden shown; with a single premium, the total investment less the two
-// savings is the outlay of the term.
+// Both plan pages of the run (page 2 goes on from page 1).
+void expectPlanPagesAddUp(const QList<ShownPage>& pages, bool individuell)
+{
+    std::map<std::string, double> sums;
+    for (const ShownPage& p : pages) {
+        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
+        if (first != 0)
+            expectRowsAddUp(p, first, first + 24, individuell, sums);
+    }
+}
+
+// The last plan page of the run, whose total row holds the totals of the whole plan; empty
+// when the run has none.
+ShownPage lastPlanPage(const QList<ShownPage>& pages)
+{
+    ShownPage last;
+    for (const ShownPage& p : pages)
+        if (p.name == u"SchnellErgEinzPlan" || p.name == u"SchnellErgEinzPlan1")
+            last = p;
+    return last;
+}
+
+// The payment-plan window adds up as its pages do, and says what they say: each year's total
+// investment, tax saving and net investment, and the totals of the whole plan.
+void expectGridAgreesWithPages(const ShownPage& grid, const QList<ShownPage>& pages, bool individuell)
+{
+    std::map<std::string, double> sums;
+    expectRowsAddUp(grid, 1, 50, individuell, sums);
+    for (const ShownPage& p : pages) {
+        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
+        for (int n = first; first != 0 && n < first + 25; ++n) {
+            if (!p.shows(cell("boxa_Jahr_", n)))
+                continue;
+            for (const char* column : {"boxa_GesInv_", "boxa_StVor_", "boxa_NettoInv_"}) {
+                EXPECT_EQ(grid[cell(column, n)], p[cell(column, n)]) << column << n;
+            }
+        }
+    }
+    const ShownPage last = lastPlanPage(pages);
+    ASSERT_FALSE(last.name.isEmpty()) << "the run showed no plan page";
+    for (const char* total : {"boxa_Sum_GesInv", "boxa_Sum_StVor", "boxa_Sum_NettoInv"})
+        EXPECT_EQ(grid[total], last[total]) << total;
+}
+
+// The model page of the run adds up: the total investment it names is the payment plan's;
+// its contribution per payment less the two average savings is the net burden shown; with a
+// single premium, the total investment less the two savings is the outlay of the term.
 void expectModelPageAddsUp(const QList<ShownPage>& pages)
 {
     for (const ShownPage& p : pages) {
         const auto shown = [&](const char* name) { return p.shows(QString::fromUtf8(name)) ? amount(p[name]) : 0.0; };
+        const char* total = p.name == u"SchnellErgPotential" ? "boxa_BSumPot"
+                            : p.name == u"SchnellErgDynamik" ? "boxa_BSumDyn"
+                                                             : "boxa_BSumInd";
+        if (const ShownPage plan = lastPlanPage(pages); p.shows(QString::fromUtf8(total)) && !plan.name.isEmpty()) {
+            EXPECT_EQ(p[total], plan["boxa_Sum_GesInv"]) << p.name.toStdString() << " " << total;
+        }
         const double a = shown("boxa_VorteilRV");
         if (p.name == u"SchnellErgIndEB") {
             const auto m = QRegularExpression("(Aufwand|Ertrag) in Höhe von ([-.,\\d]+) EUR").match(p["Labv_AufwInd"]);
@@ -476,37 +544,62 @@ TEST_F(PlanFigures, ExtraPaymentColumnShowsWhatThePlanPays)
                                                     + QRegularExpression::escape(Util::FormWaehrC(saving)) + " €")));
 }
 
-// "Gesamt-investition *" and its footnote only when the plan's amounts hold the existing
-// contracts.
-TEST_F(PlanFigures, ExistingContractsAreMarkedOnlyWhenCounted)
+// The existing contracts count once, in the plan's regular contributions, and only when they
+// are part of the model: then the payment plan's "Gesamtanlage *", the pages' "Gesamt-
+// investition *" and their footnotes say so. The payment plan, its pages and the model page
+// name the same totals.
+TEST_F(PlanFigures, ExistingContractsCountOnceAndAreMarkedOnlyWhenCounted)
 {
     start("Brenhall");
     client("10.05.1980", "67", "80000");
     const struct {
         const char* how;
+        bool individuell;  // else Potential
         const char* mode;
         const char* contribution;
         bool marked;
     } cases[] = {
-        {"Teil des Lösungsmodells", "monatlich", "200", true},
-        {"Teil bestehender Altersvers.", "monatlich", "200", false},
-        {"Keine Berücksichtigung", "monatlich", "200", false},
-        {"Teil des Lösungsmodells", "Einmalbeitrag", "20000", false},
+        {"Teil des Lösungsmodells", true, "monatlich", "200", true},
+        {"Teil bestehender Altersvers.", true, "monatlich", "200", false},
+        {"Keine Berücksichtigung", true, "monatlich", "200", false},
+        {"Teil des Lösungsmodells", true, "Einmalbeitrag", "20000", false},
+        {"Teil des Lösungsmodells", false, "monatlich", "", true},
+        {"Teil bestehender Altersvers.", false, "monatlich", "", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.how) + ", " + c.mode);
+        SCOPED_TRACE(std::string(c.how) + ", " + (c.individuell ? "Individuell " : "Potential ") + c.mode);
         existing("1800", c.how);
-        individuell(c.mode, c.contribution);
-        shots = c.marked ? QStringLiteral("figures_existing") : QString();
+        if (c.individuell) {
+            individuell(c.mode, c.contribution);
+        } else {
+            tab(2);
+            choose(models()->Comb_ZW_01, c.mode);
+            if (!models()->Chec_BasPot_01->Value)
+                QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+            ASSERT_TRUE(models()->Chec_BasPot_01->Value);
+        }
+        const QString pictures =
+            c.marked ? QStringLiteral("figures_existing") + (c.individuell ? QString() : QStringLiteral("_potential")) : QString();
+        const ShownPage grid = shownPlan(pictures.isEmpty() ? pictures : pictures + QStringLiteral("_Einzahlungen"));
+        EXPECT_EQ(plan()->Labt_GesAnl_01->Text, c.marked ? "Gesamt\ranlage *" : "Gesamt\ranlage");
+        EXPECT_EQ(grid.shows(QStringLiteral("Laba_VorbehVhB_01")), c.marked);
+
+        shots = pictures;
         const QList<ShownPage> pages = run();
-        expectPlanPagesAddUp(pages, true);
+        shots.clear();
+        expectPlanPagesAddUp(pages, c.individuell);
         expectModelPageAddsUp(pages);
-        const ShownPage plan = page(pages, "SchnellErgEinzPlan");
-        EXPECT_EQ(plan["Labv_GesInvest_01"], c.marked ? "Gesamt-\ninvestition *" : "Gesamt-\ninvestition");
-        EXPECT_EQ(plan.shows(QStringLiteral("Laba_VorbehVhB_01")), c.marked);
-        const QString printed = pdfPage(pdf(), "Ihr gewählter Einzahlungsplan");
+        expectGridAgreesWithPages(grid, pages, c.individuell);
+        const ShownPage planPage = page(pages, "SchnellErgEinzPlan");
+        EXPECT_EQ(planPage["Labv_GesInvest_01"], c.marked ? "Gesamt-\ninvestition *" : "Gesamt-\ninvestition");
+        EXPECT_EQ(planPage.shows(QStringLiteral("Laba_VorbehVhB_01")), c.marked);
+        const QStringList document = pdf();
+        const QString printed = pdfPage(document, "Ihr gewählter Einzahlungsplan");
         EXPECT_EQ(printed.contains("*) Inklusive bereits bestehender Basisrentenverträge"), c.marked);
         EXPECT_EQ(printed.contains("investition *"), c.marked);
+        EXPECT_TRUE(pdfPage(document, "ergibt eine Gesamtanlage in Höhe von")
+                        .contains(QRegularExpression("Gesamtanlage in Höhe von +"
+                                                     + QRegularExpression::escape(lastPlanPage(pages)["boxa_Sum_GesInv"]))));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
 #include "platform/Messages.h"
+#include "results/PlanPages.h"
 #include "social/Tarife.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
@@ -282,11 +283,13 @@ void TabEinVerlauf::Aktualisieren()
         {
             const StartGuard guard;
             auto& table = ZelvBASIS::MorvikVerlauf;
-            const double existing = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
             const double single = Variablen.Rewe_IndEB_01;
 
-            Laba_VorbehVhB_01->setVisible(existing != 0);
-            Labt_GesAnl_01->settext(existing != 0 ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
+            // Marked as on the plan's pages: when the model contributions hold the existing
+            // contracts.
+            const bool existing = PlanPages::existingContractsCounted();
+            Laba_VorbehVhB_01->setVisible(existing);
+            Labt_GesAnl_01->settext(existing ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
             const QString zero = QStringLiteral("0,00");
             for (QLabel* sum : {boxa_Sum_LfdBtg, boxa_Sum_EBtg, boxa_Sum_GesInv, boxa_Sum_NettoInv, boxa_Sum_StVor})
                 sum->setText(zero);
@@ -325,8 +328,9 @@ void TabEinVerlauf::Aktualisieren()
                 const double shownContribution = n == 1 ? contribution + single : contribution;
                 const double extra = n == 1 ? ownFirst - single : paid;
                 const double counted = n == 1 ? ownFirst : paid;
-                const double total = contribution + f * (counted + existing);
-                const double net = contribution + f * counted - saving;
+                // The model contribution already holds the existing contracts the plan counts.
+                const double total = contribution + f * counted;
+                const double net = total - saving;
                 const double base = contribution + f * paid;
 
                 row.boxa_Jahr->setText(QString::number(qint64(table(r, Col::Year))));

@@ -27,10 +27,16 @@ struct Inputs {
     int existingRow = -1;            // row of Comb_bestMBVers_01; 0: part of the model
     QString legalState;              // Variablen.Rewe_StandBer_01
 
-    // The regular contributions include the existing contracts: they are part of the model,
-    // as the tariff overview tests it, and the plan has regular payments to carry them.
-    bool existingCounted() const { return existingRow == 0 && existingContracts > 0.005 && paymentsPerYear != 0; }
+    bool existingCounted() const;
 };
+
+// Whether the plan's regular contributions include the existing basic-pension contracts:
+// they are part of the model (row 0 of Comb_bestMBVers_01), as the tariff overview tests it,
+// and the plan has regular payments to carry them. The total investment of the payment plan
+// and of its pages is then marked "*) Inklusive bereits bestehender Basisrentenverträge".
+bool existingContractsCounted(int row, double contributions, double paymentsPerYear);
+// The same for the current inputs.
+bool existingContractsCounted();
 
 // One year row N = 1..50 (table row N - 1).
 struct Row {

@@ -91,9 +91,10 @@ PageFill fillSchnellErgPotential(const SchnellErgPotentialInputs& p)
     fill.setText(QStringLiteral("boxa_VorteilBasis"), Util::FormWaehrC(averageB));
     writeYears(fill, in, shape, bestYears(in, shape.savingColumn));
 
-    // The total over the term takes the payment mode itself, not at least one.
-    fill.setText(QStringLiteral("boxa_BSumPot"),
-                 Util::FormWaehrC(in.term > 0 ? p.Pot_Beitrag * in.term * in.zahlweise : 0.0));
+    // The plan's contributions over the whole period, the existing contracts included when it
+    // counts them: the total of the payment-plan pages, and what the net burden and the term
+    // sentence below start from.
+    fill.setText(QStringLiteral("boxa_BSumPot"), Util::FormWaehrC(in.last(C::PotCumContribution)));
     const bool existing = in.tempBL > 0;
     fill.setText(QStringLiteral("Labv_PotBtrg"),
                  QStringLiteral("Es ergibt sich") + (existing ? QStringLiteral(", inkl. der vorhandenen Basisrente,") : QString())
