@@ -74,19 +74,7 @@ protected:
         QDir().mkpath(shots);
         QFile::remove(shots + name + QStringLiteral(".pdf"));
         QFile::copy(plain, shots + name + QStringLiteral(".pdf"));
-        QProcess tool;
-        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
-        tool.waitForFinished(60000);
-        return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\f');
-    }
-
-    static QString pageWith(const QStringList& pages, const char* text)
-    {
-        for (const QString& p : pages)
-            if (p.contains(QString::fromUtf8(text)))
-                return p;
-        ADD_FAILURE() << "no page shows " << text;
-        return {};
+        return pdfwords::layoutPages(plain);
     }
 };
 
@@ -103,9 +91,9 @@ TEST_F(DocumentAtTheLimits, TheLargestIncomeReachesEveryPageWhole)
     EXPECT_TRUE(zve.startsWith(QStringLiteral("90.071.992."))) << s(zve);
 
     const QStringList pages = print(QStringLiteral("limits_largest_income"));
-    const QString data = pageWith(pages, "vorhandene Beitragsleistung");
+    const QString data = pdfwords::pageShowing(pages, "vorhandene Beitragsleistung");
     EXPECT_TRUE(data.contains(QRegularExpression("Jahreseinkommen +" + QRegularExpression::escape(largest)))) << s(data);
-    const QString tax = pageWith(pages, "Gesamtes jährl. Bruttoeinkommen");
+    const QString tax = pdfwords::pageShowing(pages, "Gesamtes jährl. Bruttoeinkommen");
     for (const QString& shown : {data, tax})
         EXPECT_TRUE(shown.contains(QRegularExpression("Zu versteuerndes Einkommen\\s+" + QRegularExpression::escape(zve))))
             << s(zve) << "\n" << s(shown);
@@ -145,13 +133,13 @@ TEST_F(DocumentAtTheLimits, FiftyYearsInThePlanWindowAndOnEveryPage)
     ASSERT_FALSE(windowTotal.isEmpty());
 
     const QStringList pages = print(QStringLiteral("limits_fifty_years"));
-    const QString second = pageWith(pages, "Basisrente - Ihr gewählter Einzahlungsplan (2)");
+    const QString second = pdfwords::pageShowing(pages, "Basisrente - Ihr gewählter Einzahlungsplan (2)");
     EXPECT_TRUE(second.contains(QRegularExpression("\\b2076 "))) << "the fiftieth year";
     EXPECT_FALSE(second.contains(QRegularExpression("\\b2077 "))) << s(second);
     const auto total = QRegularExpression("Gesamt +[-.,\\d]+ €(?: +[-.,\\d]+ €)? +[-.,\\d]+ € +([-.,\\d]+) €").match(second);
     ASSERT_TRUE(total.hasMatch()) << s(second);
     EXPECT_EQ(total.captured(1), windowTotal);
-    const QString model = pageWith(pages, "Basisrente Individuell - Ihre Anlage zur Altersvorsorge!");
+    const QString model = pdfwords::pageShowing(pages, "Basisrente Individuell - Ihre Anlage zur Altersvorsorge!");
     EXPECT_TRUE(model.contains(QRegularExpression("Gesamtanlage in Höhe von +" + QRegularExpression::escape(windowTotal))))
         << s(windowTotal) << "\n" << s(model);
     EXPECT_TRUE(model.contains(QStringLiteral("über 50 Jahre"))) << s(model);

@@ -24,6 +24,7 @@
 #include "platform/ModuleState.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 namespace {
 
@@ -305,13 +306,6 @@ void type(NumberEditField* field, double value)
 {
     field->setText(Util::FormWaehrC(value));
     field->CheckNumber();
-}
-
-void choose(QComboBox* list, const QString& text)
-{
-    const int row = list->findText(text);
-    ASSERT_GE(row, 0) << list->objectName().toStdString() << " has no " << text.toStdString();
-    list->setCurrentIndex(row);
 }
 
 void tick(CheckboxControl* box, bool on)

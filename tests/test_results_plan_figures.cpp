@@ -36,23 +36,11 @@
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "support/Typing.h"
 
 namespace {
 namespace Col = ZelvBASIS::Col;
-
-void choose(QComboBox* list, const char* text)
-{
-    const int row = list->findText(QString::fromUtf8(text));
-    ASSERT_GE(row, 0) << list->objectName().toStdString() << ": " << text;
-    list->setCurrentIndex(row);
-}
-
-void type(XEditField* field, const char* text)
-{
-    field->setText(QString::fromUtf8(text));
-    field->CommitTyped();
-}
 
 double amount(const QString& text) { return Util::AusleseC(text); }
 
@@ -206,21 +194,7 @@ protected:
         Util::setPlainCopy({});
         if (opened.size() != 1)
             return {};
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
-    static QString pdfPage(const QStringList& pages, const char* text)
-    {
-        for (const QString& p : pages)
-            if (p.contains(QString::fromUtf8(text)))
-                return p;
-        ADD_FAILURE() << "no printed page shows " << text;
-        return {};
+        return pdfwords::layoutPages(plain);
     }
 };
 
@@ -358,7 +332,7 @@ TEST_F(PlanFigures, PotentialPageNamesThePaymentMode)
     EXPECT_NEAR(amount(potential["boxa_PotBtrg"]) - amount(potential["boxa_VorteilRV"])
                     - amount(potential["boxa_VorteilBasis"]),
                 amount(potential["boxa_Nettobelast"]), 0.001);
-    EXPECT_TRUE(pdfPage(pdf(), "Basisrente Potential - Ihre Anlage").contains(QRegularExpression("Der jährliche Beitrag beträgt +"
+    EXPECT_TRUE(pdfwords::pageShowing(pdf(), "Basisrente Potential - Ihre Anlage").contains(QRegularExpression("Der jährliche Beitrag beträgt +"
                                                                                    + QRegularExpression::escape(potential["boxa_PotBtrg0"]))));
 
     choose(models()->Comb_ZW_01, "monatlich");
@@ -470,7 +444,7 @@ TEST_F(EnteredPayment, StaysTheYearsPaymentInEitherOrder)
     EXPECT_EQ(year5(), untickedFirst);
     shots.clear();
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment) + ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving), 5000);
-    EXPECT_TRUE(pdfPage(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
+    EXPECT_TRUE(pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
 
     // Later changes: an extra payment two years before, the saving of year 4 paid in again.
     paymentPlan([&] {
@@ -539,7 +513,7 @@ TEST_F(PlanFigures, ExtraPaymentColumnShowsWhatThePlanPays)
     EXPECT_EQ(first["boxa_EBtg_02"], Util::FormWaehrC(saving));
     expectPlanPagesAddUp(pages, true);
     expectModelPageAddsUp(pages);
-    const QString printed = pdfPage(pdf(), "Ihr gewählter Einzahlungsplan");
+    const QString printed = pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan");
     EXPECT_TRUE(printed.contains(QRegularExpression(first["boxa_Jahr_02"] + " +500,00 € +"
                                                     + QRegularExpression::escape(Util::FormWaehrC(saving)) + " €")));
 }
@@ -594,10 +568,10 @@ TEST_F(PlanFigures, ExistingContractsCountOnceAndAreMarkedOnlyWhenCounted)
         EXPECT_EQ(planPage["Labv_GesInvest_01"], c.marked ? "Gesamt-\ninvestition *" : "Gesamt-\ninvestition");
         EXPECT_EQ(planPage.shows(QStringLiteral("Laba_VorbehVhB_01")), c.marked);
         const QStringList document = pdf();
-        const QString printed = pdfPage(document, "Ihr gewählter Einzahlungsplan");
+        const QString printed = pdfwords::pageShowing(document, "Ihr gewählter Einzahlungsplan");
         EXPECT_EQ(printed.contains("*) Inklusive bereits bestehender Basisrentenverträge"), c.marked);
         EXPECT_EQ(printed.contains("investition *"), c.marked);
-        EXPECT_TRUE(pdfPage(document, "ergibt eine Gesamtanlage in Höhe von")
+        EXPECT_TRUE(pdfwords::pageShowing(document, "ergibt eine Gesamtanlage in Höhe von")
                         .contains(QRegularExpression("Gesamtanlage in Höhe von +"
                                                      + QRegularExpression::escape(lastPlanPage(pages)["boxa_Sum_GesInv"]))));
     }
@@ -647,7 +621,7 @@ TEST_F(PlanFigures, SinglePremiumShowsNoLastContribution)
     const ShownPage single = page(singlePages, "SchnellErgIndEB");
     EXPECT_FALSE(single.shows(QStringLiteral("boxa_IndBtrgLetzt")));
     EXPECT_FALSE(single.shows(QStringLiteral("labn_IndBtrgLetzt")));
-    EXPECT_FALSE(pdfPage(pdf(), "Mit einem Einmalbeitrag").contains(QRegularExpression("(?<![\\d.])0,00 €")));
+    EXPECT_FALSE(pdfwords::pageShowing(pdf(), "Mit einem Einmalbeitrag").contains(QRegularExpression("(?<![\\d.])0,00 €")));
 }
 
 // ---- the page sequence --------------------------------------------------------------------

@@ -29,22 +29,9 @@
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
+#include "support/Typing.h"
 
 namespace {
-
-void choose(QComboBox* list, const char* text)
-{
-    const int row = list->findText(QString::fromUtf8(text));
-    ASSERT_GE(row, 0) << list->objectName().toStdString() << ": " << text;
-    list->setCurrentIndex(row);
-}
-
-// What the adviser does in a field: type the text and leave it.
-void type(XEditField* field, const char* text)
-{
-    field->setText(QString::fromUtf8(text));
-    field->CommitTyped();
-}
 
 // What a page or window shows: each label's text, and whether it is visible in its window.
 struct Shown {

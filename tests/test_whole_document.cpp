@@ -36,28 +36,6 @@
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-void choose(QComboBox* list, const char* text)
-{
-    const int row = list->findText(QString::fromUtf8(text));
-    ASSERT_GE(row, 0) << list->objectName().toStdString() << ": " << text;
-    list->setCurrentIndex(row);
-}
-
-// What the adviser does in a field: type the text and leave it.
-void type(XEditField* field, const QString& text)
-{
-    field->setText(text);
-    field->CommitTyped();
-}
-
 // Who is printed and what was chosen: the couple's names and incomes, the edition and the
 // model with its contribution.
 enum class Model { Potential, Dynamik, Individuell, SinglePremium };
@@ -157,10 +135,7 @@ protected:
         QDir().mkpath(shots);
         QFile::remove(shots + "/whole_" + variant + ".pdf");
         QFile::copy(plain, shots + "/whole_" + variant + ".pdf");
-        QStringList pages = runTool("pdftotext", {"-layout", plain, "-"}).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        return pdfwords::layoutPages(plain);
     }
 
     // What every page of the couple's document must show alike.
@@ -238,15 +213,7 @@ protected:
                         .contains(QRegularExpression("Tarifbeitrag, monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));
     }
 
-    // The one page that shows the text; a missing page is a failure.
-    static QString page(const QStringList& pages, const char* text)
-    {
-        for (const QString& p : pages)
-            if (p.contains(QString::fromUtf8(text)))
-                return p;
-        ADD_FAILURE() << "no page shows " << text;
-        return {};
-    }
+    static QString page(const QStringList& pages, const char* text) { return pdfwords::pageShowing(pages, text); }
 
     static std::string s(const QString& t) { return t.toStdString(); }
 

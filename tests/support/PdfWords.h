@@ -1,6 +1,7 @@
 #pragma once
-// The words of a printed PDF as pdftotext -bbox places them, and the check that keeps a
-// document readable: no word printed over another, none off its page.
+// What a printed PDF says: its text page by page as pdftotext lays it out, its words as
+// pdftotext -bbox places them, and the check that keeps a document readable: no word
+// printed over another, none off its page.
 #include <QProcess>
 #include <QRectF>
 #include <QStringList>
@@ -9,6 +10,33 @@
 #include <gtest/gtest.h>
 
 namespace pdfwords {
+
+inline QString pdftotext(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), args);
+    tool.waitForFinished(60000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The document's text, one entry a page.
+inline QStringList layoutPages(const QString& pdf)
+{
+    QStringList pages = pdftotext({QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The first page that shows the text; a missing page is a failure.
+inline QString pageShowing(const QStringList& pages, const char* text)
+{
+    for (const QString& p : pages)
+        if (p.contains(QString::fromUtf8(text)))
+            return p;
+    ADD_FAILURE() << "no page shows " << text;
+    return {};
+}
 
 // One word as pdftotext -bbox places it, in points from the page's top left corner.
 struct Word {
@@ -23,10 +51,7 @@ struct Page {
 inline QList<Page> wordsOf(const QString& pdf)
 {
     QList<Page> pages;
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    tool.waitForFinished(60000);
-    QXmlStreamReader xml(QString::fromUtf8(tool.readAllStandardOutput()));
+    QXmlStreamReader xml(pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     const auto number = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
