@@ -17,6 +17,7 @@
 #include "platform/ModuleState.h"
 #include "results/ChosenModel.h"
 #include "results/PageNumbering.h"
+#include "results/PageRun.h"
 #include "controls/Shapes.h"
 #include "results/SchnellErgAltEink.h"
 #include "results/SchnellErgBrief.h"
@@ -228,34 +229,6 @@ void placeChart(PdfSink& sink, ResultPage* model, const char* key)
     sink.picture(chart, QRectF(50, 54, w, h));
 }
 
-using Accessor = ResultPage* (*)();
-// The pages the document draws, in the order of the run, each by the smallest page code it
-// has and the flag with which Util::Seite counts it. The factsheet is taken in after them.
-struct Step {
-    int code;
-    qint32 VariablenState::*counted;
-    Accessor page;  // null: the page of the ticked model
-};
-const Step steps[] = {
-    {0, &VariablenState::SeiteAnschreib, []() -> ResultPage* { return SchnellErgBrief(); }},
-    {1, &VariablenState::SeiteIhreDaten, []() -> ResultPage* { return SchnellErgIhreDaten(); }},
-    {2, &VariablenState::SeiteJahrAktuell, []() -> ResultPage* { return SchnellErgSteuErg(); }},
-    {3, &VariablenState::SeiteDAltEink, []() -> ResultPage* { return SchnellErgAltEink(); }},
-    {4, &VariablenState::SeiteModell, nullptr},
-    {8, &VariablenState::SeiteIhreEinz1, []() -> ResultPage* { return SchnellErgEinzPlan(); }},
-    {9, &VariablenState::SeiteIhreEinz2, []() -> ResultPage* { return SchnellErgEinzPlan1(); }},
-    {10, &VariablenState::SeiteErgUeber, []() -> ResultPage* { return SchnellErgebnisTarif(); }},
-    {11, &VariablenState::SeiteErgGrafik, []() -> ResultPage* { return SchnellErgGrafik(); }},
-};
-
-// The counted page of a step; none for a step left out, or the model step without a model.
-ResultPage* countedPage(const Step& step)
-{
-    if (Variablen.*step.counted != 1)
-        return nullptr;
-    return step.page ? step.page() : chosenModelPage();
-}
-
 int codeOf(const ResultPage& page) { return QString::fromLatin1(page.info.code).toInt(); }
 bool isFactsheet(const ResultPage& page) { return codeOf(page) == 12; }
 
@@ -268,10 +241,10 @@ void importFactsheet(PdfSink& sink)
 
 ResultPage* firstRunPage()
 {
-    for (const Step& step : steps)
-        if (ResultPage* page = countedPage(step))
+    for (const PageRun::Place& place : PageRun::places())
+        if (ResultPage* page = PageRun::countedPage(place))
             return page;
-    return Variablen.SeiteHighlightbl == 1 ? SchnellErgebnisFS() : nullptr;
+    return nullptr;
 }
 
 bool drawsPages(const ResultPage& first) { return !isFactsheet(first); }
@@ -287,16 +260,17 @@ void renderRun(PdfSink& sink, ResultPage& first)
     const QPoint offset = pageOffset(sink.pageSize(), first.size());
     renderPage(sink, first, offset);
     const int firstCode = codeOf(first);
-    for (const Step& step : steps) {
-        if (step.code <= firstCode)
+    for (const PageRun::Place& place : PageRun::places()) {
+        if (place.code <= firstCode)
             continue;
-        ResultPage* page = countedPage(step);
-        if (!page)
+        // The factsheet is taken in after the drawn pages.
+        ResultPage* page = PageRun::countedPage(place);
+        if (!page || isFactsheet(*page))
             continue;
         page->UpdateNow();
         sink.endPage();
         sink.appendPage();
-        if (!step.page)
+        if (!place.page)
             placeChart(sink, page, chartKey(chosenModel()));
         renderPage(sink, *page, offset);
     }

@@ -32,7 +32,6 @@
 namespace PageRun {
 namespace {
 using V = VariablenState;
-using Accessor = ResultPage* (*)();
 
 TabModelle* models() { return MainWindow()->tModelle; }
 
@@ -49,43 +48,14 @@ void setModelWeiter()
     setWeiter(SchnellErgIndEB(), shown && m->Chec_BasisR_01->Value);
 }
 
-// One place in the run, with the threshold of its block: the step sets its page's
-// "Weiter" (a page not shown is still made), then shows the page when Util::Seite counted
-// it, so the run shows exactly the pages the numbering and the PDF have.
-struct Step {
-    int threshold;
-    Accessor page;      // null: the page of the ticked model
-    qint32 V::*number;  // the page number that decides "Weiter"
-    qint32 V::*counted;
-};
-
-const Step steps[] = {
-    {1, []() -> ResultPage* { return SchnellErgBrief(); }, &V::SeiteAnschreibNr, &V::SeiteAnschreib},
-    {2, []() -> ResultPage* { return SchnellErgIhreDaten(); }, &V::SeiteIhreDatenNr, &V::SeiteIhreDaten},
-    {3, []() -> ResultPage* { return SchnellErgSteuErg(); }, &V::SeiteJahrAktuellNr, &V::SeiteJahrAktuell},
-    {4, []() -> ResultPage* { return SchnellErgAltEink(); }, &V::SeiteDAltEinkNr, &V::SeiteDAltEink},
-    {8, nullptr, &V::SeiteModellNr, &V::SeiteModell},
-    {10, []() -> ResultPage* { return SchnellErgEinzPlan(); }, &V::SeiteIhreEinz1Nr, &V::SeiteIhreEinz1},
-    {10, []() -> ResultPage* { return SchnellErgEinzPlan1(); }, &V::SeiteIhreEinz2Nr, &V::SeiteIhreEinz2},
-    {11, []() -> ResultPage* { return SchnellErgebnisTarif(); }, &V::SeiteErgUeberNr, &V::SeiteErgUeber},
-    {12, []() -> ResultPage* { return SchnellErgGrafik(); }, &V::SeiteErgGrafikNr, &V::SeiteErgGrafik},
-    {13, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightblNr, &V::SeiteHighlightbl},
-};
-
-void setWeiter(const Step& step)
+// A place sets its page's "Weiter" (a page not shown is still made), then shows the page
+// when Util::Seite counted it, so the run shows exactly the pages the numbering and the PDF have.
+void setWeiter(const Place& place)
 {
-    if (!step.page)
+    if (!place.page)
         setModelWeiter();
     else
-        setWeiter(step.page(), notLast(step.number));
-}
-
-// The page the step shows now, or null.
-ResultPage* pageToShow(const Step& step)
-{
-    if (Variablen.*step.counted != 1 || Variablen.KeZSchliessen1 != 0)
-        return nullptr;
-    return step.page ? step.page() : ::chosenModelPage();
+        setWeiter(place.page(), notLast(place.number));
 }
 
 // Fills and shows a page modally; the page is gone when this returns.
@@ -112,6 +82,30 @@ Level begin(int a)
 }
 }  // namespace
 
+std::span<const Place> places()
+{
+    static const Place all[] = {
+        {1, 0, []() -> ResultPage* { return SchnellErgBrief(); }, &V::SeiteAnschreib, &V::SeiteAnschreibNr},
+        {2, 1, []() -> ResultPage* { return SchnellErgIhreDaten(); }, &V::SeiteIhreDaten, &V::SeiteIhreDatenNr},
+        {3, 2, []() -> ResultPage* { return SchnellErgSteuErg(); }, &V::SeiteJahrAktuell, &V::SeiteJahrAktuellNr},
+        {4, 3, []() -> ResultPage* { return SchnellErgAltEink(); }, &V::SeiteDAltEink, &V::SeiteDAltEinkNr},
+        {8, 4, nullptr, &V::SeiteModell, &V::SeiteModellNr},
+        {10, 8, []() -> ResultPage* { return SchnellErgEinzPlan(); }, &V::SeiteIhreEinz1, &V::SeiteIhreEinz1Nr},
+        {10, 9, []() -> ResultPage* { return SchnellErgEinzPlan1(); }, &V::SeiteIhreEinz2, &V::SeiteIhreEinz2Nr},
+        {11, 10, []() -> ResultPage* { return SchnellErgebnisTarif(); }, &V::SeiteErgUeber, &V::SeiteErgUeberNr},
+        {12, 11, []() -> ResultPage* { return SchnellErgGrafik(); }, &V::SeiteErgGrafik, &V::SeiteErgGrafikNr},
+        {13, 12, []() -> ResultPage* { return SchnellErgebnisFS(); }, &V::SeiteHighlightbl, &V::SeiteHighlightblNr},
+    };
+    return all;
+}
+
+ResultPage* countedPage(const Place& place)
+{
+    if (Variablen.*place.counted != 1)
+        return nullptr;
+    return place.page ? place.page() : ::chosenModelPage();
+}
+
 void Seitenansicht(int a)
 {
     // Resume points instead of nested calls: a "Zurück" pushes a level, a finished level
@@ -119,15 +113,15 @@ void Seitenansicht(int a)
     std::vector<Level> levels{begin(a)};
     while (!levels.empty()) {
         Level& level = levels.back();
-        if (level.next == std::size(steps)) {
+        if (level.next == places().size()) {
             levels.pop_back();
             continue;
         }
-        const Step& step = steps[level.next++];
-        if (step.threshold <= level.start)
+        const Place& place = places()[level.next++];
+        if (place.threshold <= level.start)
             continue;
-        setWeiter(step);
-        if (ResultPage* page = pageToShow(step))
+        setWeiter(place);
+        if (ResultPage* page = Variablen.KeZSchliessen1 == 0 ? countedPage(place) : nullptr)
             if (show(page) == PageExit::Zurueck)
                 levels.push_back(begin(Variablen.HSH));
     }

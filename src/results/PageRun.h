@@ -1,7 +1,27 @@
 #pragma once
 // The run of result pages that "Schnellergebnis" shows one after another, and the result
 // commands of the models tab that lead to it.
+#include <QtGlobal>
+#include <span>
+
+class ResultPage;
+struct VariablenState;
+
 namespace PageRun {
+// One place in the run, in the run's order (the factsheet last). The screen run and the
+// PDF both walk these, so they hold the same pages.
+struct Place {
+    int threshold;                     // a run started at this code or later skips the place
+    int code;                          // the smallest page code the place has
+    ResultPage* (*page)();             // null: the page of the ticked model
+    qint32 VariablenState::*counted;   // the flag with which Util::Seite counts it
+    qint32 VariablenState::*number;    // its page number, which decides "Weiter"
+};
+std::span<const Place> places();
+// The page of a place Util::Seite counted; null for a place left out, or the model place
+// without a ticked model.
+ResultPage* countedPage(const Place& place);
+
 // tModelle.Seitenansicht: shows the pages of the run from start code `a` (0 = the letter).
 // A "Zurück" on a page starts a nested run at the popped code; when that run ends without
 // "Schließen", the interrupted one goes on after the page on which "Zurück" was pressed.
