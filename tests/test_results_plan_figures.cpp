@@ -408,13 +408,17 @@ protected:
     void clickBox(int n) { QTest::mouseClick(row(n).Chec_Vorteil, Qt::LeftButton); }
     // Year n of the open payment plan and the plan's totals.
     struct Year {
-        QString extra, total, sumTotal, sumSaving;
+        std::string extra, total, sumTotal, sumSaving;
         bool operator==(const Year&) const = default;
+        friend void PrintTo(const Year& y, std::ostream* out)
+        {
+            *out << y.extra << " / " << y.total << ", sums " << y.sumTotal << " / " << y.sumSaving;
+        }
     };
     Year year(int n)
     {
-        return {row(n).boxa_EBtg->text(), row(n).boxa_GesInv->text(), plan()->boxa_Sum_GesInv->text(),
-                plan()->boxa_Sum_StVor->text()};
+        return {row(n).boxa_EBtg->text().toStdString(), row(n).boxa_GesInv->text().toStdString(),
+                plan()->boxa_Sum_GesInv->text().toStdString(), plan()->boxa_Sum_StVor->text().toStdString()};
     }
     double saving(int n) { return amount(row(n).boxa_StVor->text()); }
     // The run's first plan page shows year n as the plan does, and every row adds up.
@@ -424,10 +428,10 @@ protected:
         expectPlanPagesAddUp(pages, true);
         expectModelPageAddsUp(pages);
         const ShownPage p = page(pages, "SchnellErgEinzPlan");
-        EXPECT_EQ(p[cell("boxa_EBtg_", n)], y.extra) << "year " << n;
-        EXPECT_EQ(p[cell("boxa_GesInv_", n)], y.total) << "year " << n;
-        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_GesInv"], y.sumTotal);
-        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_StVor"], y.sumSaving);
+        EXPECT_EQ(p[cell("boxa_EBtg_", n)].toStdString(), y.extra) << "year " << n;
+        EXPECT_EQ(p[cell("boxa_GesInv_", n)].toStdString(), y.total) << "year " << n;
+        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_GesInv"].toStdString(), y.sumTotal);
+        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_StVor"].toStdString(), y.sumSaving);
     }
 };
 
@@ -475,16 +479,17 @@ TEST_F(TypedPaymentCouple, ReinvestTickAddsToATypedPaymentInEitherOrder)
         saveScreenshot(Einzahlungen(), QStringLiteral("figures_typed_then_ticked_Einzahlungen"));
     });
     EXPECT_EQ(typed, (Year{"2.500,00", "6.500,00", "102.500,00", "136.596,75"}));
-    EXPECT_EQ(Util::FormWaehrC(saving1), "5.420,65");
+    EXPECT_EQ(Util::FormWaehrC(saving1).toStdString(), "5.420,65");
     EXPECT_EQ(ticked, (Year{"7.920,65", "11.920,65", "107.920,65", "138.939,28"}));
-    EXPECT_EQ(amount(ticked.extra), 2500 + saving1);
+    EXPECT_EQ(amount(QString::fromStdString(ticked.extra)), 2500 + saving1);
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(1, Col::IndExtraPayment), 2500) << "the own part as typed";
     expectPagesShow(2, ticked);
 
     Year tickedFirst, unticked, tickedAgain;
     paymentPlan([&] {
         plan()->Comm_EinZWeg_01->click();
-        EXPECT_EQ(row(2).boxa_EBtg->text(), Util::FormWaehrC(saving1)) << "what year 2 reinvests";
+        EXPECT_EQ(row(2).boxa_EBtg->text().toStdString(), Util::FormWaehrC(saving1).toStdString())
+            << "what year 2 reinvests";
         typeYear(2, "2500");
         tickedFirst = year(2);
         clickBox(1);
@@ -599,7 +604,7 @@ TEST_F(TypedPaymentBrenhall, YearPaysItsOwnPartAndTheSavingItReinvestsNow)
         later = year(5);
     });
     ASSERT_NE(later4, saving4);
-    EXPECT_EQ(later.extra, Util::FormWaehrC(5000 - saving4 + later4));
+    EXPECT_EQ(later.extra, Util::FormWaehrC(5000 - saving4 + later4).toStdString());
     expectPagesShow(5, later);
 }
 
@@ -636,6 +641,140 @@ TEST_F(TypedPaymentBrenhall, OwnPartComesBackWithTheOffer)
     EXPECT_EQ(unticked.total, "2.400,00");
     expectPagesShow(5, unticked);
 }
+
+// ---- years that join the plan -------------------------------------------------------------
+
+// The reinvest choices the payment-plan pages print: the years whose saving goes in the year
+// after ("Ja").
+std::string reinvestingYears(const QList<ShownPage>& pages)
+{
+    QStringList years;
+    for (const ShownPage& p : pages) {
+        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
+        for (int n = first; first != 0 && n < first + 25; ++n)
+            if (p[cell("boxa_VorNutz_", n)] == u"Ja")
+                years << p[cell("boxa_Jahr_", n)];
+    }
+    return years.join(u' ').toStdString();
+}
+
+// What the adviser sees of a plan: the model page and the payment-plan pages of the run.
+QList<ShownPage> planPagesOf(const QList<ShownPage>& pages)
+{
+    QList<ShownPage> shown;
+    for (const ShownPage& p : pages)
+        if (QStringList{"SchnellErgIndividuell", "SchnellErgEinzPlan", "SchnellErgEinzPlan1"}.contains(p.name))
+            shown << p;
+    return shown;
+}
+
+// A civil servant born 1975 with 1 500 a year from 2022 to 67 (21 years), in the edition
+// without a provider, whose payment plan is never opened: no year reinvests its saving, in
+// whatever order the plan's years came about.
+TEST_F(PlanFigures, YearsJoiningThePlanReinvestNothingUnticked)
+{
+    start();
+    tab(0);
+    choose(person()->Comb_BerufsGr_01, "Beamter");
+    type(person()->boxe_Gebdat_01, "02.02.1975");
+    type(person()->boxe_Endalter_01, "67");
+    tab(1);
+    type(income()->boxe_JBrutto_01, "38000");
+    tab(2);
+    type(models()->boxe_VersBeg_01, "01.01.2022");
+    individuell("jährlich", "1500");
+    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 21);
+
+    shots = QStringLiteral("figures_joining");
+    const QList<ShownPage> atOnce = run();
+    shots.clear();
+    const ShownPage individuell = page(atOnce, "SchnellErgIndividuell");
+    EXPECT_EQ(individuell["boxa_BSumInd"].toStdString(), "31.500,00") << "21 x 1 500";
+    EXPECT_FALSE(individuell["Labv_Indbtg"].contains("Zuzahlungen")) << individuell["Labv_Indbtg"].toStdString();
+    EXPECT_EQ(reinvestingYears(atOnce), "");
+    expectPlanPagesAddUp(atOnce, true);
+    const QStringList document = pdf();
+    EXPECT_FALSE(pdfwords::pageShowing(document, "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("\\bJa\\b")));
+    EXPECT_TRUE(pdfwords::pageShowing(document, "ergibt eine Gesamtanlage in Höhe von").contains(QRegularExpression("Gesamtanlage in Höhe von +31.500,00")));
+
+    // The same plan reached through a shorter one: a lower end age, a later contract start.
+    const struct {
+        const char* name;
+        std::function<void()> shorter, back;
+    } detours[] = {
+        {"end age 62, then 67", [&] { tab(0); type(person()->boxe_Endalter_01, "62"); },
+         [&] { tab(0); type(person()->boxe_Endalter_01, "67"); }},
+        {"contract start 2030, then 2022", [&] { tab(2); type(models()->boxe_VersBeg_01, "01.01.2030"); },
+         [&] { tab(2); type(models()->boxe_VersBeg_01, "01.01.2022"); }},
+    };
+    for (const auto& d : detours) {
+        SCOPED_TRACE(d.name);
+        d.shorter();
+        ASSERT_LT(ZelvBASIS::BetrachtungsLZ(), 21);
+        d.back();
+        ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 21);
+        const QList<ShownPage> pages = run();
+        EXPECT_EQ(reinvestingYears(pages), "");
+        const QList<ShownPage> shown = planPagesOf(pages), expected = planPagesOf(atOnce);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].labels == expected[i].labels) << shown[i].name.toStdString();
+    }
+
+    // A ticked year stays ticked through the detour; the years that join come unticked.
+    paymentPlan([&] { QTest::mouseClick(row(3).Chec_Vorteil, Qt::LeftButton); });
+    tab(0);
+    type(person()->boxe_Endalter_01, "62");
+    type(person()->boxe_Endalter_01, "67");
+    EXPECT_EQ(reinvestingYears(run()), "2024");
+}
+
+// Korbelia: a single civil servant in Baden-Württemberg, privately insured, with 150 a month
+// from October 2017 to 67, the contract start typed before or after the person. The models
+// tab names 31 years of contributions and the savings they bring, none reinvested.
+class JoiningYearsKorbelia : public PlanFigures, public testing::WithParamInterface<bool> {};
+
+TEST_P(JoiningYearsKorbelia, EarlierContractStartReinvestsNothingUnticked)
+{
+    const bool startFirst = GetParam();
+    start("Korbelia");
+    const auto contractStart = [&] {
+        tab(2);
+        type(models()->boxe_VersBeg_01, "01.10.2017");
+    };
+    if (startFirst)
+        contractStart();
+    tab(0);
+    choose(person()->Comb_Sex_01, "Frau");
+    type(person()->boxe_Gebdat_01, "09.09.1981");
+    choose(person()->Comb_FamStand_01, "ledig");
+    choose(person()->Comb_BLand_01, "Baden-Württemberg");
+    choose(person()->Comb_BerufsGr_01, "Beamter");
+    tab(1);
+    type(income()->boxe_JBrutto_01, "61000");
+    details([](TabSteuer* s) {
+        choose(s->Comb_KiStpfl_01, "Ja");
+        choose(s->Comb_Kindfrei_01, "0,5");
+        choose(s->Comb_ArtKV_01, "privat");
+        type(s->boxe_KVPVBtrG_01, "2900");
+        type(s->boxe_KVPVBasis_01, "2350");
+    });
+    if (!startFirst)
+        contractStart();
+    individuell("monatlich", "150");
+    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 32);
+
+    tab(2);
+    EXPECT_EQ(models()->boxa_GBtrAufw_01->text().toStdString(), "55.800,00") << "150 x 12 x 31";
+    EXPECT_EQ(models()->boxa_StFoerd_01->text().toStdString(), "26.085,03");
+    EXPECT_EQ(models()->boxa_Nettaufw_01->text().toStdString(), "29.714,97");
+    EXPECT_EQ(reinvestingYears(run()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanFigures, JoiningYearsKorbelia, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("ContractStartFirst") : std::string("PersonFirst");
+                         });
 
 // A saving paid in that is below the tariff's minimum extra payment shows as what it is, so
 // the rows and the totals of the payment plan and of its pages add up.

@@ -17,7 +17,12 @@ void YearTable::clear(int rowFrom, int rowTo, int colFrom, int colTo)
             cells[r][c] = 0;
 }
 
-void YearTable::clearBeyondPeriod(int n) { clear(RowsInUse(n), PlanRows - 1, Col::Year, Col::IndReinvestedSaving); }
+void YearTable::clearBeyondPeriod(int n)
+{
+    clear(RowsInUse(n), PlanRows - 1, Col::Year, Col::IndReinvestedSaving);
+    for (int r = RowsInUse(n); r < PlanRows; ++r)
+        cells[r][Col::IndNoReinvest] = NotReinvested;
+}
 
 void YearTable::clearPotentialDynamik() { clear(0, PlanRows - 1, Col::PotInstalment, Col::DynCumTaxSaving); }
 

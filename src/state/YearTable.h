@@ -63,6 +63,7 @@ public:
     static constexpr int Rows = 51;     // rows 0..50
     static constexpr int Columns = 37;  // columns 0..36
     static constexpr int PlanRows = 50; // the rows the clearing rules and the payment plan cover (0..49)
+    static constexpr double NotReinvested = 1;  // column 34: the year's saving stays out
 
     // One cell; throws std::out_of_range outside rows 0..50 or columns 0..36.
     double& operator()(int row, int column)
@@ -85,7 +86,9 @@ public:
     }
 
     // Rule 1, at the start of every current-year run: columns 0-35 of the rows beyond the
-    // period, up to row 49, become 0. Row 50 and column 36 are never cleared.
+    // period, up to row 49, become 0, but for the reinvest choice, which becomes "not
+    // reinvested" as in the standard record: a year that comes into the period later keeps
+    // its saving until the adviser ticks it. Row 50 and column 36 are never cleared.
     void clearBeyondPeriod(int n);
     // Rule 2, full plan run: the Potential and Dynamik blocks of rows 0-49.
     void clearPotentialDynamik();
