@@ -87,6 +87,16 @@ protected:
         tab(1);
         type(income()->boxe_JBrutto_01, gross);
     }
+    // The person tab: sex, birth date, marital status, federal state, occupational group.
+    void personData(const char* sex, const char* birth, const char* status, const char* state, const char* occupation)
+    {
+        tab(0);
+        choose(person()->Comb_Sex_01, sex);
+        type(person()->boxe_Gebdat_01, birth);
+        choose(person()->Comb_FamStand_01, status);
+        choose(person()->Comb_BLand_01, state);
+        choose(person()->Comb_BerufsGr_01, occupation);
+    }
     // Existing basic-pension contributions and how they are taken into account.
     void existing(const char* contributions, const char* how)
     {
@@ -443,12 +453,7 @@ protected:
     {
         TypedPayment::SetUp();
         start();
-        tab(0);
-        choose(person()->Comb_Sex_01, "Frau");
-        type(person()->boxe_Gebdat_01, "12.05.1985");
-        choose(person()->Comb_FamStand_01, "verheiratet");
-        choose(person()->Comb_BLand_01, "Nordrhein-Westfalen");
-        choose(person()->Comb_BerufsGr_01, "Arbeitnehmer");
+        personData("Frau", "12.05.1985", "verheiratet", "Nordrhein-Westfalen", "Arbeitnehmer");
         choose(person()->Comb_BerufsGG_01, "Arbeitnehmer");
         tab(1);
         type(income()->boxe_JBrutto_01, "6000");
@@ -744,12 +749,7 @@ TEST_P(JoiningYearsKorbelia, EarlierContractStartReinvestsNothingUnticked)
     };
     if (startFirst)
         contractStart();
-    tab(0);
-    choose(person()->Comb_Sex_01, "Frau");
-    type(person()->boxe_Gebdat_01, "09.09.1981");
-    choose(person()->Comb_FamStand_01, "ledig");
-    choose(person()->Comb_BLand_01, "Baden-Württemberg");
-    choose(person()->Comb_BerufsGr_01, "Beamter");
+    personData("Frau", "09.09.1981", "ledig", "Baden-Württemberg", "Beamter");
     tab(1);
     type(income()->boxe_JBrutto_01, "61000");
     details([](TabSteuer* s) {
