@@ -42,7 +42,8 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
         const double wieder = t(r - 1, Col::IndNoReinvest) == 0 ? t(r - 1, Col::IndTaxSaving) : 0;
         t(r, Col::IndReinvestedSaving) = wieder;
         // The own part stays as entered; the year pays it with the saving it reinvests now,
-        // and nothing when that is below 0. The sum of own parts counts what was paid.
+        // and nothing when that is below 0. The sum of own parts then takes minus the saving,
+        // so together with the reinvested savings it counts what went in.
         const double bezahlt = t.paidExtra(r);
         const double extra = bezahlt > 0 ? t(r, Col::IndExtraPayment) : -wieder;
         // The year's extra payment and reinvested saving count in every row's comparison,
