@@ -3,6 +3,7 @@
 // and closed as a user closes them (close box, Escape, the close command, buttons).
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -243,6 +244,56 @@ TEST_F(MainWindowQuit, ThePaymentPlanKeepsWhatWasTypedWhenItCloses)
     EXPECT_EQ(1000 * (ZelvBASIS::MorvikVerlauf(8, ZelvBASIS::Col::IndExtraPayment)
                       + ZelvBASIS::MorvikVerlauf(8, ZelvBASIS::Col::IndReinvestedSaving)),
               9000000);
+}
+
+// An offer with a typed extra payment and reinvest choices comes back as it was saved: the
+// plan shows the same amounts, opening it changes nothing, and saving it again stores the
+// same payment plan. A typed year keeps its own part through the reinvest choices made after.
+TEST_F(MainWindowQuit, AnOfferWithTypedPaymentsAndTicksComesBackExactly)
+{
+    individuell();
+    ASSERT_GE(ZelvBASIS::BetrachtungsLZ(), 10);
+    const auto planTexts = [](class Einzahlungen* w) {
+        QStringList texts;
+        for (int n = 1; n <= 10; ++n) {
+            const auto& row = w->tEinzahlungen->Rectangle1->rows[n];
+            texts << row.boxa_EBtg->text() + u' ' + row.boxa_GesInv->text() + (row.Chec_Vorteil->Value ? u'x' : u'-');
+        }
+        return texts.join(u", ").toStdString();
+    };
+    std::string typed;
+    paymentPlan([&](class Einzahlungen* w) {
+        QTest::mouseClick(w->tEinzahlungen->Comm_VortNutz_01, Qt::LeftButton);
+        typeInto(w->tEinzahlungen->Rectangle1->rows[5].boxa_EBtg, QStringLiteral("5000"));
+        QTest::mouseClick(w->tEinzahlungen->Rectangle1->rows[7].Chec_Vorteil, Qt::LeftButton);
+        QTest::mouseClick(w->tEinzahlungen->Rectangle1->rows[4].Chec_Vorteil, Qt::LeftButton);
+        QTest::mouseClick(w->tEinzahlungen->Rectangle1->rows[4].Chec_Vorteil, Qt::LeftButton);
+        EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[5].boxa_EBtg->text(), QStringLiteral("5.000,00"));
+        typed = planTexts(w);
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    ASSERT_NE(typed.find("5.000,00"), std::string::npos) << typed;
+    saveOffer();
+    const auto storedPlan = [&] {
+        QStringList values;
+        for (const char* column : {"MorvikEB", "MorvikVorteil", "MorvikVorNutz"})
+            for (int n = 1; n <= 50; ++n)
+                values << stored(QStringLiteral("%1%2").arg(QString::fromLatin1(column)).arg(n).toUtf8().constData()).toString();
+        return values.join(u' ').toStdString();
+    };
+    const std::string saved = storedPlan();
+
+    loadLastOffer();
+    EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+    paymentPlan([&](class Einzahlungen* w) {
+        EXPECT_EQ(planTexts(w), typed);
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
+    saveOffer();
+    EXPECT_EQ(storedPlan(), saved);
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked());
 }
 
 // Every window with entry fields finishes a typed entry when it closes by its close box or

@@ -314,4 +314,40 @@ TEST_F(PlanModelsTest, IndividuellSinglePremiumAndYearsWithoutPayment)
     EXPECT_DOUBLE_EQ(BeitragsSumInd, 5300 + 400 + 405);
 }
 
+// A year pays its own part and the saving it reinvests, but never less than nothing: an own
+// part below the saving (kept from an entry made while more was reinvested) or a saving below
+// 0 leaves the year without extra payment. The sum of everything paid counts what was paid.
+TEST_F(PlanModelsTest, IndividuellYearNeverPaysLessThanNothing)
+{
+    const struct {
+        const char* name;
+        double grund, own;  // gain without a contract; own part of year 2
+        double paid;        // what the second year pays in besides its contributions
+        double paidInAll;   // contributions and payments over the two years
+    } cases[] = {
+        // The first year's saving is its 120 of contributions; -380 with the gain of -1000.
+        {"own part above the saving's shortfall", 0, -100, 20, 240 + 20},
+        {"own part below the saving", 0, -500, 0, 240},
+        {"saving below 0 reinvested", -1000, 0, 0, 240},
+        {"saving below 0 and an own part", -1000, 500, 120, 240 + 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MorvikVerlauf = YearTable{};
+        Ersatz e;
+        e.grund = c.grund;
+        PlanLauf l = lauf(12, 12, 0, 2);
+        l.IndBtr = 10;
+        MorvikVerlauf(1, Col::IndExtraPayment) = c.own;
+        ModellIndividuell(l, e.fn(), MorvikVerlauf);
+        ASSERT_EQ(e.aufrufe.size(), 2u);
+        EXPECT_DOUBLE_EQ(e.aufrufe[1].Zuzahlung, c.paid);
+        EXPECT_DOUBLE_EQ(MorvikVerlauf.paidExtra(1), c.paid);
+        EXPECT_DOUBLE_EQ(MorvikVerlauf(1, Col::IndExtraPayment), c.own) << "the own part stays";
+        EXPECT_DOUBLE_EQ(MorvikVerlauf(1, Col::IndReinvestedSaving), MorvikVerlauf(0, Col::IndTaxSaving));
+        EXPECT_DOUBLE_EQ(BeitragsSumInd, c.paidInAll);
+        EXPECT_DOUBLE_EQ(MorvikVerlauf(1, Col::IndCumExtraPayment) + MorvikVerlauf(1, Col::IndCumReinvestedSaving), c.paid);
+    }
+}
+
 }  // namespace

@@ -68,15 +68,17 @@ void fill(YearTable& t, double v)
             t(r, c) = v;
 }
 
+// A year beyond the period comes back, when the period grows, as a year of the standard
+// record: nothing paid, its saving not reinvested.
 TEST_F(YearTableTest, ClearingBeyondThePeriodKeepsRow50AndColumn36)
 {
     YearTable t;
-    fill(t, 1);
+    fill(t, 7);
     t.clearBeyondPeriod(20);
     for (int r = 0; r < YearTable::Rows; ++r)
         for (int c = 0; c < YearTable::Columns; ++c) {
             const bool cleared = r >= 20 && r <= 49 && c <= 35;
-            EXPECT_EQ(t(r, c), cleared ? 0 : 1) << r << "," << c;
+            EXPECT_EQ(t(r, c), !cleared ? 7 : c == Col::IndNoReinvest ? 1 : 0) << r << "," << c;
         }
 }
 

@@ -87,12 +87,37 @@ protected:
         tab(1);
         type(income()->boxe_JBrutto_01, gross);
     }
+    // The person tab: sex, birth date, marital status, federal state, occupational group.
+    void personData(const char* sex, const char* birth, const char* status, const char* state, const char* occupation)
+    {
+        tab(0);
+        choose(person()->Comb_Sex_01, sex);
+        type(person()->boxe_Gebdat_01, birth);
+        choose(person()->Comb_FamStand_01, status);
+        choose(person()->Comb_BLand_01, state);
+        choose(person()->Comb_BerufsGr_01, occupation);
+    }
     // Existing basic-pension contributions and how they are taken into account.
     void existing(const char* contributions, const char* how)
     {
         tab(1);
         type(income()->boxe_BasisBtg_01, contributions);
         choose(income()->Comb_bestMBVers_01, how);
+    }
+    // "Weitere Angaben" on the income tab, `entries` in the tax details, then "Zurück".
+    void details(const std::function<void(TabSteuer*)>& entries)
+    {
+        TabSteuer* steuer = Details_Gehalt()->tSteuer;
+        modalAnswer = [&](QDialog* d) {
+            if (d == Details_Gehalt()) {
+                entries(steuer);
+                steuer->Comm_Zurück_03->click();
+            }
+            return 0;
+        };
+        tab(1);
+        income()->Comm_GHDet_01->click();
+        modalAnswer = nullptr;
     }
     void individuell(const char* mode, const char* contribution)
     {
@@ -365,19 +390,12 @@ TEST_F(PlanFigures, TaxExamplesAddUp)
             type(income()->boxe_VWerk_01, c.pension);
         if (*c.existing)
             existing(c.existing, c.how);
-        TabSteuer* steuer = Details_Gehalt()->tSteuer;
-        modalAnswer = [&](QDialog* d) {
-            if (d == Details_Gehalt()) {
-                choose(steuer->Comb_KiStpfl_01, "Nein");
-                choose(steuer->Comb_ArtKV_01, "privat");
-                type(steuer->boxe_KVPVBtrG_01, c.privateTotal);
-                type(steuer->boxe_KVPVBasis_01, c.basic);
-                steuer->Comm_Zurück_03->click();
-            }
-            return 0;
-        };
-        income()->Comm_GHDet_01->click();
-        modalAnswer = nullptr;
+        details([&](TabSteuer* steuer) {
+            choose(steuer->Comb_KiStpfl_01, "Nein");
+            choose(steuer->Comb_ArtKV_01, "privat");
+            type(steuer->boxe_KVPVBtrG_01, c.privateTotal);
+            type(steuer->boxe_KVPVBasis_01, c.basic);
+        });
         tab(2);
         if (*c.start)
             type(models()->boxe_VersBeg_01, c.start);
@@ -391,84 +409,222 @@ TEST_F(PlanFigures, TaxExamplesAddUp)
 
 // ---- pages 08 and 09 ----------------------------------------------------------------------
 
-class EnteredPayment : public PlanFigures {
+// A typed amount is the year's payment at that moment: its own part is what the saving the
+// year then reinvests leaves of it. The own part stays, so a reinvest choice made later adds
+// or takes away that saving, and a year never pays less than nothing.
+class TypedPayment : public PlanFigures {
 protected:
-    // Monthly 200 in the Brenhall edition, every saving paid in the year after.
-    void SetUp() override
-    {
-        PlanFigures::SetUp();
-        start("Brenhall");
-        client("10.05.1980", "67", "80000");
-        individuell("monatlich", "200");
-    }
-    // Year 5 of page 08 and of the payment plan: its single and extra payments, its total.
-    struct Year5 {
-        QString plan, page, total, quota;
-        bool operator==(const Year5&) const = default;
+    void typeYear(int n, const char* text) { typeInto(row(n).boxa_EBtg, QString::fromUtf8(text)); }
+    void clickBox(int n) { QTest::mouseClick(row(n).Chec_Vorteil, Qt::LeftButton); }
+    // Year n of the open payment plan and the plan's totals.
+    struct Year {
+        std::string extra, total, sumTotal, sumSaving;
+        bool operator==(const Year&) const = default;
+        friend void PrintTo(const Year& y, std::ostream* out)
+        {
+            *out << y.extra << " / " << y.total << ", sums " << y.sumTotal << " / " << y.sumSaving;
+        }
     };
-    Year5 year5()
+    Year year(int n)
+    {
+        return {row(n).boxa_EBtg->text().toStdString(), row(n).boxa_GesInv->text().toStdString(),
+                plan()->boxa_Sum_GesInv->text().toStdString(), plan()->boxa_Sum_StVor->text().toStdString()};
+    }
+    double saving(int n) { return amount(row(n).boxa_StVor->text()); }
+    // The run's first plan page shows year n as the plan does, and every row adds up.
+    void expectPagesShow(int n, const Year& y)
     {
         const QList<ShownPage> pages = run();
         expectPlanPagesAddUp(pages, true);
         expectModelPageAddsUp(pages);
         const ShownPage p = page(pages, "SchnellErgEinzPlan");
-        return {row(5).boxa_EBtg->text(), p["boxa_EBtg_05"], p["boxa_GesInv_05"], p["boxa_FoerderQ_05"]};
+        EXPECT_EQ(p[cell("boxa_EBtg_", n)].toStdString(), y.extra) << "year " << n;
+        EXPECT_EQ(p[cell("boxa_GesInv_", n)].toStdString(), y.total) << "year " << n;
+        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_GesInv"].toStdString(), y.sumTotal);
+        EXPECT_EQ(lastPlanPage(pages)["boxa_Sum_StVor"].toStdString(), y.sumSaving);
     }
-    void untickYear4() { QTest::mouseClick(row(4).Chec_Vorteil, Qt::LeftButton); }
-    void typeYear(int n, const char* text) { typeInto(row(n).boxa_EBtg, QString::fromUtf8(text)); }
 };
 
-// 5 000 typed into year 5 stays its payment, whether the year before stops paying its saving
-// in before or after, and whatever is changed later.
-TEST_F(EnteredPayment, StaysTheYearsPaymentInEitherOrder)
+// A married employee in North Rhine-Westphalia, 6 000 a year, her husband 95 000, church tax,
+// one child allowance; 4 000 a year from 2028 over 25 years (the edition without a provider).
+class TypedPaymentCouple : public TypedPayment {
+protected:
+    void SetUp() override
+    {
+        TypedPayment::SetUp();
+        start();
+        personData("Frau", "12.05.1985", "verheiratet", "Nordrhein-Westfalen", "Arbeitnehmer");
+        choose(person()->Comb_BerufsGG_01, "Arbeitnehmer");
+        tab(1);
+        type(income()->boxe_JBrutto_01, "6000");
+        type(income()->boxe_JBruttoG_01, "95000");
+        details([](TabSteuer* s) {
+            choose(s->Comb_KiStpfl_01, "Ja");
+            choose(s->Comb_Kindfrei_01, "1,0");
+        });
+        tab(2);
+        type(models()->boxe_VersBeg_01, "01.01.2028");
+        individuell("jährlich", "4000");
+        ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 25);
+    }
+};
+
+// 2 500 typed into year 2, then year 1's saving ticked: year 2 pays both. Ticked first and
+// typed then, the 2 500 is year 2's payment, and unticking takes the saving away again.
+TEST_F(TypedPaymentCouple, ReinvestTickAddsToATypedPaymentInEitherOrder)
+{
+    Year typed, ticked;
+    double saving1 = 0;
+    paymentPlan([&] {
+        typeYear(2, "2500");
+        typed = year(2);
+        clickBox(1);
+        ticked = year(2);
+        saving1 = saving(1);
+        saveScreenshot(Einzahlungen(), QStringLiteral("figures_typed_then_ticked_Einzahlungen"));
+    });
+    EXPECT_EQ(typed, (Year{"2.500,00", "6.500,00", "102.500,00", "136.596,75"}));
+    EXPECT_EQ(Util::FormWaehrC(saving1).toStdString(), "5.420,65");
+    EXPECT_EQ(ticked, (Year{"7.920,65", "11.920,65", "107.920,65", "138.939,28"}));
+    EXPECT_EQ(amount(QString::fromStdString(ticked.extra)), 2500 + saving1);
+    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(1, Col::IndExtraPayment), 2500) << "the own part as typed";
+    expectPagesShow(2, ticked);
+
+    Year tickedFirst, unticked, tickedAgain;
+    paymentPlan([&] {
+        plan()->Comm_EinZWeg_01->click();
+        EXPECT_EQ(row(2).boxa_EBtg->text().toStdString(), Util::FormWaehrC(saving1).toStdString())
+            << "what year 2 reinvests";
+        typeYear(2, "2500");
+        tickedFirst = year(2);
+        clickBox(1);
+        unticked = year(2);
+        clickBox(1);
+        tickedAgain = year(2);
+    });
+    EXPECT_EQ(tickedFirst, (Year{"2.500,00", "6.500,00", "102.500,00", tickedFirst.sumSaving}));
+    EXPECT_EQ(unticked, (Year{"0,00", "4.000,00", "100.000,00", unticked.sumSaving}))
+        << "the own part is below 0 without the saving: year 2 pays nothing";
+    EXPECT_EQ(tickedAgain, tickedFirst);
+    expectPagesShow(2, tickedAgain);
+}
+
+// "Alle Vorteile nutzen" after typed payments: each of these years pays its own part and the
+// saving it now reinvests; "Keinen Vorteile nutzen" leaves the own parts. In the other order
+// the typed amounts are the years' payments.
+TEST_F(TypedPaymentCouple, AllSavingsAddToTypedPaymentsInEitherOrder)
 {
     paymentPlan([&] {
+        typeYear(2, "2500");
+        typeYear(10, "1000");
         plan()->Comm_VortNutz_01->click();
-        untickYear4();
-        typeYear(5, "5000");
+        EXPECT_EQ(amount(row(2).boxa_EBtg->text()), 2500 + saving(1));
+        EXPECT_NEAR(amount(row(10).boxa_EBtg->text()), 1000 + saving(9), 0.001);
+        EXPECT_EQ(row(3).boxa_EBtg->text(), row(2).boxa_StVor->text()) << "a year without own part";
+        plan()->Comm_VortKein_01->click();
+        EXPECT_EQ(row(2).boxa_EBtg->text(), "2.500,00");
+        EXPECT_EQ(row(10).boxa_EBtg->text(), "1.000,00");
+        EXPECT_EQ(row(3).boxa_EBtg->text(), "0,00");
     });
-    const Year5 untickedFirst = year5();
-    EXPECT_EQ(untickedFirst.plan, "5.000,00");
-    EXPECT_EQ(untickedFirst.page, "5.000,00");
-    EXPECT_EQ(untickedFirst.total, "7.400,00") << "12 x 200 and the 5 000";
 
+    Year allFirst;
+    paymentPlan([&] {
+        plan()->Comm_EinZWeg_01->click();
+        plan()->Comm_VortNutz_01->click();
+        typeYear(2, "2500");
+        typeYear(10, "1000");
+        EXPECT_EQ(row(10).boxa_EBtg->text(), "1.000,00");
+        allFirst = year(2);
+    });
+    EXPECT_EQ(allFirst.extra, "2.500,00");
+    EXPECT_EQ(allFirst.total, "6.500,00");
+    expectPagesShow(2, allFirst);
+}
+
+// Monthly 200 in the Brenhall edition, 5 000 typed into year 5 (2031) and the saving of
+// year 4 paid in or not.
+class TypedPaymentBrenhall : public TypedPayment {
+protected:
+    void SetUp() override
+    {
+        TypedPayment::SetUp();
+        start("Brenhall");
+        client("10.05.1980", "67", "80000");
+        individuell("monatlich", "200");
+    }
+};
+
+// Unticked first and then typed, the 5 000 is the year's payment. Typed while year 4's saving
+// goes in, the own part is what that saving leaves of the 5 000: here less than nothing, so
+// year 5 pays nothing once the saving stays out, and the 5 000 again once it goes in.
+TEST_F(TypedPaymentBrenhall, YearPaysItsOwnPartAndTheSavingItReinvestsNow)
+{
+    Year untickedFirst;
+    paymentPlan([&] {
+        plan()->Comm_VortNutz_01->click();
+        clickBox(4);
+        typeYear(5, "5000");
+        untickedFirst = year(5);
+    });
+    EXPECT_EQ(untickedFirst.extra, "5.000,00");
+    EXPECT_EQ(untickedFirst.total, "7.400,00") << "12 x 200 and the 5 000";
+    expectPagesShow(5, untickedFirst);
+    EXPECT_TRUE(pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
+
+    double saving4 = 0;
+    Year typed, unticked, tickedAgain;
     paymentPlan([&] {
         plan()->Comm_EinZWeg_01->click();
         plan()->Comm_VortNutz_01->click();
         typeYear(5, "5000");
-        EXPECT_EQ(row(5).boxa_EBtg->text(), "5.000,00");
-        untickYear4();
+        typed = year(5);
+        saving4 = saving(4);
+        clickBox(4);
+        unticked = year(5);
         saveScreenshot(Einzahlungen(), QStringLiteral("figures_entered_Einzahlungen"));
     });
+    ASSERT_GT(saving4, 5000);
+    EXPECT_EQ(typed.extra, "5.000,00");
+    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment), 5000 - saving4) << "the own part of that moment";
+    EXPECT_EQ(unticked.extra, "0,00");
+    EXPECT_EQ(unticked.total, "2.400,00");
     shots = QStringLiteral("figures_entered");
-    EXPECT_EQ(year5(), untickedFirst);
+    expectPagesShow(5, unticked);
     shots.clear();
-    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment) + ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving), 5000);
-    EXPECT_TRUE(pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +5.000,00 €")));
+    EXPECT_TRUE(pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("2031 +2.400,00 € +0,00 €")));
 
-    // Later changes: an extra payment two years before, the saving of year 4 paid in again.
+    paymentPlan([&] {
+        clickBox(4);
+        tickedAgain = year(5);
+    });
+    EXPECT_EQ(tickedAgain, typed);
+
+    // An extra payment two years before changes the saving year 5 reinvests, and with it the
+    // year's payment.
+    double later4 = 0;
+    Year later;
     paymentPlan([&] {
         typeYear(3, "3000");
-        QTest::mouseClick(row(4).Chec_Vorteil, Qt::LeftButton);
+        later4 = saving(4);
+        later = year(5);
     });
-    const Year5 later = year5();
-    EXPECT_EQ(later.plan, "5.000,00");
-    EXPECT_EQ(later.page, "5.000,00");
-    EXPECT_EQ(later.total, "7.400,00");
+    ASSERT_NE(later4, saving4);
+    EXPECT_EQ(later.extra, Util::FormWaehrC(5000 - saving4 + later4).toStdString());
+    expectPagesShow(5, later);
 }
 
-// A saved offer keeps what the save has always written, the own extra payment and the saving
-// paid in; loaded, the year's payment is their sum, and it stays so.
-TEST_F(EnteredPayment, ComesBackWithTheOfferAndStays)
+// A saved offer keeps the own part and the saving paid in, as the save has always written
+// them; loaded, the year pays the own part and the saving computed anew.
+TEST_F(TypedPaymentBrenhall, OwnPartComesBackWithTheOffer)
 {
     paymentPlan([&] {
         plan()->Comm_VortNutz_01->click();
         typeYear(5, "5000");
         plan()->Comm_AngSave_01->click();
     });
-    const double saving = ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving);
-    ASSERT_GT(saving, 0);
-    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment), 5000 - saving) << "stored as before";
+    const double saving4 = ZelvBASIS::MorvikVerlauf(4, Col::IndReinvestedSaving);
+    ASSERT_GT(saving4, 0);
+    EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndExtraPayment), 5000 - saving4) << "stored as before";
 
     ZelvBASIS::MorvikVerlauf = ZelvBASIS::YearTable{};
     modalAnswer = [](QDialog* d) {
@@ -479,15 +635,146 @@ TEST_F(EnteredPayment, ComesBackWithTheOfferAndStays)
     tab(0);
     person()->Comm_Angebote_01->click();
     modalAnswer = nullptr;
+    Year loaded, unticked;
     paymentPlan([&] {
-        EXPECT_EQ(row(5).boxa_EBtg->text(), "5.000,00");
-        untickYear4();
+        loaded = year(5);
+        clickBox(4);
+        unticked = year(5);
     });
-    const Year5 loaded = year5();
-    EXPECT_EQ(loaded.plan, "5.000,00");
-    EXPECT_EQ(loaded.page, "5.000,00");
-    EXPECT_EQ(loaded.total, "7.400,00");
+    EXPECT_EQ(loaded.extra, "5.000,00");
+    EXPECT_EQ(unticked.extra, "0,00");
+    EXPECT_EQ(unticked.total, "2.400,00");
+    expectPagesShow(5, unticked);
 }
+
+// ---- years that join the plan -------------------------------------------------------------
+
+// The reinvest choices the payment-plan pages print: the years whose saving goes in the year
+// after ("Ja").
+std::string reinvestingYears(const QList<ShownPage>& pages)
+{
+    QStringList years;
+    for (const ShownPage& p : pages) {
+        const int first = p.name == u"SchnellErgEinzPlan" ? 1 : p.name == u"SchnellErgEinzPlan1" ? 26 : 0;
+        for (int n = first; first != 0 && n < first + 25; ++n)
+            if (p[cell("boxa_VorNutz_", n)] == u"Ja")
+                years << p[cell("boxa_Jahr_", n)];
+    }
+    return years.join(u' ').toStdString();
+}
+
+// What the adviser sees of a plan: the model page and the payment-plan pages of the run.
+QList<ShownPage> planPagesOf(const QList<ShownPage>& pages)
+{
+    QList<ShownPage> shown;
+    for (const ShownPage& p : pages)
+        if (QStringList{"SchnellErgIndividuell", "SchnellErgEinzPlan", "SchnellErgEinzPlan1"}.contains(p.name))
+            shown << p;
+    return shown;
+}
+
+// A civil servant born 1975 with 1 500 a year from 2022 to 67 (21 years), in the edition
+// without a provider, whose payment plan is never opened: no year reinvests its saving, in
+// whatever order the plan's years came about.
+TEST_F(PlanFigures, YearsJoiningThePlanReinvestNothingUnticked)
+{
+    start();
+    tab(0);
+    choose(person()->Comb_BerufsGr_01, "Beamter");
+    type(person()->boxe_Gebdat_01, "02.02.1975");
+    type(person()->boxe_Endalter_01, "67");
+    tab(1);
+    type(income()->boxe_JBrutto_01, "38000");
+    tab(2);
+    type(models()->boxe_VersBeg_01, "01.01.2022");
+    individuell("jährlich", "1500");
+    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 21);
+
+    shots = QStringLiteral("figures_joining");
+    const QList<ShownPage> atOnce = run();
+    shots.clear();
+    const ShownPage individuell = page(atOnce, "SchnellErgIndividuell");
+    EXPECT_EQ(individuell["boxa_BSumInd"].toStdString(), "31.500,00") << "21 x 1 500";
+    EXPECT_FALSE(individuell["Labv_Indbtg"].contains("Zuzahlungen")) << individuell["Labv_Indbtg"].toStdString();
+    EXPECT_EQ(reinvestingYears(atOnce), "");
+    expectPlanPagesAddUp(atOnce, true);
+    const QStringList document = pdf();
+    EXPECT_FALSE(pdfwords::pageShowing(document, "Ihr gewählter Einzahlungsplan").contains(QRegularExpression("\\bJa\\b")));
+    EXPECT_TRUE(pdfwords::pageShowing(document, "ergibt eine Gesamtanlage in Höhe von").contains(QRegularExpression("Gesamtanlage in Höhe von +31.500,00")));
+
+    // The same plan reached through a shorter one: a lower end age, a later contract start.
+    const struct {
+        const char* name;
+        std::function<void()> shorter, back;
+    } detours[] = {
+        {"end age 62, then 67", [&] { tab(0); type(person()->boxe_Endalter_01, "62"); },
+         [&] { tab(0); type(person()->boxe_Endalter_01, "67"); }},
+        {"contract start 2030, then 2022", [&] { tab(2); type(models()->boxe_VersBeg_01, "01.01.2030"); },
+         [&] { tab(2); type(models()->boxe_VersBeg_01, "01.01.2022"); }},
+    };
+    for (const auto& d : detours) {
+        SCOPED_TRACE(d.name);
+        d.shorter();
+        ASSERT_LT(ZelvBASIS::BetrachtungsLZ(), 21);
+        d.back();
+        ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 21);
+        const QList<ShownPage> pages = run();
+        EXPECT_EQ(reinvestingYears(pages), "");
+        const QList<ShownPage> shown = planPagesOf(pages), expected = planPagesOf(atOnce);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].labels == expected[i].labels) << shown[i].name.toStdString();
+    }
+
+    // A ticked year stays ticked through the detour; the years that join come unticked.
+    paymentPlan([&] { QTest::mouseClick(row(3).Chec_Vorteil, Qt::LeftButton); });
+    tab(0);
+    type(person()->boxe_Endalter_01, "62");
+    type(person()->boxe_Endalter_01, "67");
+    EXPECT_EQ(reinvestingYears(run()), "2024");
+}
+
+// Korbelia: a single civil servant in Baden-Württemberg, privately insured, with 150 a month
+// from October 2017 to 67, the contract start typed before or after the person. The models
+// tab names 31 years of contributions and the savings they bring, none reinvested.
+class JoiningYearsKorbelia : public PlanFigures, public testing::WithParamInterface<bool> {};
+
+TEST_P(JoiningYearsKorbelia, EarlierContractStartReinvestsNothingUnticked)
+{
+    const bool startFirst = GetParam();
+    start("Korbelia");
+    const auto contractStart = [&] {
+        tab(2);
+        type(models()->boxe_VersBeg_01, "01.10.2017");
+    };
+    if (startFirst)
+        contractStart();
+    personData("Frau", "09.09.1981", "ledig", "Baden-Württemberg", "Beamter");
+    tab(1);
+    type(income()->boxe_JBrutto_01, "61000");
+    details([](TabSteuer* s) {
+        choose(s->Comb_KiStpfl_01, "Ja");
+        choose(s->Comb_Kindfrei_01, "0,5");
+        choose(s->Comb_ArtKV_01, "privat");
+        type(s->boxe_KVPVBtrG_01, "2900");
+        type(s->boxe_KVPVBasis_01, "2350");
+    });
+    if (!startFirst)
+        contractStart();
+    individuell("monatlich", "150");
+    ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 32);
+
+    tab(2);
+    EXPECT_EQ(models()->boxa_GBtrAufw_01->text().toStdString(), "55.800,00") << "150 x 12 x 31";
+    EXPECT_EQ(models()->boxa_StFoerd_01->text().toStdString(), "26.085,03");
+    EXPECT_EQ(models()->boxa_Nettaufw_01->text().toStdString(), "29.714,97");
+    EXPECT_EQ(reinvestingYears(run()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanFigures, JoiningYearsKorbelia, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("ContractStartFirst") : std::string("PersonFirst");
+                         });
 
 // A saving paid in that is below the tariff's minimum extra payment shows as what it is, so
 // the rows and the totals of the payment plan and of its pages add up.

@@ -85,9 +85,10 @@ TEST_F(ZelvEKTest, MarriedEmployeesFillTheYearTable)
     EXPECT_EQ(t(1, Col::BaseDeductionGain), 5825);
     EXPECT_DOUBLE_EQ(t(1, Col::BaseTaxSaving), 2309.03);
     EXPECT_DOUBLE_EQ(t(1, Col::BaseCumTaxSaving), 2188.52 + 2309.03);
+    // The years beyond the period are cleared; their saving is not reinvested.
     for (int r = 2; r < YearTable::PlanRows; ++r)
         for (int c = 0; c <= Col::IndReinvestedSaving; ++c)
-            ASSERT_EQ(t(r, c), 0) << r << "," << c;
+            ASSERT_EQ(t(r, c), c == Col::IndNoReinvest ? 1 : 0) << r << "," << c;
 
     // Income and tax of the base year.
     EXPECT_EQ(D_SozEKGes, 90000);

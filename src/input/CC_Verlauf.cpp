@@ -324,15 +324,10 @@ void CC_Verlauf::boxa_EBtg_ValueChanged(NumberEditField* field, double value)
         writeExtraPayment(n, Util::FormWaehrC(v));
     }
     Variablen.vore_Ebtg[n] = v;
-    if (n == 1) {
-        table(0, Col::IndExtraPayment) = v;
-    } else {
-        // The amount entered stays the year's payment whatever is changed later; a year
-        // whose own part is 0 pays what it reinvests.
-        const double own = v - table(n - 1, Col::IndReinvestedSaving);
-        table(n - 1, Col::IndExtraPayment) = own;
-        table.setEnteredPayment(n - 1, own != 0 ? std::optional(v) : std::nullopt);
-    }
+    // The own part is what the year's reinvested saving of this moment leaves of the amount;
+    // it stays when the saving or a reinvest choice changes later, and the year then pays it
+    // with the saving it reinvests by then.
+    table(n - 1, Col::IndExtraPayment) = n == 1 ? v : v - table(n - 1, Col::IndReinvestedSaving);
     typedOver[n] = false;
     refreshPlan();
 }

@@ -322,7 +322,7 @@ void TabEinVerlauf::Aktualisieren()
 
                 const double contribution = table(r, model.contribution);
                 const double saving = table(r, model.saving);
-                const double paid = table(r, Col::IndExtraPayment) + table(r, Col::IndReinvestedSaving);
+                const double paid = table.paidExtra(r);
                 // Year 1: column 28 holds the single premium too, which counts as contribution.
                 const double ownFirst = table(0, Col::IndExtraPayment);
                 const double shownContribution = n == 1 ? contribution + single : contribution;
@@ -397,10 +397,8 @@ void TabEinVerlauf::Comm_EinZWeg_01_Action()
     {
         const StartGuard guard(0);
         auto& table = ZelvBASIS::MorvikVerlauf;
-        for (int r = 0; r < ZelvBASIS::YearTable::PlanRows; ++r) {
+        for (int r = 0; r < ZelvBASIS::YearTable::PlanRows; ++r)
             table(r, Col::IndExtraPayment) = table(r, Col::IndCumExtraPayment) = 0;
-            table.setEnteredPayment(r, std::nullopt);
-        }
         // The calculation rebuilds year 1 from this and the single premium.
         Variablen.vore_Ebtg[1] = 0;
         const int years = ZelvBASIS::BetrachtungsLZ();

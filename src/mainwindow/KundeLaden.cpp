@@ -589,11 +589,6 @@ private:
             T(n - 1, Col::IndExtraPayment) = r_.amount(QStringLiteral("MorvikEB") + year);
             v.vore_Ebtg[size_t(n)] = T(n - 1, Col::IndExtraPayment);
             T(n - 1, Col::IndReinvestedSaving) = r_.amount(QStringLiteral("MorvikVorteil") + year);
-            // A year saved with an own part was entered: its payment is the own part and the
-            // saving it reinvested then, and stays so.
-            const double own = T(n - 1, Col::IndExtraPayment);
-            T.setEnteredPayment(n - 1, n > 1 && own != 0 ? std::optional(own + T(n - 1, Col::IndReinvestedSaving))
-                                                         : std::nullopt);
             // A reinvest flag is 0 or 1, whatever a file holds.
             T(n - 1, Col::IndNoReinvest) = r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0 ? 0.0 : 1.0;
             v.vore_VorNutz[size_t(n)] = static_cast<qint32>(T(n - 1, Col::IndNoReinvest));

@@ -27,7 +27,7 @@ ChartData chartData(const QString& key)
             d.payments.push_back(t(i, C::DynYearContribution));
             d.savings.push_back(t(i, C::DynTaxSaving));
         } else {
-            d.payments.push_back(t(i, C::IndYearContribution) + t(i, C::IndExtraPayment) + t(i, C::IndReinvestedSaving));
+            d.payments.push_back(t(i, C::IndYearContribution) + t.paidExtra(i));
             d.savings.push_back(t(i, C::IndTaxSaving));
         }
         d.years << QString::number(qint64(t(i, C::BaseYear)));

@@ -41,14 +41,14 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
 
         const double wieder = t(r - 1, Col::IndNoReinvest) == 0 ? t(r - 1, Col::IndTaxSaving) : 0;
         t(r, Col::IndReinvestedSaving) = wieder;
-        // An entered payment stays the year's payment: the own part is what the reinvested
-        // saving leaves of it.
-        if (const std::optional<double> entered = t.enteredPayment(r))
-            t(r, Col::IndExtraPayment) = *entered - wieder;
-        const double extra = t(r, Col::IndExtraPayment);
+        // The own part stays as entered; the year pays it with the saving it reinvests now,
+        // and nothing when that is below 0. The sum of own parts then takes minus the saving,
+        // so together with the reinvested savings it counts what went in.
+        const double bezahlt = t.paidExtra(r);
+        const double extra = bezahlt > 0 ? t(r, Col::IndExtraPayment) : -wieder;
         // The year's extra payment and reinvested saving count in every row's comparison,
         // the last row's too, as they count in the sums.
-        z.Zuzahlung = extra + wieder;
+        z.Zuzahlung = bezahlt;
         const double vorher = t(r - 1, Col::IndInstalment);
         const PlanLauf::Zeile zeile = l.zeile(r);
         double beitrag;
@@ -78,7 +78,7 @@ void ModellIndividuell(const PlanLauf& l, const Abzugsvergleich& vergleich, Year
         t(r, Col::IndYearContribution) = beitrag;
         t(r, Col::IndCumContribution) = t(r - 1, Col::IndCumContribution) + beitrag;
         t(r, Col::IndCumExtraPayment) = t(r - 1, Col::IndCumExtraPayment) + extra;
-        const bool ohneZahlung = l.Z == 0 && extra == 0 && wieder == 0;
+        const bool ohneZahlung = l.Z == 0 && bezahlt == 0;
         t(r, Col::IndBestDeduction) = ohneZahlung ? 0 : a.vorteil + a.alt;
         t(r, Col::IndDeductionGain) = ohneZahlung ? 0 : a.vorteil;
         t(r, Col::IndTaxSaving) = ohneZahlung ? 0 : Util::Runden(a.vorteil * l.R, 2);

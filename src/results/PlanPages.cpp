@@ -263,7 +263,7 @@ Plan plan(const Inputs& in)
         Row& row = p.rows[n - 1];
         const int r = n - 1;
         row.R = in.table(r, c.contribution);
-        row.E = in.table(r, Col::IndExtraPayment) + in.table(r, Col::IndReinvestedSaving);
+        row.E = in.table.paidExtra(r);
         row.G = row.R + c.k * row.E;
         row.S = Util::Runden(in.table(r, c.saving), 2);
         row.inPeriod = n <= in.years;

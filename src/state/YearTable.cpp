@@ -21,7 +21,7 @@ void YearTable::clearBeyondPeriod(int n)
 {
     clear(RowsInUse(n), PlanRows - 1, Col::Year, Col::IndReinvestedSaving);
     for (int r = RowsInUse(n); r < PlanRows; ++r)
-        entered[r].reset();
+        cells[r][Col::IndNoReinvest] = NotReinvested;
 }
 
 void YearTable::clearPotentialDynamik() { clear(0, PlanRows - 1, Col::PotInstalment, Col::DynCumTaxSaving); }

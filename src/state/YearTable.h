@@ -1,8 +1,8 @@
 #pragma once
 // The year table: one row per calendar year of the observation period (row 0 is the
 // year the contract starts), one column per quantity. Fixed 51 x 37, allocated once.
+#include <algorithm>
 #include <array>
-#include <optional>
 
 namespace ZelvBASIS {
 
@@ -63,6 +63,7 @@ public:
     static constexpr int Rows = 51;     // rows 0..50
     static constexpr int Columns = 37;  // columns 0..36
     static constexpr int PlanRows = 50; // the rows the clearing rules and the payment plan cover (0..49)
+    static constexpr double NotReinvested = 1;  // column 34: the year's saving stays out
 
     // One cell; throws std::out_of_range outside rows 0..50 or columns 0..36.
     double& operator()(int row, int column)
@@ -76,24 +77,18 @@ public:
         return cells[row][column];
     }
 
-    // The payment the adviser entered for the year of a row from 1 on, its reinvested
-    // saving included. Every Individuell run keeps it as the year's payment, whatever the
-    // year then reinvests, and makes the own extra payment (column 28) the difference; a
-    // row without one pays its column 28 plus its reinvested saving.
-    std::optional<double> enteredPayment(int row) const
+    // What the year of a row pays in besides its regular contributions: its own extra
+    // payment and the saving it reinvests. An own part kept from an entry can be below a
+    // saving that the year no longer reinvests; the year then pays nothing, never less.
+    double paidExtra(int row) const
     {
-        check(row, Col::IndExtraPayment);
-        return entered[row];
-    }
-    void setEnteredPayment(int row, std::optional<double> amount)
-    {
-        check(row, Col::IndExtraPayment);
-        entered[row] = amount;
+        return std::max(0.0, (*this)(row, Col::IndExtraPayment) + (*this)(row, Col::IndReinvestedSaving));
     }
 
     // Rule 1, at the start of every current-year run: columns 0-35 of the rows beyond the
-    // period, up to row 49, become 0, and their entered payments go with column 28. Row 50
-    // and column 36 are never cleared.
+    // period, up to row 49, become 0, but for the reinvest choice, which becomes "not
+    // reinvested" as in the standard record: a year that comes into the period later keeps
+    // its saving until the adviser ticks it. Row 50 and column 36 are never cleared.
     void clearBeyondPeriod(int n);
     // Rule 2, full plan run: the Potential and Dynamik blocks of rows 0-49.
     void clearPotentialDynamik();
@@ -109,7 +104,6 @@ private:
     [[noreturn]] static void outOfRange(int row, int column);
     void clear(int rowFrom, int rowTo, int colFrom, int colTo);
     std::array<std::array<double, Columns>, Rows> cells{};
-    std::array<std::optional<double>, Rows> entered{};
 };
 
 // The rows of a period of n years that the writers fill: n when 1 <= n <= 51, otherwise
