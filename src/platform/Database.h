@@ -34,6 +34,13 @@ private:
     int cursor_ = 0;
 };
 
+// What SQLite's quick_check finds in a database file.
+enum class FileHealth { Intact, Damaged, NotADatabase, Unreadable };
+struct HealthCheck {
+    FileHealth health = FileHealth::Intact;
+    QString finding;  // the engine's first finding, or why the file could not be read; empty when intact
+};
+
 class Statement {
 public:
     Statement() = default;
@@ -95,6 +102,12 @@ public:
     bool rollback();
     // Copies the whole database into targetPath with the SQLite backup API.
     bool backupTo(const QString& targetPath);
+    // SQLite's quick_check of the open database: every page and record read once, nothing
+    // written.
+    HealthCheck quickCheck();
+    // The same for a file of its own, opened read-only; a file that cannot be opened is
+    // Unreadable.
+    static HealthCheck checkFile(const QString& path);
 
     qint64 lastInsertRowId() const;
     int changes() const;
