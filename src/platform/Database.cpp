@@ -134,6 +134,14 @@ QVariant Statement::column(int i) const
     }
 }
 
+bool Statement::isText(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_TEXT; }
+
+QByteArrayView Statement::utf8(int i) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return {text, sqlite3_column_bytes(stmt_, i)};
+}
+
 QString Statement::errorMessage() const
 {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("no database");

@@ -1,6 +1,7 @@
 #pragma once
 // A small RAII layer over the SQLite C API: bound parameters only, record sets read
 // fully into memory (no statement stays open), error text straight from the engine.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,10 @@ public:
     bool next();
     bool ok() const { return ok_; }
     QVariant column(int i) const;
+    // Whether the current row holds text in column i, and that text as the engine keeps it
+    // (UTF-8, valid until the next step): read without a QVariant or a QString.
+    bool isText(int i) const;
+    QByteArrayView utf8(int i) const;
     int columnCount() const;
     QString columnName(int i) const;
     // Runs to completion (for statements without rows); true on success.
