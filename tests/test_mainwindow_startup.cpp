@@ -211,12 +211,12 @@ protected:
         ASSERT_TRUE(restart());
         ASSERT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
         delete window();
-        setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
-        setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+        stampBackups();
         for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
             kept[file] = fileBytes(data(file));
         const QByteArray& kd = kept["kd.db"];
-        pageSize = (uchar(kd[16]) << 8 | uchar(kd[17])) == 1 ? 65536 : (uchar(kd[16]) << 8 | uchar(kd[17]));
+        const int storedSize = uchar(kd[16]) << 8 | uchar(kd[17]);  // the header's page size; 1 stands for 65536
+        pageSize = storedSize == 1 ? 65536 : storedSize;
         pages = kd.size() / pageSize;
     }
 
@@ -235,6 +235,12 @@ protected:
             QDir(data(file)).removeRecursively();
             writeFile(data(file), kept[file]);
         }
+        stampBackups();
+    }
+
+    // The times the message names the backups by.
+    void stampBackups()
+    {
         setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
         setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
     }
@@ -303,7 +309,8 @@ TEST_F(UntrustedClientDatabase, DamageOnAnyPageEndsTheStartAndKeepsBothBackups)
             std::map<QString, QByteArray> files = kept;
             files["kd.db"] = fileBytes(data("kd.db"));
             EXPECT_FALSE(restart());
-            expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(), files);
+            expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(),
+                          files);
         }
     }
 }

@@ -2,11 +2,11 @@
 // Saved offers (rows of table Kunden with ROWID > 2) as the offer browser lists them:
 // the query with its search conditions, the row format, the delete and the selection
 // arithmetic. No widgets here; the windows only show what these functions return.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -38,7 +38,6 @@ public:
 
     size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
-    qint64 id(size_t row) const { return rows_[row].id; }
     // Column 0 the id, then memo, first name, surname, birth date and creation date.
     QString cell(size_t row, int column) const;
     OfferRow operator[](size_t row) const;

@@ -126,7 +126,10 @@ std::vector<BackupFile> checkBackups(const QString& folder)
 namespace {
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 
-QString whenTaken(const QDateTime& taken) { return taken.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr"); }
+QString whenTaken(const QDateTime& taken)
+{
+    return taken.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
+}
 
 QString backupLine(const BackupFile& backup)
 {
