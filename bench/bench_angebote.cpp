@@ -78,7 +78,7 @@ static void BM_AngeboteListe(benchmark::State& state)
     writeOffers(dir.path(), int(state.range(0)));
     platform::Database db;
     db.open(dir.path() + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing);
-    const std::vector<clientdb::OfferRow> rows = clientdb::queryOffers(db).rows;
+    const clientdb::OfferRows rows = clientdb::queryOffers(db).rows;
     class Angebote* browser = Angebote();
     for (auto _ : state) {
         browser->showOffers(rows);

@@ -81,6 +81,20 @@ BENCHMARK(BM_StartUpNewDataFolder)->Unit(benchmark::kMillisecond);
 static void BM_StartUpWith1000Offers(benchmark::State& state) { startUp(state, 1000); }
 BENCHMARK(BM_StartUpWith1000Offers)->Unit(benchmark::kMillisecond);
 
+// The check of kd.db that every start runs before it writes to the file or backs it up.
+static void BM_StartUpCheckOfKundenDatei(benchmark::State& state)
+{
+    QTemporaryDir prepared;
+    const QString database = clientDatabaseWithOffers(prepared, int(state.range(0)));
+    for (auto _ : state) {
+        platform::Database kd;
+        kd.open(database, platform::Database::OpenMode::Existing);
+        if (kd.quickCheck().health != platform::FileHealth::Intact)
+            state.SkipWithError("the file is not intact");
+    }
+}
+BENCHMARK(BM_StartUpCheckOfKundenDatei)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // A started program showing the models tab; every run asks for the recalculation,
 // with the computed flags cleared first when `afterChange`.
 static void aktualisierenOnModelsTab(benchmark::State& state, bool afterChange)

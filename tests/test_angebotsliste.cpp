@@ -1,7 +1,10 @@
 // Saved-offer listing, search, delete and memo rules without any window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clientdb/Angebotsliste.h"
+#include "clientdb/KundenSchema.h"
 #include "platform/Database.h"
 #include "support/OfferFiles.h"
 #include "support/ZelvTest.h"
@@ -65,6 +68,62 @@ TEST_F(OfferListing, RefillAfterDeleteListsEveryOffer)
     const OfferQuery q = queryOffers(db, {}, BirthDateRule::ListAll);
     EXPECT_EQ(q.rows.size(), 5u);
     EXPECT_EQ(q.rows[2].birthDate, QString());
+}
+
+// The list reads stored text and "yyyy-MM-dd" dates straight from the engine; every other
+// kind of value, and a date in any other form, shows as the general reading shows it, and
+// the rows without a readable birth date are left out as before.
+TEST_F(OfferListing, EveryKindOfStoredValueShowsAsTheGeneralReadingShowsIt)
+{
+    const std::vector<qint64> odd = writeOffers({
+        {"Ü-Merker ñ 😀", "Émile", "Groß", "1965-03-07", "2026-10-01 08:30:00"},
+        {"", "", "", "07.03.1965", "2026-02-30"},
+        {"a", "b", "c", "0965-03-07", "1965-13-40"},
+        {"d", "e", "f", "1965-3-07", QVariant()},
+        {"g", "h", "i", "+965-03-07", "kein Datum"},
+        {"j", "k", "l", "1965-03-07", "2026-10-01"},
+        {"m", "n", "o", "1965-02-29", "2026-10-01"},
+    });
+    runSql(QStringLiteral("UPDATE Kunden SET intern1 = 42, Vorname = 1.5, Nachname = x'414243', Geburtstag = 19650307 "
+                          "WHERE ROWID = %1").arg(odd[5]));
+    const auto stored = db.select(QStringLiteral(
+        "SELECT ROWID, intern1, Vorname, Nachname, Geburtstag, ErstellDatum FROM Kunden WHERE ROWID > 2 ORDER BY ROWID"));
+    ASSERT_TRUE(stored);
+    // An integer, a day that does not exist and a month without its two digits are no birth dates.
+    const std::vector<qint64> unreadable{odd[3], odd[5], odd[6]};
+    for (const BirthDateRule rule : {BirthDateRule::ListAll, BirthDateRule::SkipUnreadable}) {
+        const OfferQuery q = queryOffers(db, {}, rule);
+        ASSERT_TRUE(q.ok);
+        std::vector<QStringList> expected;
+        for (int r = 0; r < stored->rowCount(); ++r) {
+            const qint64 id = intFromDb(stored->value(r, 0));
+            if (rule == BirthDateRule::SkipUnreadable && std::ranges::count(unreadable, id) > 0)
+                continue;
+            expected.push_back({QString::number(id), textFromDb(stored->value(r, 1)), textFromDb(stored->value(r, 2)),
+                                textFromDb(stored->value(r, 3)), offerDateCell(stored->value(r, 4)),
+                                offerDateCell(stored->value(r, 5))});
+        }
+        std::vector<QStringList> listed;
+        for (const OfferRow& row : q.rows)
+            listed.push_back(row.cells());
+        EXPECT_EQ(listed, expected) << (rule == BirthDateRule::ListAll ? "every offer" : "with a birth date");
+    }
+    // A few cells written out.
+    const OfferQuery q = queryOffers(db, {.merker = "Ü-Merker"});
+    ASSERT_EQ(q.rows.size(), 1u);
+    EXPECT_EQ(q.rows[0].cells(), (QStringList{QString::number(odd[0]), "Ü-Merker ñ 😀", "Émile", "Groß", "1965/03/07",
+                                              "2026/10/01"}));
+    const OfferQuery all = queryOffers(db, {}, BirthDateRule::ListAll);
+    const auto cellsOf = [&](qint64 id) {
+        for (const OfferRow& row : all.rows)
+            if (row.id == QString::number(id))
+                return row.cells();
+        return QStringList();
+    };
+    EXPECT_EQ(cellsOf(odd[1]).mid(4), (QStringList{"1965/03/07", "2026/02/30"}));
+    EXPECT_EQ(cellsOf(odd[4]).mid(4), (QStringList{"+965/03/07", "kein/Da/um"}));
+    EXPECT_EQ(cellsOf(odd[5]).mid(1), (QStringList{"42", "1.5", "", "1965/30/", "2026/10/01"}));
+    EXPECT_EQ(cellsOf(odd[6]).mid(4), (QStringList{"1965/02/29", "2026/10/01"})) << "no such day: kept by position";
 }
 
 TEST_F(OfferListing, SearchConditions)

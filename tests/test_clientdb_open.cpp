@@ -207,9 +207,13 @@ TEST_F(OpenKundenDB, ACorruptFileGivesTheDatabaseMessageAndLeavesTheInputsLive)
     for (int i = 0; i < 4096; ++i)
         garbage.append(char((i * 37 + 11) & 0xff));
     writeBytes("kd.db", garbage);
-    openAtStart();
+    Variablen.Start = 1;
+    EXPECT_FALSE(db.OpenKundenDB()) << "the start must end";
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0], "Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\nfile is not a database");
+    EXPECT_TRUE(messages->texts()[0].startsWith(
+        "Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+        "ersetzt.\nfile is not a database\n\n"))
+        << messages->texts()[0].toStdString();
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(Variablen.Start, 0);
     EXPECT_FALSE(db.KundenDB->isOpen());

@@ -4,16 +4,22 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
+#include <functional>
+#include <map>
 
 #include "clientdb/Datenbanken.h"
 #include "controls/ControlsState.h"
 #include "controls/NumberEditField.h"
+#include "controls/TextEditField.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
+#include "input/TabPerson.h"
 #include "mainwindow/StartUp.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 namespace {
 
@@ -172,15 +178,262 @@ TEST_F(MainWindowStart, GarbageClientDatabaseEndsTheStartAndTouchesNoFile)
 
     EXPECT_FALSE(restart());
     EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+    // One message that says what the file is, not the one about network problems.
     const QStringList texts = messages->texts();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.last(), StartUp::startFailureText(tempDir.path() + u'/'));
-    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Die Anwendung Zelv Morvik! kann wegen Netzwerkproblemen")));
-    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.")));
+    ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.first().startsWith(QStringLiteral(
+        "Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+        "ersetzt.\nfile is not a database\n\n")))
+        << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("\"kd_save2.db\" vom "))) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".")));
     EXPECT_EQ(fileBytes(data("kd.db")), kd);
     EXPECT_EQ(fileBytes(data("kd_save.db")), save);
     EXPECT_EQ(fileBytes(data("kd_save2.db")), save2);
     EXPECT_FALSE(window()->isVisible());
+}
+
+// kd.db as the program wrote it, with saved offers, and the two backups the starts after it
+// took; the files are kept as they were, to compare with and to begin each case from.
+class UntrustedClientDatabase : public MainWindowStart {
+protected:
+    void SetUp() override
+    {
+        MainWindowStart::SetUp();
+        ASSERT_TRUE(startUp());
+        for (int i = 1; i <= 50; ++i) {
+            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
+            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
+            Variablen.Merker2 = 1;
+            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
+        }
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+        delete window();
+        stampBackups();
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
+            kept[file] = fileBytes(data(file));
+        const QByteArray& kd = kept["kd.db"];
+        const int storedSize = uchar(kd[16]) << 8 | uchar(kd[17]);  // the header's page size; 1 stands for 65536
+        pageSize = storedSize == 1 ? 65536 : storedSize;
+        pages = kd.size() / pageSize;
+    }
+
+    void setTaken(const char* file, const QDateTime& when)
+    {
+        QFile f(data(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    // Every file back as the program left it, backup times included.
+    void restoreFiles()
+    {
+        delete window();
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"}) {
+            QDir(data(file)).removeRecursively();
+            writeFile(data(file), kept[file]);
+        }
+        stampBackups();
+    }
+
+    // The times the message names the backups by.
+    void stampBackups()
+    {
+        setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
+        setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+    }
+
+    void zero(const char* file, qint64 at, int count)
+    {
+        QFile f(data(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(at));
+        ASSERT_EQ(f.write(QByteArray(count, '\0')), count);
+    }
+
+    // The start ended with one message: its headline, the engine's finding on the second
+    // line, then `rest`; no file of the data folder was written.
+    void expectRefusal(const QString& headline, const QString& rest, const std::map<QString, QByteArray>& files)
+    {
+        EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+        EXPECT_FALSE(window()->isVisible());
+        const QStringList texts = messages->texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        const QStringList lines = texts[0].split(u'\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0].toStdString(), headline.toStdString());
+        EXPECT_FALSE(lines[1].isEmpty()) << "the engine's finding";
+        EXPECT_EQ(texts[0].mid(lines[0].size() + 1 + lines[1].size()).toStdString(), rest.toStdString());
+        for (const auto& [file, bytes] : files)
+            EXPECT_EQ(fileBytes(data(file.toUtf8().constData())), bytes) << file.toStdString();
+        for (const char* file : {"kd_save.db.neu", "kd_save_Rerorg.db"})
+            EXPECT_FALSE(QFile::exists(data(file))) << file;
+    }
+
+    QString folder() const { return tempDir.path() + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"); }
+
+    QString restWithBothBackups() const
+    {
+        return QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung überschrieben und wird "
+                              "jetzt beendet.\n\nOrdner: ")
+               + folder()
+               + QStringLiteral("\nSicherungen:\n"
+                                "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt\n"
+                                "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt\n\n"
+                                "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
+                                "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
+                                "2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
+                                "3. Starten Sie Zelv Morvik! neu.\n"
+                                "Was danach gespeichert wurde, fehlt in der Sicherung.");
+    }
+
+    std::map<QString, QByteArray> kept;
+    qint64 pageSize = 0;
+    qint64 pages = 0;
+};
+
+// 3000 bytes zeroed at the start or the end of any page: the start says kd.db is damaged
+// and names both backups as intact; it writes nothing, and no backup moves.
+TEST_F(UntrustedClientDatabase, DamageOnAnyPageEndsTheStartAndKeepsBothBackups)
+{
+    ASSERT_GE(pages, 12);
+    for (qint64 page = 1; page <= pages; ++page) {
+        for (const qint64 offset : {qint64(0), pageSize - 3000}) {
+            if (page == 1 && offset == 0)
+                continue;  // the file's header: no database at all (below)
+            SCOPED_TRACE(QStringLiteral("page %1 of %2 at %3").arg(page).arg(pages).arg(offset).toStdString());
+            restoreFiles();
+            zero("kd.db", (page - 1) * pageSize + offset, 3000);
+            std::map<QString, QByteArray> files = kept;
+            files["kd.db"] = fileBytes(data("kd.db"));
+            EXPECT_FALSE(restart());
+            expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(),
+                          files);
+        }
+    }
+}
+
+// The start after the refused one refuses as well: a damaged kd.db never reaches a backup,
+// however often the adviser tries.
+TEST_F(UntrustedClientDatabase, EveryLaterStartRefusesAgain)
+{
+    zero("kd.db", (pages / 2) * pageSize + 500, 3000);
+    std::map<QString, QByteArray> files = kept;
+    files["kd.db"] = fileBytes(data("kd.db"));
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_FALSE(restart());
+        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(), files);
+    }
+}
+
+// Each backup is checked too: the message names the state of each and leads back to the
+// newest intact one, or says that there is none.
+TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLeadsBack)
+{
+    const QString common = QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung "
+                                          "überschrieben und wird jetzt beendet.\n\nOrdner: ")
+                           + folder() + QStringLiteral("\nSicherungen:\n");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QString backups;
+        QString wayBack;
+    };
+    const Case cases[] = {
+        {"the newer backup damaged as well",
+         [&] {
+             zero("kd_save.db", 3 * pageSize, 3000);
+             setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
+         },
+         "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n"
+         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt",
+         "So holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n"
+         "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
+         "2. Kopieren Sie \"kd_save2.db\" nach \"kd.db\".\n"
+         "3. Starten Sie Zelv Morvik! neu.\n"
+         "Was danach gespeichert wurde, fehlt in der Sicherung."},
+        {"no intact backup",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             writeFile(data("kd_save2.db"), "keine Datenbank");
+             setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+         },
+         "\"kd_save.db\": nicht vorhanden\n"
+         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: keine Datenbank",
+         "Es gibt keine unbeschädigte Sicherung. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um und bewahren Sie sie "
+         "für eine Rettung auf; beim nächsten Start legt Zelv Morvik! eine neue \"kd.db\" ohne gespeicherte Angebote "
+         "an."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        zero("kd.db", 3 * pageSize, 3000);
+        c.prepare();
+        std::map<QString, QByteArray> files;
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
+            files[file] = fileBytes(data(file));
+        EXPECT_FALSE(restart());
+        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."),
+                      common + c.backups + QStringLiteral("\n\n") + c.wayBack, files);
+        if (c.backups.contains(QStringLiteral("nicht vorhanden"))) {
+            EXPECT_FALSE(QFile::exists(data("kd_save.db"))) << "a missing backup stays missing";
+        }
+    }
+}
+
+// A kd.db whose header is gone is no database, and a kd.db that cannot be opened cannot be
+// read: each message says so, instead of the one about network problems.
+TEST_F(UntrustedClientDatabase, NoDatabaseOrAnUnreadableFileIsNamedAsSuch)
+{
+    zero("kd.db", 0, 100);
+    std::map<QString, QByteArray> files = kept;
+    files["kd.db"] = fileBytes(data("kd.db"));
+    EXPECT_FALSE(restart());
+    expectRefusal(QStringLiteral("Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde "
+                                 "durch eine andere Datei ersetzt."),
+                  restWithBothBackups(), files);
+    EXPECT_EQ(messages->texts().value(0).section(u'\n', 1, 1), QStringLiteral("file is not a database"));
+
+    restoreFiles();
+    QFile::remove(data("kd.db"));
+    ASSERT_TRUE(QDir().mkpath(data("kd.db")));  // in its place a folder, which no one can read as a file
+    files = kept;
+    files.erase("kd.db");
+    EXPECT_FALSE(restart());
+    const QString rest = restWithBothBackups();
+    const qsizetype wayBack = rest.indexOf(QStringLiteral("So holen Sie"));
+    expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden."),
+                  rest.left(wayBack)
+                      + QStringLiteral("Prüfen Sie zuerst, ob Sie die Datei lesen dürfen und ob ein anderes Programm sie "
+                                       "gerade benutzt; starten Sie Zelv Morvik! dann neu.\n\nIst die Datei verloren: ")
+                      + rest.mid(wayBack),
+                  files);
+    EXPECT_EQ(messages->texts().value(0).section(u'\n', 1, 1), QStringLiteral("unable to open database file"));
+    EXPECT_TRUE(QFileInfo(data("kd.db")).isDir());
+}
+
+// The way back the message gives brings the offers of the backup back.
+TEST_F(UntrustedClientDatabase, TheWayBackTheMessageGivesWorks)
+{
+    zero("kd.db", 5 * pageSize, 3000);
+    EXPECT_FALSE(restart());
+    ASSERT_EQ(messages->entries.size(), 1u);
+    delete window();
+    ASSERT_TRUE(QFile::rename(data("kd.db"), data("kd_defekt.db")));
+    ASSERT_TRUE(QFile::copy(data("kd_save.db"), data("kd.db")));
+    const QByteArray damaged = fileBytes(data("kd_defekt.db"));
+
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_FALSE(Variablen.AnwendungsStartFehler);
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50")) << "the last offer saved";
+    platform::Database kd;
+    ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::Existing));
+    EXPECT_EQ(kd.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID > 2"))->value(0, 0).toInt(), 50);
+    EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue";
 }
 
 // From the second start on, a rotation that fails at any step leaves kd.db and at least

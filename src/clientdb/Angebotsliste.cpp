@@ -102,41 +102,126 @@ QString offerQuerySql(const OfferSearch& search, QVariantList& params)
     return sql;
 }
 
+QByteArrayView OfferRows::text(const Row& row, int column) const
+{
+    quint32 at = row.start;
+    for (int c = 1; c < column; ++c)
+        at += row.length[size_t(c - 1)];
+    return QByteArrayView(text_).sliced(at, row.length[size_t(column - 1)]);
+}
+
+QString OfferRows::cell(size_t row, int column) const
+{
+    if (column == 0)
+        return QString::number(rows_[row].id);
+    return QString::fromUtf8(text(rows_[row], column));
+}
+
+OfferRow OfferRows::operator[](size_t row) const
+{
+    return {cell(row, 0), cell(row, 1), cell(row, 2), cell(row, 3), cell(row, 4), cell(row, 5)};
+}
+
+void OfferRows::append(qint64 id, const std::array<QByteArrayView, columnCount - 1>& texts)
+{
+    Row row{id, quint32(text_.size()), {}};
+    for (size_t c = 0; c < texts.size(); ++c) {
+        row.length[c] = quint32(texts[c].size());
+        text_.append(texts[c]);
+    }
+    rows_.push_back(row);
+}
+
+void OfferRows::reorder(const std::vector<int>& positions)
+{
+    std::vector<Row> ordered;
+    ordered.reserve(positions.size());
+    for (const int at : positions)
+        ordered.push_back(rows_[size_t(at)]);
+    rows_ = std::move(ordered);
+}
+
+void OfferRows::sortById()
+{
+    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+}
+
+namespace {
+// A text cell straight from the engine; a value of another kind through the loader's reading.
+QByteArrayView textCell(const platform::Statement& st, int column, QByteArray& converted)
+{
+    if (st.isText(column))
+        return st.utf8(column);
+    converted = textFromDb(st.column(column)).toUtf8();
+    return converted;
+}
+
+bool isDigits(QByteArrayView s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
+// The number of a run of digits (checked by isDigits); for every date of every offer.
+int digitsValue(QByteArrayView s)
+{
+    int value = 0;
+    for (const char c : s)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// A date cell: the stored "yyyy-MM-dd" form turned into "yyyy/MM/dd" in place, as dateCell
+// does for it; every other value goes through dateCell itself.
+QByteArrayView dateCellText(const platform::Statement& st, int column, std::array<char, 10>& shortForm,
+                            QByteArray& converted, bool& readable)
+{
+    if (st.isText(column)) {
+        const QByteArrayView s = st.utf8(column);
+        if (s.size() >= 10 && s[0] != '0' && s[4] == '-' && s[7] == '-' && isDigits(s.first(4))
+            && isDigits(s.sliced(5, 2)) && isDigits(s.sliced(8, 2))
+            && QDate(digitsValue(s.first(4)), digitsValue(s.sliced(5, 2)), digitsValue(s.sliced(8, 2))).isValid()) {
+            std::copy_n(s.begin(), 10, shortForm.begin());
+            shortForm[4] = shortForm[7] = '/';
+            readable = true;
+            return QByteArrayView(shortForm.data(), 10);
+        }
+    }
+    DateCell cell = dateCell(st.column(column));
+    readable = cell.readable;
+    converted = cell.text.toUtf8();
+    return converted;
+}
+}  // namespace
+
 OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthDateRule rule)
 {
     QVariantList params;
     const QString sql = offerQuerySql(search, params);
     OfferQuery result;
-    // Row by row from the engine into the list's rows: ten thousand offers make no record
-    // set of their own first.
+    // Row by row from the engine into the list's text buffer: no value of ten thousand
+    // offers becomes a QVariant or a QString on the way.
     platform::Statement st = db.prepare(sql);
     const auto failed = [&] {
         result.ok = false;
         result.error = st.isValid() ? st.errorMessage() : db.errorMessage();
-        result.rows.clear();
+        result.rows = {};
         return result;
     };
     if (!st.isValid() || !st.bindAll(params))
         return failed();
-    std::vector<OfferRow> found;
-    std::vector<std::pair<qint64, size_t>> order;  // ROWID, position in found
+    std::array<QByteArray, 5> converted;
+    std::array<char, 10> birthShort{}, createdShort{};
     while (st.next()) {
         ++result.found;
-        DateCell birth = dateCell(st.column(4));
-        if (rule == BirthDateRule::SkipUnreadable && !birth.readable)
+        bool birthReadable = false, createdReadable = false;
+        const QByteArrayView birth = dateCellText(st, 4, birthShort, converted[3], birthReadable);
+        if (rule == BirthDateRule::SkipUnreadable && !birthReadable)
             continue;
-        const qint64 id = intFromDb(st.column(0));
-        order.push_back({id, found.size()});
-        found.push_back({QString::number(id), textFromDb(st.column(1)), textFromDb(st.column(2)),
-                         textFromDb(st.column(3)), std::move(birth.text), dateCell(st.column(5)).text});
+        result.rows.append(intFromDb(st.column(0)),
+                           {textCell(st, 1, converted[0]), textCell(st, 2, converted[1]), textCell(st, 3, converted[2]),
+                            birth, dateCellText(st, 5, createdShort, converted[4], createdReadable)});
     }
     if (!st.ok())
         return failed();
     // The list index hands the rows over by memo; the list shows them as they were saved.
-    std::sort(order.begin(), order.end());
-    result.rows.reserve(found.size());
-    for (const auto& [id, at] : order)
-        result.rows.push_back(std::move(found[at]));
+    result.rows.sortById();
     return result;
 }
 

@@ -2,10 +2,13 @@
 // Saved offers (rows of table Kunden with ROWID > 2) as the offer browser lists them:
 // the query with its search conditions, the row format, the delete and the selection
 // arithmetic. No widgets here; the windows only show what these functions return.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -26,11 +29,60 @@ struct OfferRow {
     QStringList cells() const { return {id, memo, firstName, surname, birthDate, created}; }
 };
 
+// The listed offers. Every cell's text stays in one UTF-8 buffer and becomes a QString only
+// when it is asked for: ten thousand offers are a few allocations, and the list formats
+// only the rows it draws.
+class OfferRows {
+public:
+    static constexpr int columnCount = 6;
+
+    size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    // Column 0 the id, then memo, first name, surname, birth date and creation date.
+    QString cell(size_t row, int column) const;
+    OfferRow operator[](size_t row) const;
+
+    // The five texts after the id, as UTF-8, in column order.
+    void append(qint64 id, const std::array<QByteArrayView, columnCount - 1>& texts);
+    // The row at positions[i] becomes row i.
+    void reorder(const std::vector<int>& positions);
+    void sortById();
+
+    class const_iterator {
+    public:
+        const_iterator(const OfferRows* rows, size_t at) : rows_(rows), at_(at) {}
+        OfferRow operator*() const { return (*rows_)[at_]; }
+        const_iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const OfferRows* rows_;
+        size_t at_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Row {
+        qint64 id;
+        quint32 start;                                 // of the first text in text_
+        std::array<quint32, columnCount - 1> length;  // of each text
+    };
+    QByteArrayView text(const Row& row, int column) const;
+
+    QByteArray text_;
+    std::vector<Row> rows_;
+};
+
 struct OfferQuery {
     bool ok = true;
     QString error;  // the engine's text when !ok
     int found = 0;  // rows the engine returned, listed or not
-    std::vector<OfferRow> rows;
+    OfferRows rows;
 };
 
 // Which rows a listing keeps: the opener and the search leave out offers without a

@@ -1,5 +1,6 @@
 #include "clientdb/Datenbanken.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -107,6 +108,95 @@ std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs
     return number <= low ? std::numeric_limits<int>::min() : int(number);
 }
 
+std::vector<BackupFile> checkBackups(const QString& folder)
+{
+    std::vector<BackupFile> backups;
+    for (const char* name : {"kd_save.db", "kd_save2.db"}) {
+        BackupFile backup{QString::fromLatin1(name), std::nullopt, {}};
+        const QFileInfo file(folder + u'/' + backup.name);
+        if (file.exists()) {
+            backup.check = Database::checkFile(file.filePath());
+            backup.taken = file.lastModified();
+        }
+        backups.push_back(std::move(backup));
+    }
+    return backups;
+}
+
+namespace {
+QString quoted(const QString& name) { return u'"' + name + u'"'; }
+
+QString whenTaken(const QDateTime& taken)
+{
+    return taken.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
+}
+
+QString backupLine(const BackupFile& backup)
+{
+    QString line = quoted(backup.name);
+    if (!backup.check)
+        return line + QStringLiteral(": nicht vorhanden");
+    if (backup.taken.isValid())
+        line += QStringLiteral(" vom ") + whenTaken(backup.taken);
+    switch (backup.check->health) {
+    case platform::FileHealth::Intact:
+        return line + QStringLiteral(": unbeschädigt");
+    case platform::FileHealth::Damaged:
+        return line + QStringLiteral(": beschädigt");
+    case platform::FileHealth::NotADatabase:
+        return line + QStringLiteral(": keine Datenbank");
+    case platform::FileHealth::Unreadable:
+        break;
+    }
+    return line + QStringLiteral(": nicht lesbar");
+}
+}  // namespace
+
+QString untrustedDatabaseText(const QString& folder, const platform::HealthCheck& kd,
+                              const std::vector<BackupFile>& backups)
+{
+    const bool unreadable = kd.health == platform::FileHealth::Unreadable;
+    QString text;
+    switch (kd.health) {
+    case platform::FileHealth::NotADatabase:
+        text = QStringLiteral("Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde "
+                              "durch eine andere Datei ersetzt.");
+        break;
+    case platform::FileHealth::Unreadable:
+        text = QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.");
+        break;
+    default:
+        text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.");
+        break;
+    }
+    text += u'\n' + kd.finding;
+    text += QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung überschrieben und wird "
+                           "jetzt beendet.\n\nOrdner: ")
+            + folder + QStringLiteral("\nSicherungen:");
+    for (const BackupFile& backup : backups)
+        text += u'\n' + backupLine(backup);
+    text += QStringLiteral("\n\n");
+    if (unreadable)
+        text += QStringLiteral("Prüfen Sie zuerst, ob Sie die Datei lesen dürfen und ob ein anderes Programm sie gerade "
+                               "benutzt; starten Sie Zelv Morvik! dann neu.\n\nIst die Datei verloren: ");
+
+    // The newest intact backup is the way back; the damaged file is kept for a rescue.
+    const auto good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) {
+        return b.check && b.check->health == platform::FileHealth::Intact;
+    });
+    const QString keep = QStringLiteral("Benennen Sie \"kd.db\" in \"kd_defekt.db\" um");
+    if (good == backups.cend())
+        return text + QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep
+               + QStringLiteral(" und bewahren Sie sie für eine Rettung auf; beim nächsten Start legt Zelv Morvik! "
+                                "eine neue \"kd.db\" ohne gespeicherte Angebote an.");
+    const QString state = good->taken.isValid() ? QStringLiteral("den Stand vom ") + whenTaken(good->taken)
+                                                : QStringLiteral("den Stand der Sicherung");
+    return text + QStringLiteral("So holen Sie ") + state + QStringLiteral(" zurück:\n1. ") + keep
+           + QStringLiteral(" (für eine spätere Rettung).\n2. Kopieren Sie ") + quoted(good->name)
+           + QStringLiteral(" nach \"kd.db\".\n3. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt "
+                            "in der Sicherung.");
+}
+
 }  // namespace clientdb
 
 Datenbanken::Datenbanken() : KundenDB(std::make_unique<Database>()), SVDB(std::make_unique<Database>()) {}
@@ -201,7 +291,7 @@ bool Datenbanken::restoreStandardRows()
     return missing.empty() || addStandardRows(missing);
 }
 
-void Datenbanken::OpenKundenDB()
+bool Datenbanken::OpenKundenDB()
 {
     // The inputs are live again on every way out, also when nothing could be loaded.
     const StartGuard start(0);
@@ -220,15 +310,23 @@ void Datenbanken::OpenKundenDB()
     if (!QFileInfo::exists(path)) {
         if (!KundenDB->open(path, Database::OpenMode::CreateIfMissing)) {
             showFileFailure(fileName, "erzeugt", KundenDB->errorMessage());
-            return;
+            return true;
         }
         fillNewFile();
-        return;
+        return true;
     }
 
-    if (!connectExisting(*KundenDB, path)) {
-        showFileFailure(fileName, "geöffnet", KundenDB->errorMessage());
-        return;
+    // Checked before anything writes to it or copies it: a damaged file would otherwise be
+    // finished, migrated and then taken as the newest backup over a good one.
+    const platform::HealthCheck health = KundenDB->open(path, Database::OpenMode::Existing)
+                                             ? KundenDB->quickCheck()
+                                             : platform::HealthCheck{platform::FileHealth::Unreadable,
+                                                                     KundenDB->errorMessage()};
+    if (health.health != platform::FileHealth::Intact) {
+        KundenDB->close();
+        platform::Messages::show(clientdb::untrustedDatabaseText(
+            QDir::toNativeSeparators(Variablen.ZelvMorvData), health, clientdb::checkBackups(Variablen.ZelvMorvData)));
+        return false;
     }
     // A first start that ended before the standard rows were written leaves a file
     // without them; nothing is saved in it yet, so it is finished like a new one.
@@ -236,10 +334,10 @@ void Datenbanken::OpenKundenDB()
     if (kunden == TableState::Missing || kunden == TableState::Empty) {
         if (kunden == TableState::Empty && !KundenDB->exec(QStringLiteral("DROP TABLE Kunden"))) {
             showDatabaseError(KundenDB->errorMessage());
-            return;
+            return true;
         }
         fillNewFile();
-        return;
+        return true;
     }
 
     const auto version = Globale_Funktionen::RecordSetErmitteln(QStringLiteral("SELECT DBVersion from Kunden where ROWID=1"));
@@ -250,11 +348,12 @@ void Datenbanken::OpenKundenDB()
         current = backupBeforeMigration() && RestrukturKundenDB(*from);
     // Standard rows that went missing come back under their ids; the offers stay as they are.
     if (current && !restoreStandardRows())
-        return;
+        return true;
     // Files of earlier releases have no list index yet.
     if (current)
         addOfferListIndex();
     KundenDatenLaden();
+    return true;
 }
 
 void Datenbanken::addOfferListIndex()

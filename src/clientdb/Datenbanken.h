@@ -2,6 +2,7 @@
 // The two database handles of the running program (kd.db and sv.db) and the operations
 // that open, create and migrate them. The main window holds one instance; it works
 // without a window, the main window plugs in its loader and its recalculation.
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -31,7 +32,10 @@ public:
     bool CreateTableKunde();
     // Rows 1 and 2 in one transaction, then a fresh connection and a recalculation.
     bool AddDefaultKunde();
-    void OpenKundenDB();
+    // False when an existing kd.db is damaged, no database or cannot be read: it is then
+    // neither written nor migrated, its message is shown, and the start must end before
+    // the backups move.
+    bool OpenKundenDB();
     void KundenDatenLaden();
     void StandardWerteLaden();
     void FrageStandardWerte();
@@ -63,4 +67,17 @@ std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs
                                     const QStringList& tableColumns);
 // Whether a table with these columns has every column of the current layout.
 bool hasCurrentLayout(const QStringList& tableColumns);
+
+// A backup of kd.db as the start finds it.
+struct BackupFile {
+    QString name;                                // "kd_save.db", "kd_save2.db"
+    std::optional<platform::HealthCheck> check;  // none: the file is missing
+    QDateTime taken;                             // the file's time: the start that took it
+};
+// The backups of the data folder, newest first, each checked read-only.
+std::vector<BackupFile> checkBackups(const QString& folder);
+// The message for a kd.db the start does not trust: what is wrong with it, the state of each
+// backup, and how to go back to the newest intact one.
+QString untrustedDatabaseText(const QString& folder, const platform::HealthCheck& kd,
+                              const std::vector<BackupFile>& backups);
 }  // namespace clientdb

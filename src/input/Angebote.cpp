@@ -157,12 +157,7 @@ int OfferListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(std::size(columns));
 }
 
-const QString& OfferListModel::cell(int row, int column) const
-{
-    const clientdb::OfferRow& r = offers[size_t(row)];
-    const QString* texts[] = {&r.id, &r.memo, &r.firstName, &r.surname, &r.birthDate, &r.created};
-    return *texts[column];
-}
+QString OfferListModel::cell(int row, int column) const { return offers.cell(size_t(row), column); }
 
 QVariant OfferListModel::data(const QModelIndex& index, int role) const
 {
@@ -183,28 +178,28 @@ void OfferListModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= int(std::size(columns)))
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The column's texts once, not once per comparison.
+    std::vector<QString> texts(offers.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = offers.cell(i, column);
     std::vector<int> positions(offers.size());
     std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int c = QString::compare(cell(a, column), cell(b, column));
+        const int c = QString::compare(texts[size_t(a)], texts[size_t(b)]);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
-    std::vector<clientdb::OfferRow> sorted;
-    sorted.reserve(offers.size());
-    for (int i : positions)
-        sorted.push_back(std::move(offers[size_t(i)]));
-    offers = std::move(sorted);
+    offers.reorder(positions);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void OfferListModel::setOffers(std::vector<clientdb::OfferRow> rows)
+void OfferListModel::setOffers(clientdb::OfferRows rows)
 {
     beginResetModel();
     offers = std::move(rows);
     endResetModel();
 }
 
-void Angebote::showOffers(std::vector<clientdb::OfferRow> rows) { offerList->setOffers(std::move(rows)); }
+void Angebote::showOffers(clientdb::OfferRows rows) { offerList->setOffers(std::move(rows)); }
 
 void Angebote::selectRow(int row)
 {

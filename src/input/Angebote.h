@@ -18,7 +18,8 @@ class QTableView;
 class TextEditField;
 
 // The listed offers, in the order shown: the query's order, or sorted by one column's text
-// as a click on its title asks. The view asks only for the rows it draws.
+// as a click on its title asks. The view asks only for the rows it draws, and only those
+// cells become text.
 class OfferListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,11 +31,11 @@ public:
     // Sorts by the plain text of the column, keeping equal rows in their order.
     void sort(int column, Qt::SortOrder order) override;
 
-    void setOffers(std::vector<clientdb::OfferRow> rows);
-    const QString& cell(int row, int column) const;
+    void setOffers(clientdb::OfferRows rows);
+    QString cell(int row, int column) const;
 
 private:
-    std::vector<clientdb::OfferRow> offers;
+    clientdb::OfferRows offers;
 };
 
 class Angebote : public QDialog {
@@ -53,7 +54,7 @@ public:
     std::unique_ptr<platform::Database> KundenDB;
 
     // Replaces the list's rows (query order; no sort applied).
-    void showOffers(std::vector<clientdb::OfferRow> rows);
+    void showOffers(clientdb::OfferRows rows);
     // Selects the row at that position; -1 (or a position past the end) selects none.
     void selectRow(int row);
     int selectedRow() const;

@@ -308,7 +308,13 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
                            static_cast<QWidget*>(tModelle), static_cast<QWidget*>(Einzahlungen()->tEinzahlungen)})
             Util::FixControls(w);
 
-        db->OpenKundenDB();
+        // A kd.db that cannot be trusted ends the start with its own message, before the
+        // backups move: nothing may be written into it, and it must not become a backup.
+        if (!db->OpenKundenDB()) {
+            Variablen.AnwendungsStartFehler = true;
+            close();
+            return false;
+        }
         db->OpenSVDB();
 
         applyPensionContribution(1);

@@ -134,6 +134,14 @@ QVariant Statement::column(int i) const
     }
 }
 
+bool Statement::isText(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_TEXT; }
+
+QByteArrayView Statement::utf8(int i) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return {text, sqlite3_column_bytes(stmt_, i)};
+}
+
 QString Statement::errorMessage() const
 {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("no database");
@@ -300,6 +308,70 @@ bool Database::backupTo(const QString& targetPath)
         error_ = QString::fromUtf8(sqlite3_errmsg(target));
     sqlite3_close(target);
     return ok;
+}
+
+namespace {
+HealthCheck failedCheck(int code, const QString& message)
+{
+    switch (code) {
+    case SQLITE_CORRUPT:
+        return {FileHealth::Damaged, message};
+    case SQLITE_NOTADB:
+        return {FileHealth::NotADatabase, message};
+    default:
+        return {FileHealth::Unreadable, message};
+    }
+}
+
+// quick_check reports "*** in database main ***" before its findings: the first finding
+// itself is what names the damage.
+QString firstFinding(const QString& report)
+{
+    const QStringList lines = report.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        if (!line.startsWith(QLatin1String("***")))
+            return line.trimmed();
+    return report.trimmed();
+}
+}  // namespace
+
+HealthCheck Database::quickCheck()
+{
+    error_.clear();
+    if (!db_)
+        return {FileHealth::Unreadable, QStringLiteral("no database")};
+    Statement st(db_, QStringLiteral("PRAGMA quick_check"));
+    if (!st.isValid()) {
+        takeError();
+        return failedCheck(sqlite3_errcode(db_), error_);
+    }
+    QString report;
+    while (st.next())
+        if (report.isEmpty())
+            report = st.column(0).toString();
+    if (!st.ok()) {
+        takeError();
+        return failedCheck(sqlite3_errcode(db_), error_);
+    }
+    if (report == QLatin1String("ok"))
+        return {};
+    return {FileHealth::Damaged, firstFinding(report)};
+}
+
+HealthCheck Database::checkFile(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const QByteArray p = path.toUtf8();
+    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        return {FileHealth::Unreadable, message};
+    }
+    Database file;
+    file.db_ = db;
+    file.path_ = path;
+    sqlite3_busy_timeout(db, 2000);
+    return file.quickCheck();
 }
 
 qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // A small RAII layer over the SQLite C API: bound parameters only, record sets read
 // fully into memory (no statement stays open), error text straight from the engine.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,6 +35,13 @@ private:
     int cursor_ = 0;
 };
 
+// What SQLite's quick_check finds in a database file.
+enum class FileHealth { Intact, Damaged, NotADatabase, Unreadable };
+struct HealthCheck {
+    FileHealth health = FileHealth::Intact;
+    QString finding;  // the engine's first finding, or why the file could not be read; empty when intact
+};
+
 class Statement {
 public:
     Statement() = default;
@@ -51,6 +59,10 @@ public:
     bool next();
     bool ok() const { return ok_; }
     QVariant column(int i) const;
+    // Whether the current row holds text in column i, and that text as the engine keeps it
+    // (UTF-8, valid until the next step): read without a QVariant or a QString.
+    bool isText(int i) const;
+    QByteArrayView utf8(int i) const;
     int columnCount() const;
     QString columnName(int i) const;
     // Runs to completion (for statements without rows); true on success.
@@ -95,6 +107,12 @@ public:
     bool rollback();
     // Copies the whole database into targetPath with the SQLite backup API.
     bool backupTo(const QString& targetPath);
+    // SQLite's quick_check of the open database: every page and record read once, nothing
+    // written.
+    HealthCheck quickCheck();
+    // The same for a file of its own, opened read-only; a file that cannot be opened is
+    // Unreadable.
+    static HealthCheck checkFile(const QString& path);
 
     qint64 lastInsertRowId() const;
     int changes() const;
