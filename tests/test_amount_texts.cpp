@@ -132,10 +132,12 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
         ASSERT_EQ(f.stored(), f.before.toDouble()) << f.name;
 
         for (const Case& c : cases) {
+            const QString grouped = Util::FormWaehrC(f.amount.toDouble()).chopped(3);
+            const QString blank = QString(f.amount).insert(f.amount.size() - 3, u' ');
             const QString text = QString::fromUtf8(c.pattern)
                                      .replace(QStringLiteral("%1"), f.amount)
-                                     .replace(QStringLiteral("%2"), Util::FormWaehrC(f.amount.toDouble()).chopped(3))
-                                     .replace(QStringLiteral("%3"), QString(f.amount).insert(f.amount.size() - 3, u' '));
+                                     .replace(QStringLiteral("%2"), grouped)
+                                     .replace(QStringLiteral("%3"), blank);
             const std::string what = std::string(f.name) + " <" + text.toStdString() + "> "
                                      + (c.way == Way::Pasted ? "pasted" : c.way == Way::Dropped ? "dropped" : "typed");
             typeInto(f.field, f.before);
