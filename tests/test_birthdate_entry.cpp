@@ -15,6 +15,7 @@
 #include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "support/MainWindowTest.h"
+#include "support/PlanEntries.h"
 #include "support/UserActions.h"
 
 namespace {
@@ -26,9 +27,9 @@ QString lowest(int age)
 }
 QString highest(int age) { return QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(age); }
 
-enum Field { Birth, EndAge, Start };
+using enum PlanEntry;
 struct Step {
-    Field field;
+    PlanEntry field;
     QString typed;
     QString birth, endAge;  // what the two fields show afterwards
     QString message;        // empty: none
@@ -56,9 +57,7 @@ protected:
         for (const Step& s : steps) {
             SCOPED_TRACE(s.typed.toStdString());
             messages->entries.clear();
-            XEditField* field = s.field == Birth    ? static_cast<XEditField*>(person()->boxe_Gebdat_01)
-                                : s.field == EndAge ? static_cast<XEditField*>(person()->boxe_Endalter_01)
-                                                    : static_cast<XEditField*>(models()->boxe_VersBeg_01);
+            XEditField* field = planEntryField(window(), s.field);
             clickAndType(field, s.typed);
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(person()->boxe_Gebdat_01->text().toStdString(), s.birth.toStdString());
