@@ -12,6 +12,7 @@
 
 #include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
+#include "controls/NumberEntry.h"
 #include "controls/TextEditField.h"
 #include "input/CC_Verlauf.h"
 #include "input/Details_Gehalt.h"
@@ -92,6 +93,31 @@ TEST_F(EntryLimits, OnlyOtherIncomeAndTheAdditionAmountTakeAMinusSign)
             signedFields << f->objectName();
     EXPECT_EQ(signedFields, (QSet<QString>{QStringLiteral("boxe_SonstEK_01"), QStringLiteral("boxe_Hinzu_01")}));
     EXPECT_GT(numberFields().size(), 180);
+}
+
+// A number with its unit, or with a blank between its digits, is no number in any field
+// the adviser can type into: the paste is refused with one message and the text stays.
+TEST_F(EntryLimits, EveryNumberFieldRefusesAPastedUnitOrInnerBlank)
+{
+    ASSERT_TRUE(startUp());
+    int fields = 0;
+    for (NumberEditField* f : numberFields()) {
+        if (f->isReadOnly() || !f->isEnabled())
+            continue;
+        ++fields;
+        const QString before = f->text();
+        for (const char* pasted : {"12 €", "14,6 %", "1 500"}) {
+            messages->entries.clear();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+            f->selectAll();
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(f, &paste);
+            EXPECT_EQ(f->text(), before) << f->objectName().toStdString() << " " << pasted;
+            EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()})
+                << f->objectName().toStdString() << " " << pasted;
+        }
+    }
+    EXPECT_GT(fields, 60);
 }
 
 TEST_F(EntryLimits, NoNegativeContributionOrSinglePremiumOnTheModelsTab)

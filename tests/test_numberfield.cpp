@@ -68,6 +68,66 @@ TEST(NumberEntryDisplayText, ThreeModesCutTheAmountText)
     EXPECT_EQ(NumberEntry::DisplayText(2013, -1), QString());
 }
 
+// What a finished entry is read as: blanks, tabs and line breaks around the number do not
+// count; a unit, a letter, a blank between the digits or separators that make no number
+// leave no value, so the text is never read as another amount.
+TEST(NumberEntryRead, ANumberAsItStandsOrNone)
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"", 0},
+        {"250", 250},
+        {"250\n", 250},
+        {" 250 ", 250},
+        {"\t250\r\n", 250},
+        {"1.500", 1500},
+        {"1,500", 1500},
+        {"1500,5", 1500.5},
+        {"1500,55", 1500.55},
+        {"1.234.567,89", 1234567.89},
+        {"1,234,567.89", 1234567.89},
+        {"1,234.5", 1234.5},
+        {"1.234.567", 1234567},
+        {"1.5", 1.5},
+        {",5", 0.5},
+        {"5,", 5},
+        {"1.000,", 1000},
+        {"-3", -3},
+        {"-1.234,50", -1234.5},
+        {"007", 7},
+        {"0,0", 0},
+    };
+    for (const auto& [text, value] : numbers) {
+        const auto read = NumberEntry::Read(QString::fromUtf8(text));
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_DOUBLE_EQ(*read, value) << text;
+    }
+    for (const char* none : {"250 €", "250€", "1500 EUR", "EUR 1500", "1 500", "1\t500", "2,5 %", "abc", "-", ",",
+                             "1,,5", "1.2.3", "1,5,5", "1234,567", "12,3456", "1.234,567", "1.234.56", "1,234.567",
+                             "1.234,567.89", ",500", "5-", "--5", "1e+6", "\u0665"}) {
+        EXPECT_FALSE(NumberEntry::Read(QString::fromUtf8(none)).has_value()) << none;
+    }
+    // Whatever the field writes itself it reads back to the value shown.
+    for (double v : {0.0, 0.5, 12.5, 999.996, 1234.567, -1234.5, 80000.0, 1234567.891, 90071992547409.91})
+        for (int mode : {2, 1, 0}) {
+            const QString shown = NumberEntry::DisplayText(v, mode);
+            const auto read = NumberEntry::Read(shown);
+            ASSERT_TRUE(read.has_value()) << shown.toStdString();
+            EXPECT_EQ(*read, Util::AusleseC(shown)) << shown.toStdString();
+        }
+}
+
+TEST(NumberEntryCheck, WhileTypingOnlyWhatANumberIsMadeOf)
+{
+    using NumberEntry::Entry;
+    const double limit = NumberEntry::AmountLimit;
+    for (const char* ok : {"", "1", "1,", "1,,", "250\n", "\t1.500 ", ",", "1.2.3"})
+        EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(ok), false, limit), Entry::Acceptable) << ok;
+    for (const char* none : {"250 €", "1500 EUR", "1 500", "a", "1\n5"})
+        EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(none), false, limit), Entry::NotANumber) << none;
+    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-5 €"), false, limit), Entry::Refused);
+    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-5\n"), true, limit), Entry::Acceptable);
+}
+
 class NumberField : public FieldWindowTest<NumberEditField> {
 protected:
     void SetUp() override
@@ -143,7 +203,7 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacterWhereItIsAllowed)
     enter(QStringLiteral("-1-0"));
     EXPECT_EQ(field->text(), QStringLiteral("-10,00"));
 
-    // Pasted text follows the same rule; other pasted text is read as far as it goes.
+    // Pasted text follows the same rule; pasted letters are no number and change nothing.
     field->setText(QStringLiteral("5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("1000-"));
     field->paste();
@@ -151,7 +211,7 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacterWhereItIsAllowed)
     field->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     field->paste();
-    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+    EXPECT_EQ(field->text(), QString());
     field->CheckNumber();
     EXPECT_EQ(field->text(), QStringLiteral("0,00"));
 }
@@ -302,6 +362,58 @@ TEST_F(NumberField, LeavingAgainRaisesBothEventsAgain)
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(validate.size(), 2);
     EXPECT_DOUBLE_EQ(validate[1][0].toDouble(), 1234.5);
+}
+
+// Separators that make no number are refused when the entry is finished, with one
+// message: the field shows again what it showed before the entry and reports nothing.
+TEST_F(NumberField, AFinishedTextThatIsNoNumberIsRefusedAndTheValueBeforeStays)
+{
+    Controls.DoValidate = true;
+    enter(QStringLiteral("1234,5"));
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    QSignalSpy validate(field, &NumberEditField::Validate);
+    QSignalSpy edited(field, &QLineEdit::textEdited);
+    for (const char* typed : {"1,,5", "1234,567", "12,3456", ","}) {
+        messages->entries.clear();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), QStringLiteral("1.234,50")) << typed;
+        EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()}) << typed;
+        EXPECT_EQ(field->selectedText(), field->text());
+        // Who follows the typing sees the text go back to what stood there.
+        EXPECT_EQ(edited.last()[0].toString(), QStringLiteral("1.234,50"));
+    }
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(validate.size(), 0);
+
+    // Left by Tab: refused alike, and the focus comes back to the field.
+    messages->entries.clear();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("1,,5"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(field->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()});
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    EXPECT_EQ(changed.size(), 0);
+
+    // A text the program put there and that is no number: the value shown last comes back.
+    field->setText(QStringLiteral("zwölf"));
+    field->CheckNumber();
+    EXPECT_EQ(field->text(), QStringLiteral("1.234,50"));
+
+    // A paste that ends in a line break is the number; one with a unit changes nothing.
+    messages->entries.clear();
+    for (const auto& [pasted, shown] : {std::pair{"250\n", "250,00"}, std::pair{"250 €", "250,00"}}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), QString::fromUtf8(shown)) << pasted;
+    }
+    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()});
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.last()[0].toDouble(), 250.0);
 }
 
 }  // namespace

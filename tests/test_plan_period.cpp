@@ -17,6 +17,7 @@
 #include "state/PlanBasis.h"
 #include "support/MainWindowTest.h"
 #include "support/OfferFiles.h"
+#include "support/PlanEntries.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ QString noContractYear(int endAge, int age)
 
 TEST_F(PlanPeriod, EntriesThatLeaveThePlanWithoutItsYearsAreRefusedInAnyOrder)
 {
-    enum Field { Birth, EndAge, Start };
+    using enum PlanEntry;
     struct Step {
-        Field field;
+        PlanEntry field;
         QString typed;
         QString shown;    // the field's text afterwards
         QString message;  // empty: none
@@ -95,9 +96,7 @@ TEST_F(PlanPeriod, EntriesThatLeaveThePlanWithoutItsYearsAreRefusedInAnyOrder)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.typed.toStdString());
         messages->entries.clear();
-        XEditField* field = s.field == Birth    ? static_cast<XEditField*>(person()->boxe_Gebdat_01)
-                            : s.field == EndAge ? static_cast<XEditField*>(person()->boxe_Endalter_01)
-                                                : static_cast<XEditField*>(models()->boxe_VersBeg_01);
+        XEditField* field = planEntryField(window(), s.field);
         enter(field, s.typed);
         EXPECT_EQ(field->text().toStdString(), s.shown.toStdString());
         EXPECT_EQ(messages->texts().join('|').toStdString(), s.message.toStdString());

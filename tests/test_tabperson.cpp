@@ -147,20 +147,20 @@ TEST_F(PersonTab, ClientBirthDateAgainstToday)
         QString message;
     };
     const QString range = QStringLiteral("Das Alter der Person muss zwischen 14 und 64 liegen!");
+    // A refused date changes nothing: the date accepted before stays, with one message.
     const Case cases[] = {
         {"31.12.2012", "31.12.2012", ""},          {"01.01.1962", "01.01.1962", ""},
-        {"01.01.2013", "01.01.1975", range},        {"31.12.1961", "01.01.1975", range},
-        {"31.02.1970", "01.01.1974", "Bitte geben Sie ein gültiges Datum ein!"},
+        {"01.01.2013", "01.01.1962", range},        {"31.12.1961", "01.01.1962", range},
+        {"31.02.1970", "01.01.1962", "Bitte geben Sie ein gültiges Datum ein!"},
     };
     for (const Case& c : cases) {
         messages->entries.clear();
-        Variablen.Vore_Gebdat_01.clear();
         Variablen.MorvikBerechnet = true;
         enterBirthDate(p->boxe_Gebdat_01, c.text);
         EXPECT_EQ(p->boxe_Gebdat_01->text(), c.shown) << c.text.toStdString();
         EXPECT_EQ(Variablen.Rewe_Gebdat_01, QDate::fromString(c.shown, QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(Variablen.Vore_Gebdat_01, c.shown);
-        EXPECT_FALSE(Variablen.MorvikBerechnet);
+        EXPECT_EQ(Variablen.MorvikBerechnet, !c.message.isEmpty()) << "only a date taken recalculates";
         EXPECT_EQ(messages->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
     // The text last accepted changes nothing.
@@ -168,7 +168,7 @@ TEST_F(PersonTab, ClientBirthDateAgainstToday)
     p->boxe_Gebdat_01->setText(Variablen.Vore_Gebdat_01);
     p->boxe_Gebdat_01_Validate(QDate(1999, 1, 1), Variablen.Vore_Gebdat_01);
     EXPECT_TRUE(Variablen.MorvikBerechnet);
-    EXPECT_EQ(Variablen.Rewe_Gebdat_01, QDate(1974, 1, 1));
+    EXPECT_EQ(Variablen.Rewe_Gebdat_01, QDate(1962, 1, 1));
 }
 
 TEST_F(PersonTab, SpouseBirthDateAgainstTheContractYear)
@@ -180,10 +180,11 @@ TEST_F(PersonTab, SpouseBirthDateAgainstTheContractYear)
         int year;
         QString shown, message;
     };
+    const QString last = QStringLiteral("15.06.%1").arg(c - 90);
     const Case cases[] = {{c - 16, QStringLiteral("15.06.%1").arg(c - 16), ""},
-                          {c - 90, QStringLiteral("15.06.%1").arg(c - 90), ""},
-                          {c - 15, "01.01.1974", range},
-                          {c - 91, "01.01.1974", range}};
+                          {c - 90, last, ""},
+                          {c - 15, last, range},
+                          {c - 91, last, range}};
     for (const Case& k : cases) {
         messages->entries.clear();
         enterBirthDate(p->boxe_GebdatG_01, QStringLiteral("15.06.%1").arg(k.year));
@@ -194,8 +195,8 @@ TEST_F(PersonTab, SpouseBirthDateAgainstTheContractYear)
     }
     messages->entries.clear();
     enterBirthDate(p->boxe_GebdatG_01, QStringLiteral("kein Datum"));
-    EXPECT_EQ(p->boxe_GebdatG_01->text(), QStringLiteral("01.01.1978"));
-    EXPECT_EQ(Variablen.Rewe_GebdatG_01, QDate(1978, 1, 1));
+    EXPECT_EQ(p->boxe_GebdatG_01->text(), last);
+    EXPECT_EQ(Variablen.Rewe_GebdatG_01, QDate(c - 90, 6, 15));
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Bitte geben Sie ein gültiges Datum ein!")});
 }
 

@@ -102,7 +102,19 @@ TEST_F(Tarifwerte, EndAgesFollowTheEntryAge)
                   "OK");
         EXPECT_EQ(Tarife::MindestEndalter, c.lowest) << c.provider << " " << c.entryAge;
         EXPECT_EQ(Tarife::HöchstEndalter, c.highest) << c.provider << " " << c.entryAge;
+        // The same limits for an entry age not yet taken, without setting them.
+        Tarife::MindestEndalter = Tarife::HöchstEndalter = 0;
+        const Tarife::Endalter e =
+            Tarife::Endaltergrenzen(QString::fromUtf8(c.provider), QStringLiteral("Brenhall Plan Basic"), c.entryAge,
+                                    Variablen.Rewe_VersBeg_01.year(), {1, 2});
+        EXPECT_EQ(e.mindest, c.lowest) << c.provider << " " << c.entryAge;
+        EXPECT_EQ(e.hoechst, c.highest) << c.provider << " " << c.entryAge;
+        EXPECT_EQ(Tarife::MindestEndalter, 0);
     }
+    const Tarife::Endalter kept = Tarife::Endaltergrenzen(QStringLiteral("Tolvane"), QString(), 40, 2027, {55, 80});
+    EXPECT_EQ(kept.mindest, 55);
+    EXPECT_EQ(kept.hoechst, 80);
+    EXPECT_EQ(Tarife::Endaltergrenzen(QStringLiteral("Tolvane"), QString(), 40, 2012, {55, 80}).mindest, 62);
 }
 
 TEST_F(Tarifwerte, KorbeliaMinimumContributions)

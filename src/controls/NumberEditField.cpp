@@ -3,14 +3,16 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <cmath>
+#include <utility>
 
 #include "controls/ControlsState.h"
 #include "controls/NumberEntry.h"
 #include "platform/Messages.h"
 #include "state/Util.h"
 
-// Guards pasted and typed text alike: a "-" where the field takes none, or more digits
-// than the field holds, is refused and the text stays as it was.
+// Guards pasted, dropped and typed text alike: a "-" where the field takes none, a
+// character no number has, or more digits than the field holds, is refused and the text
+// stays as it was.
 class NumberValidator : public QValidator {
 public:
     explicit NumberValidator(NumberEditField* owner) : QValidator(owner), field(owner) {}
@@ -18,7 +20,8 @@ public:
     {
         switch (NumberEntry::Check(input, field->MinusErlaubt, field->Limit)) {
         case NumberEntry::Entry::Acceptable: return Acceptable;
-        case NumberEntry::Entry::TooLarge: field->refusedTooLarge = true; return Invalid;
+        case NumberEntry::Entry::TooLarge: field->refusal = NumberEntry::TooLargeMessage(field->Limit); break;
+        case NumberEntry::Entry::NotANumber: field->refusal = NumberEntry::NotANumberMessage(); break;
         case NumberEntry::Entry::Refused: break;
         }
         return Invalid;
@@ -31,37 +34,42 @@ private:
 NumberEditField::NumberEditField(QWidget* parent) : XEditField(parent), Limit(NumberEntry::AmountLimit)
 {
     setValidator(new NumberValidator(this));
+    // What the program wrote last: the text an entry of the adviser starts from.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!isModified())
+            writtenText = t;
+    });
 }
 
 // The three ways the adviser changes the text: typing (and Ctrl+V), the context menu's
 // paste, and dropping text. The message follows once the field has finished.
 void NumberEditField::keyPressEvent(QKeyEvent* event)
 {
-    refusedTooLarge = false;
+    refusal.clear();
     XEditField::keyPressEvent(event);
-    reportTooLarge();
+    reportRefusal();
 }
 
 void NumberEditField::contextMenuEvent(QContextMenuEvent* event)
 {
-    refusedTooLarge = false;
+    refusal.clear();
     XEditField::contextMenuEvent(event);
-    reportTooLarge();
+    reportRefusal();
 }
 
 void NumberEditField::dropEvent(QDropEvent* event)
 {
-    refusedTooLarge = false;
+    refusal.clear();
     XEditField::dropEvent(event);
-    reportTooLarge();
+    reportRefusal();
 }
 
-void NumberEditField::reportTooLarge()
+void NumberEditField::reportRefusal()
 {
-    if (!refusedTooLarge)
+    if (refusal.isEmpty())
         return;
-    refusedTooLarge = false;
-    platform::Messages::show(NumberEntry::TooLargeMessage(Limit));
+    const QString message = std::exchange(refusal, QString());
+    platform::Messages::show(message);
 }
 
 void NumberEditField::Event_LostFocus()
@@ -89,10 +97,28 @@ bool NumberEditField::Event_KeyDown(char16_t code)
 
 void NumberEditField::CheckNumber()
 {
-    const double x = showable(value());
+    const std::optional<double> read = NumberEntry::Read(text());
+    if (!read) {
+        refuseEntry();
+        return;
+    }
+    const double x = showable(*read);
     SetValue(x);
     if (Controls.DoValidate)
         emit Validate(x);
+}
+
+void NumberEditField::refuseEntry()
+{
+    const bool typed = isModified();
+    const QString before = NumberEntry::Read(writtenText) ? writtenText : NumberEntry::DisplayText(lastShown, Stellen);
+    setText(before);
+    // Whoever follows the adviser's typing sees the entry taken back.
+    if (typed)
+        emit textEdited(before);
+    selectAll();
+    SetFocusLater();
+    platform::Messages::show(NumberEntry::NotANumberMessage());
 }
 
 void NumberEditField::SetValue(double x)
@@ -104,4 +130,4 @@ void NumberEditField::SetValue(double x)
 
 double NumberEditField::showable(double x) const { return std::isfinite(x) ? x : lastShown; }
 
-double NumberEditField::value() const { return Util::AusleseC(text()); }
+double NumberEditField::value() const { return Util::AusleseC(text().trimmed()); }

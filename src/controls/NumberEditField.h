@@ -17,13 +17,14 @@ public:
     // True when the key is consumed and not typed.
     bool Event_KeyDown(char16_t code) override;
     // Finishes an entry: rewrites the text from its value, raises ValueChanged, then
-    // Validate while the entry-check gate is open.
+    // Validate while the entry-check gate is open. A text that is no number is refused
+    // with a message: the field shows again what it showed before the entry, and raises nothing.
     virtual void CheckNumber();
     void CommitTyped() override { CheckNumber(); }
     // Writes x in the display mode and raises ValueChanged with x, on every call. A value
     // the field cannot show (infinity, not a number) is refused: the last one shown stays.
     virtual void SetValue(double x);
-    // The text read as a German number (empty gives 0).
+    // The text read as a German number (empty gives 0; blanks around it do not count).
     virtual double value() const;
 
 signals:
@@ -38,8 +39,11 @@ protected:
 private:
     friend class NumberValidator;
     double showable(double x) const;
-    // Shows the message once for a number refused as too large.
-    void reportTooLarge();
+    // Shows once the message of a change the field refused while the adviser was at it.
+    void reportRefusal();
+    // Puts back what the field showed before the adviser's entry, after a text that is no number.
+    void refuseEntry();
     double lastShown = 0;
-    bool refusedTooLarge = false;
+    QString refusal;      // the message of the change refused last, until it is shown
+    QString writtenText;  // the text the program wrote last, before the adviser's changes
 };

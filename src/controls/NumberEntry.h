@@ -1,6 +1,7 @@
 #pragma once
 // What a number field does with keys and values, without the widget.
 #include <QString>
+#include <optional>
 
 #include "state/Util.h"
 
@@ -23,14 +24,27 @@ inline constexpr double RateLimit = Util::RateLimit;
 
 enum class Entry {
     Acceptable,
-    Refused,   // a "-" where none may stand
-    TooLarge,  // a number at or above the field's limit, or too long to read
+    Refused,     // a "-" where none may stand
+    TooLarge,    // a number at or above the field's limit, or too long to read
+    NotANumber,  // a character no number has: a letter, a unit, a blank between the digits
 };
-// Whether a text may stand in the field: the "-" rules above (no "-" at all unless the
-// field takes negative numbers), a value the field can show, and below the limit.
+// Whether a text may stand in the field while the adviser is at it: blanks, tabs and line
+// breaks around it aside (a copied spreadsheet cell ends in one), only digits, "," and "."
+// and the "-" rules above (no "-" at all unless the field takes negative numbers), a value
+// the field can show, and below the limit.
 Entry Check(const QString& text, bool minusAllowed, double limit);
 // The message for a number at or above limit.
 QString TooLargeMessage(double limit);
+// The message for a text that is no number.
+QString NotANumberMessage();
+
+// The value of a finished entry, or none when the text is no number. Blanks, tabs and line
+// breaks around it are dropped; what is left is an optional "-", digits with a point (or a
+// comma) before each group of three, and a decimal comma (or point) with at most two
+// decimals: 1.234,56, 1234,5, 1,500, 1,234.5, ,5 and 5, are numbers; 1,,5, 1.2.3, 1234,567,
+// 1.234,567 and 12 € are none. The empty text is 0. A number too long to hold reads as
+// infinity.
+std::optional<double> Read(const QString& text);
 
 // The display text of a value: Util::FormWaehrC's amount text in mode 2, without its last
 // character in mode 1, without its last three in mode 0 (cut, not rounded again).

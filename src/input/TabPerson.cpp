@@ -103,24 +103,22 @@ const RememberedText rememberedTexts[] = {
     {"boxe_NameG_01", &VariablenState::Vore_NameG_01},
 };
 
-// Birth-date checks: the allowed age in calendar years, what a breach resets the field to.
+// Birth-date checks: the allowed age in calendar years and the message for a date outside it.
 struct BirthDateRule {
     int minAge, maxAge;
-    const char* rangeReset;
     const char* rangeMessage;
-    const char* invalidReset;
     bool againstContractStart;  // age in the contract-start year instead of today's
     bool clearsFlags;           // a changed date invalidates the computed results
-    bool spansThePlan;          // with the end age and the contract start it decides the plan's years
+    // With the end age and the contract start it decides the plan's years, and through the
+    // entry age the tariff's end-age limits.
+    bool spansThePlan;
     QDate VariablenState::*value;
     QString VariablenState::*remembered;
 };
-const BirthDateRule clientBirthDate{14, 64, "01.01.1975", "Das Alter der Person muss zwischen 14 und 64 liegen!",
-                                    "01.01.1974", false, true, true, &VariablenState::Rewe_Gebdat_01,
-                                    &VariablenState::Vore_Gebdat_01};
-const BirthDateRule spouseBirthDate{16, 90, "01.01.1974", "Das Alter der Person muss zwischen 16 und 90 liegen!",
-                                    "01.01.1978", true, false, false, &VariablenState::Rewe_GebdatG_01,
-                                    &VariablenState::Vore_GebdatG_01};
+const BirthDateRule clientBirthDate{14, 64, "Das Alter der Person muss zwischen 14 und 64 liegen!", false, true, true,
+                                    &VariablenState::Rewe_Gebdat_01, &VariablenState::Vore_Gebdat_01};
+const BirthDateRule spouseBirthDate{16, 90, "Das Alter der Person muss zwischen 16 und 90 liegen!", true, false, false,
+                                    &VariablenState::Rewe_GebdatG_01, &VariablenState::Vore_GebdatG_01};
 
 void clearComputedFlags()
 {
@@ -439,39 +437,87 @@ void TabPerson::Comb_Veranl_01_Change()
 }
 
 namespace {
-// Client's and spouse's birth date: a date out of range or no date at all is reset to the
-// rule's date, the adviser told, and the reset date taken like an entry.
-void checkBirthDate(DateEditfield* field, QDate date, const BirthDateRule& rule)
+// Contracts from 2012 on pay out at 62 at the earliest; the raised minimum stays until the
+// tariff's limits are read anew.
+Tarife::Endalter withLawMinimum(Tarife::Endalter limits)
+{
+    if (contractYear() > 2011)
+        limits.mindest = std::max(limits.mindest, 62);
+    return limits;
+}
+
+// An end age held against the limits of an entry: raised to the lowest or lowered to the
+// highest, with the message that says so.
+struct BoundedEndAge {
+    double age;
+    QString message;  // empty when the age was within the limits
+};
+BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
+{
+    if (age < limits.mindest) {
+        const QString lowest = QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!");
+        return {double(limits.mindest), lowest.arg(limits.mindest)};
+    }
+    if (age > limits.hoechst)
+        return {double(limits.hoechst), QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(limits.hoechst)};
+    return {age, {}};
+}
+
+QString chosenTariff() { return MainWindow()->tModelle->Comb_Tarif_01->currentText(); }
+
+// The end-age limits of the tariff for a client born on `birth`, as an entry of the end age
+// holds them, before the date is taken.
+Tarife::Endalter endAgeLimitsFor(const QDate& birth)
+{
+    const QDate& start = Variablen.Rewe_VersBeg_01;
+    const int entryAge = start.isValid() ? Globale_Funktionen::AgeAtStart(birth, start) : 0;
+    return withLawMinimum(Tarife::Endaltergrenzen(Variablen.Produktgeber, chosenTariff(), entryAge, start.year(),
+                                                  {Tarife::MindestEndalter, Tarife::HöchstEndalter}));
+}
+
+// Client's and spouse's birth date: a date out of range, no date at all, or one that leaves
+// the plan without a contract year or past its years, is refused with one message and the
+// date before stays. The client's date reads the tariff's limits anew, and an end age
+// outside them is raised or lowered as at its entry.
+void checkBirthDate(DateEditfield* field, const QDate& date, const BirthDateRule& rule)
 {
     if (Variablen.Start == 1 || field->text() == Variablen.*rule.remembered)
         return;
-    const auto reset = [&](const char* text, const char* message) {
-        field->setText(QString::fromLatin1(text));
+    const auto refuse = [&](const QString& message) {
+        field->ShowAccepted(Variablen.*rule.value, Variablen.*rule.remembered);
         field->SetFocusLater();
-        platform::Messages::show(QString::fromUtf8(message));
-        date = QDate::fromString(field->text(), QStringLiteral("dd.MM.yyyy"));
+        platform::Messages::show(message);
     };
-    if (date.isValid()) {
-        const int year = rule.againstContractStart ? contractYear() : platform::Clock::today().year();
-        const int age = year - date.year();
-        if (age < rule.minAge || age > rule.maxAge)
-            reset(rule.rangeReset, rule.rangeMessage);
-    } else {
-        reset(rule.invalidReset, "Bitte geben Sie ein gültiges Datum ein!");
-    }
-    // A date that leaves the plan without a contract year or past its years is refused:
-    // the date before stays.
+    if (!date.isValid())
+        return refuse(QStringLiteral("Bitte geben Sie ein gültiges Datum ein!"));
+    const int year = rule.againstContractStart ? contractYear() : platform::Clock::today().year();
+    const int age = year - date.year();
+    if (age < rule.minAge || age > rule.maxAge)
+        return refuse(QString::fromUtf8(rule.rangeMessage));
+
+    BoundedEndAge endAge{double(Variablen.Rewe_Endalter_01), {}};
     if (rule.spansThePlan) {
-        const ZelvBASIS::PlanPeriod plan =
-            ZelvBASIS::planPeriod(date, Variablen.Rewe_VersBeg_01, Variablen.Rewe_Endalter_01);
-        if (!plan.fits()) {
-            field->ShowAccepted(Variablen.*rule.value, Variablen.*rule.remembered);
-            field->SetFocusLater();
-            platform::Messages::show(plan.problem());
-            return;
-        }
+        if (Variablen.Rewe_Endalter_01 > 0)
+            endAge = boundedEndAge(Variablen.Rewe_Endalter_01, endAgeLimitsFor(date));
+        const ZelvBASIS::PlanPeriod plan = ZelvBASIS::planPeriod(date, Variablen.Rewe_VersBeg_01, qint32(endAge.age));
+        if (!plan.fits())
+            return refuse(plan.problem());
     }
     Variablen.*rule.value = date;
+    if (rule.spansThePlan) {
+        Tarife::Tarifwerte(Variablen.Produktgeber, chosenTariff(), Variablen.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
+        Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
+        if (!endAge.message.isEmpty()) {
+            TabPerson* person = MainWindow()->tPerson;
+            {
+                const StartGuard hold;  // taken over here, not by the end age's own handler
+                person->boxe_Endalter_01->SetValue(endAge.age);
+            }
+            Variablen.Rewe_Endalter_01 = qint32(endAge.age);
+            Variablen.Vore_Endalter_01 = person->boxe_Endalter_01->text();
+            platform::Messages::show(endAge.message);
+        }
+    }
     if (rule.clearsFlags && field->text() != Variablen.*rule.remembered)
         clearComputedFlags();
     MainWindow()->RecalcWork();
@@ -489,35 +535,23 @@ void TabPerson::boxe_Endalter_01_ValueChanged(double value)
 {
     if (Variablen.Start == 1 || boxe_Endalter_01->text() == Variablen.Vore_Endalter_01)
         return;
-    // Contracts from 2012 on pay out at 62 at the earliest; the raised minimum stays until
-    // the tariff's limits are read anew.
-    if (contractYear() > 2011)
-        Tarife::MindestEndalter = std::max(Tarife::MindestEndalter, 62);
+    Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
     {
         const StartGuard hold;  // the resets below must not run this handler again
         // The tariff's bounds, then the plan's: an end age the tariff bounds still leave
         // without a contract year or past the plan's years is refused, the one before stays.
-        QString tariffBound;
-        double bounded = value;
-        if (value < Tarife::MindestEndalter) {
-            bounded = Tarife::MindestEndalter;
-            tariffBound = QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!")
-                              .arg(Tarife::MindestEndalter);
-        } else if (value > Tarife::HöchstEndalter) {
-            bounded = Tarife::HöchstEndalter;
-            tariffBound = QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(Tarife::HöchstEndalter);
-        }
+        const BoundedEndAge bounded = boundedEndAge(value, {Tarife::MindestEndalter, Tarife::HöchstEndalter});
         const ZelvBASIS::PlanPeriod plan =
-            ZelvBASIS::planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, qint32(bounded));
+            ZelvBASIS::planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, qint32(bounded.age));
         if (!plan.fits()) {
             boxe_Endalter_01->setText(Variablen.Vore_Endalter_01);
             platform::Messages::show(plan.problem());
             return;
         }
-        if (bounded != value) {
-            value = bounded;
+        if (bounded.age != value) {
+            value = bounded.age;
             boxe_Endalter_01->SetValue(value);
-            platform::Messages::show(tariffBound);
+            platform::Messages::show(bounded.message);
         }
         Variablen.Rewe_Endalter_01 = qint32(value);  // a fraction is cut off, as the field shows whole years
         if (boxe_Endalter_01->text() != Variablen.Vore_Endalter_01)

@@ -63,6 +63,11 @@ double spreadOverTerm(double total, qint32 term)
     return term > 0 ? total / term / z : 0;
 }
 
+bool brenhallFamily(const QString& Produktgeber)
+{
+    return Util::GleicherText(Produktgeber, u"Brenhall") || Util::GleicherText(Produktgeber, u"QUENDRA");
+}
+
 // Lowest end age the law allows a basic pension started in the year (0: no bound of the
 // law's own). The program raises the tariff's bound for contracts started in 2012 only.
 constexpr platform::Dated<qint32> gesetzlichesMindestEndalter[] = {
@@ -71,11 +76,6 @@ constexpr platform::Dated<qint32> gesetzlichesMindestEndalter[] = {
     {2013, 0, ""},
 };
 
-void setEndAges(qint32 lowest, qint32 highest)
-{
-    MindestEndalter = lowest;
-    HöchstEndalter = highest;
-}
 
 // ---- Korbelia tables ----------------------------------------------------------------
 
@@ -134,10 +134,9 @@ qint32 Tariflaufzeit()
 QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, qint32 Eintrittsalter)
 {
     const qint32 term = Tariflaufzeit();
-    const qint32 a = Eintrittsalter;
     QString status = QStringLiteral("OK");
 
-    if (Util::GleicherText(Produktgeber, u"Brenhall") || Util::GleicherText(Produktgeber, u"QUENDRA")) {
+    if (brenhallFamily(Produktgeber)) {
         if (Util::GleicherText(Tarif, u"Brenhall Plan Basic")) {
             if (x == 0)
                 Mindestbeitrag = kBasicTotal;
@@ -145,7 +144,6 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
                 Mindestbeitrag = std::max(40.0, spreadOverTerm(kBasicTotal, term));
             else
                 Mindestbeitrag = std::max(400.0 / x, spreadOverTerm(kBasicTotal, term));
-            setEndAges(std::max(60, a + 2), std::min(85, a + 50));
             MindestZuzahlung = 750;
         } else if (Util::GleicherText(Tarif, u"Brenhall Plan Invest")) {
             // A single premium only; the end ages and the extra-payment minimum apply anyway.
@@ -153,7 +151,6 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
                 Mindestbeitrag = 5000;
             else
                 status = QStringLiteral("Falsche Zahlungsweise für den Tarif");
-            setEndAges(std::max(60, a + 2), std::min(85, a + 50));
             MindestZuzahlung = 750;
         }
     } else if (Util::GleicherText(Produktgeber, u"Korbelia")) {
@@ -163,16 +160,33 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
             Mindestbeitrag = std::max(50.0, spreadOverTerm(kKorbeliaTotal, term));
         else
             Mindestbeitrag = 0;
-        setEndAges(std::max(62, a + kKorbeliaMinTerm), std::min(75, a + 57));
         MindestZuzahlung = 0;
     } else {
         status = QStringLiteral("Produktgeber nicht gefunden!");
     }
 
-    const qint32 gesetzlich = platform::fuerJahr(gesetzlichesMindestEndalter, Variablen.Rewe_VersBeg_01.year());
-    if (gesetzlich > 0)
-        MindestEndalter = std::max(MindestEndalter, gesetzlich);
+    const Endalter e = Endaltergrenzen(Produktgeber, Tarif, Eintrittsalter, Variablen.Rewe_VersBeg_01.year(),
+                                       {MindestEndalter, HöchstEndalter});
+    MindestEndalter = e.mindest;
+    HöchstEndalter = e.hoechst;
     return status;
+}
+
+Endalter Endaltergrenzen(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter, int Beginnjahr,
+                         Endalter bisher)
+{
+    const qint32 a = Eintrittsalter;
+    Endalter e = bisher;
+    if (brenhallFamily(Produktgeber)) {
+        if (Util::GleicherText(Tarif, u"Brenhall Plan Basic") || Util::GleicherText(Tarif, u"Brenhall Plan Invest"))
+            e = {std::max(60, a + 2), std::min(85, a + 50)};
+    } else if (Util::GleicherText(Produktgeber, u"Korbelia")) {
+        e = {std::max(62, a + kKorbeliaMinTerm), std::min(75, a + 57)};
+    }
+    const qint32 gesetzlich = platform::fuerJahr(gesetzlichesMindestEndalter, Beginnjahr);
+    if (gesetzlich > 0)
+        e.mindest = std::max(e.mindest, gesetzlich);
+    return e;
 }
 
 QStringList VURentZinsZeilen(double r1, double r2, double r3)

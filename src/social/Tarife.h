@@ -27,6 +27,16 @@ extern double MindestZuzahlung;  // smallest extra payment in euros; 0 = no mini
 // Sets the limits for provider, tariff, payments per year x (0 = single premium) and entry
 // age; returns "OK", "Falsche Zahlungsweise für den Tarif" or "Produktgeber nicht gefunden!".
 QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, qint32 Eintrittsalter);
+
+// The lowest and highest end age.
+struct Endalter {
+    qint32 mindest = 0;
+    qint32 hoechst = 0;
+};
+// The end ages Tarifwerte sets for provider, tariff and entry age with a contract starting in
+// `Beginnjahr`; a provider or tariff without end ages of its own keeps `bisher`.
+Endalter Endaltergrenzen(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter, int Beginnjahr,
+                         Endalter bisher);
 // Term in whole years: the end age minus the client's age at contract start.
 qint32 Tariflaufzeit();
 

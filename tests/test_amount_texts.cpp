@@ -1,0 +1,165 @@
+// An amount copied from a spreadsheet cell or a document and pasted, dropped or typed into
+// the real windows' amount fields: read as it stands, or refused with a message while the
+// value before stays; never read as another amount.
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "controls/CheckboxControl.h"
+#include "controls/NumberEditField.h"
+#include "controls/NumberEntry.h"
+#include "input/CC_Verlauf.h"
+#include "input/Details_Gehalt.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
+#include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
+#include "input/TabSteuer.h"
+#include "support/MainWindowTest.h"
+#include "support/Typing.h"
+#include "support/UserActions.h"
+
+namespace {
+
+enum class Way { Pasted, Dropped, Typed };
+
+// Select all, paste with Ctrl+V, Return: what the adviser does with a copied cell.
+void paste(NumberEditField* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The field emptied with the keyboard and the text dropped into it; true when the drop was
+// taken (then Return finishes the entry).
+bool drop(NumberEditField* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(2, field->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    if (field->text().isEmpty())
+        return false;
+    QTest::keyClick(field, Qt::Key_Return);
+    return true;
+}
+
+// Key by key, also keys that type no ASCII character, then Return.
+void typeKeys(NumberEditField* field, const QString& text)
+{
+    field->selectAll();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+        QApplication::sendEvent(field, &press);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+class AmountTexts : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(startUp());
+        ASSERT_TRUE(showActive(window()));
+        TabModelle* models = window()->tModelle;
+        window()->TabPanel1->setCurrentIndex(2);
+        if (!models->Chec_BasisR_01->Value)
+            QTest::mouseClick(models->Chec_BasisR_01, Qt::LeftButton);
+        ASSERT_TRUE(models->Chec_BasisR_01->Value);
+        Einzahlungen()->tEinzahlungen->Aktualisieren();
+    }
+
+    struct AmountField {
+        const char* name;
+        NumberEditField* field;
+        std::function<double()> stored;
+        QString amount, before;  // the amount the texts hold, and the one typed before them
+    };
+
+    std::vector<AmountField> amountFields()
+    {
+        return {
+            {"Individuell contribution", window()->tModelle->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
+             QStringLiteral("1500"), QStringLiteral("100")},
+            {"Riester", Details_Gehalt()->tSteuer->boxe_Riester_01, [] { return Variablen.Rewe_Riester_01; },
+             QStringLiteral("2100"), QStringLiteral("1000")},
+            {"payment plan year 3", Einzahlungen()->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg,
+             [] { return Variablen.vore_Ebtg[3]; }, QStringLiteral("5000"), QStringLiteral("1000")},
+            {"gross income", window()->tEinkommen->boxe_JBrutto_01,
+             [] { return Variablen.Rewe_JBrutto_01 + Variablen.Rewe_StbAV_01; }, QStringLiteral("60000"),
+             QStringLiteral("50000")},
+        };
+    }
+};
+
+// Each text as a pattern: %1 the amount's digits, %2 grouped by points, %3 grouped by a blank.
+TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
+{
+    struct Case {
+        Way way;
+        const char* pattern;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Way::Pasted, "%1\n", true},        {Way::Pasted, "%1 ", true},          {Way::Pasted, "%1\t", true},
+        {Way::Pasted, "\t%1\r\n", true},    {Way::Pasted, " %2\n", true},        {Way::Pasted, "%1,00\t", true},
+        {Way::Pasted, "%1 €", false},       {Way::Pasted, "%1 EUR", false},      {Way::Pasted, "%3", false},
+        {Way::Pasted, "%2,00 €\n", false},  {Way::Pasted, "EUR %1", false},      {Way::Pasted, "%1,,5", false},
+        {Way::Pasted, "%1,555", false},     {Way::Dropped, "%1\n", true},        {Way::Dropped, "%2\r\n", true},
+        {Way::Dropped, "%1 EUR", false},    {Way::Dropped, "%3", false},         {Way::Typed, "%1", true},
+        // Keys no number has are not typed at all: the field shows the amount and reads it.
+        {Way::Typed, "%1 €", true},         {Way::Typed, "%3", true},            {Way::Typed, "%1,,5", false},
+    };
+    for (const AmountField& f : amountFields()) {
+        typeInto(f.field, f.amount);
+        const QString amountShown = f.field->text();
+        const double amountStored = f.stored();
+        ASSERT_EQ(amountStored, f.amount.toDouble()) << f.name;
+        typeInto(f.field, f.before);
+        const QString beforeShown = f.field->text();
+        ASSERT_EQ(f.stored(), f.before.toDouble()) << f.name;
+
+        for (const Case& c : cases) {
+            const QString grouped = Util::FormWaehrC(f.amount.toDouble()).chopped(3);
+            const QString blank = QString(f.amount).insert(f.amount.size() - 3, u' ');
+            const QString text = QString::fromUtf8(c.pattern)
+                                     .replace(QStringLiteral("%1"), f.amount)
+                                     .replace(QStringLiteral("%2"), grouped)
+                                     .replace(QStringLiteral("%3"), blank);
+            const std::string what = std::string(f.name) + " <" + text.toStdString() + "> "
+                                     + (c.way == Way::Pasted ? "pasted" : c.way == Way::Dropped ? "dropped" : "typed");
+            typeInto(f.field, f.before);
+            messages->entries.clear();
+            switch (c.way) {
+            case Way::Pasted: paste(f.field, text); break;
+            case Way::Dropped: EXPECT_EQ(drop(f.field, text), c.taken) << what; break;
+            case Way::Typed: typeKeys(f.field, text); break;
+            }
+            if (c.taken) {
+                EXPECT_EQ(f.field->text(), amountShown) << what;
+                EXPECT_EQ(f.stored(), amountStored) << what;
+                EXPECT_EQ(messages->texts(), QStringList()) << what;
+            } else {
+                if (c.way != Way::Dropped) {
+                    EXPECT_EQ(f.field->text(), beforeShown) << what;
+                }
+                EXPECT_EQ(f.stored(), f.before.toDouble()) << what;
+                EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()}) << what;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The client's birth date typed through the real person tab: a refused date gives one
+// message and the date before stays; an accepted one reads the tariff's end-age limits
+// anew, and an end age outside them is raised or lowered as at its own entry, in either
+// order of entry.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
+#include "controls/NumberEditField.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
+#include "social/Tarife.h"
+#include "state/PlanBasis.h"
+#include "support/MainWindowTest.h"
+#include "support/PlanEntries.h"
+#include "support/UserActions.h"
+
+namespace {
+
+const QString range = QStringLiteral("Das Alter der Person muss zwischen 14 und 64 liegen!");
+QString lowest(int age)
+{
+    return QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!").arg(age);
+}
+QString highest(int age) { return QStringLiteral("Das Höchstendalter beträgt %1 Jahre!").arg(age); }
+
+using enum PlanEntry;
+struct Step {
+    PlanEntry field;
+    QString typed;
+    QString birth, endAge;  // what the two fields show afterwards
+    QString message;        // empty: none
+};
+
+// The standard client of a first start in the edition: born 01.01.1975, end age 67,
+// contract from 14.01.2027 (today is 17.12.2026).
+class BirthDateEntry : public MainWindowTest {
+protected:
+    void start(const char* edition)
+    {
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = QString::fromUtf8(edition);
+        ASSERT_TRUE(window()->Oeffnen(env));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+    }
+
+    TabPerson* person() { return window()->tPerson; }
+    TabModelle* models() { return window()->tModelle; }
+
+    // Each step typed over the field's text and finished with Return.
+    void play(std::initializer_list<Step> steps)
+    {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.typed.toStdString());
+            messages->entries.clear();
+            XEditField* field = planEntryField(window(), s.field);
+            clickAndType(field, s.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(person()->boxe_Gebdat_01->text().toStdString(), s.birth.toStdString());
+            EXPECT_EQ(person()->boxe_Endalter_01->text().toStdString(), s.endAge.toStdString());
+            EXPECT_EQ(messages->texts().join('|').toStdString(), s.message.toStdString());
+            // What the calculation holds is what the fields show, and the end age is within
+            // the limits of the client shown.
+            EXPECT_EQ(Variablen.Rewe_Gebdat_01.toString(QStringLiteral("dd.MM.yyyy")), s.birth);
+            EXPECT_EQ(Variablen.Vore_Gebdat_01, s.birth);
+            EXPECT_EQ(QString::number(Variablen.Rewe_Endalter_01), s.endAge);
+            EXPECT_EQ(Variablen.Vore_Endalter_01, s.endAge);
+            EXPECT_GE(Variablen.Rewe_Endalter_01, Tarife::MindestEndalter);
+            EXPECT_LE(Variablen.Rewe_Endalter_01, Tarife::HöchstEndalter);
+        }
+    }
+};
+
+// A date out of range or unreadable: one message, never one about a date nobody typed, and
+// the date before stays, also as the date an unreadable text brings back.
+TEST_F(BirthDateEntry, ARefusedDateGivesOneMessageAndTheDateBeforeStays)
+{
+    start("");
+    play({
+        {Birth, "15.06.1990", "15.06.1990", "67", ""},
+        {EndAge, "62", "15.06.1990", "62", ""},
+        {Start, "01.01.2040", "15.06.1990", "62", ""},
+        {Birth, "01.01.1940", "15.06.1990", "62", range},
+        {Birth, "15.06.2020", "15.06.1990", "62", range},
+        {Birth, "1.1.99999", "15.06.1990", "62", "Bitte geben Sie ein gültiges Datum ein!"},
+        {Birth, "12", "15.06.1990", "62", "Das Datum ist fehlerhaft"},
+        {Birth, "1.7.1991", "01.07.1991", "62", ""},
+    });
+    EXPECT_EQ(ZelvBASIS::BetrachtungsLZ(), 14);
+}
+
+TEST_F(BirthDateEntry, KorbeliaLimitsFollowTheBirthDateThenTheEndAge)
+{
+    start("Korbelia");
+    play({
+        {Birth, "15.06.2008", "15.06.2008", "67", ""},
+        {EndAge, "62", "15.06.2008", "62", ""},
+        {EndAge, "63", "15.06.2008", "63", ""},
+        // Entry age 60: at least 72.
+        {Birth, "15.06.1966", "15.06.1966", "72", lowest(72)},
+        {EndAge, "63", "15.06.1966", "72", lowest(72)},
+    });
+}
+
+TEST_F(BirthDateEntry, KorbeliaLimitsFollowTheEndAgeThenTheBirthDate)
+{
+    start("Korbelia");
+    play({
+        // The start-up client, entry age 52: at least 64.
+        {EndAge, "62", "01.01.1975", "64", lowest(64)},
+        {Birth, "15.06.2008", "15.06.2008", "64", ""},
+        {EndAge, "62", "15.06.2008", "62", ""},
+        {EndAge, "63", "15.06.2008", "63", ""},
+        {Birth, "15.06.1966", "15.06.1966", "72", lowest(72)},
+    });
+    EXPECT_EQ(Tarife::Tariflaufzeit(), 12);
+
+    // The tariff result has the years it needs.
+    if (!models()->Chec_BasPot_01->Value)
+        QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+    messages->entries.clear();
+    models()->Comm_TrfErg_01->click();
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_TRUE(Variablen.TarifBerechnet);
+}
+
+// A birth date the end age leaves too many years is refused whole: the limits stay those
+// of the client before.
+TEST_F(BirthDateEntry, KorbeliaRefusedBirthDateKeepsTheLimitsBefore)
+{
+    start("Korbelia");
+    play({
+        {EndAge, "75", "01.01.1975", "75", ""},
+        {Birth, "15.06.2008", "01.01.1975", "75",
+         QStringLiteral("Bis zum Rentenalter von 75 Jahren umfasst der Plan 57 Jahre, höchstens 50 sind möglich!")},
+        {EndAge, "63", "01.01.1975", "64", lowest(64)},
+    });
+}
+
+// A younger client lowers an end age above the tariff's highest.
+TEST_F(BirthDateEntry, BrenhallHighestEndAgeFollowsTheBirthDate)
+{
+    start("Brenhall");
+    window()->TabPanel1->setCurrentIndex(2);  // the models tab puts the edition's tariff in its list
+    ASSERT_EQ(models()->Comb_Tarif_01->currentText(), QStringLiteral("Brenhall Plan Basic"));
+    window()->TabPanel1->setCurrentIndex(0);
+    play({
+        {EndAge, "80", "01.01.1975", "80", ""},
+        // Entry age 26: at most 76, a plan of 50 years.
+        {Birth, "15.06.2000", "15.06.2000", "76", highest(76)},
+        {EndAge, "80", "15.06.2000", "76", highest(76)},
+        {Birth, "01.01.1975", "01.01.1975", "76", ""},
+        {EndAge, "80", "01.01.1975", "80", ""},
+    });
+    EXPECT_EQ(ZelvBASIS::BetrachtungsLZ(), 28);
+}
+
+}  // namespace
