@@ -1,14 +1,18 @@
 // The change check against the last load or save and the question on quit, driven through
 // the real windows: shown and activated as the window manager does, typed into key by key
 // and closed as a user closes them (close box, Escape, the close command, buttons).
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableView>
 #include <functional>
 
 #include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
 #include "input/Angebote.h"
@@ -47,13 +51,31 @@ protected:
         platform::StartEnvironment env = startEnvironment();
         env.productProvider = edition();
         ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(window()->KundeLaden(2));
+        if (loadsSecondStandardRow()) {
+            ASSERT_TRUE(window()->KundeLaden(2));
+        }
         ASSERT_TRUE(showActive(window()));
         messages->entries.clear();
     }
 
     // The edition's product provider; none of its own by default.
     virtual QString edition() const { return {}; }
+    // Most cases start from the second standard row, loaded over what the start-up left.
+    virtual bool loadsSecondStandardRow() const { return true; }
+
+    // The program ended (without a question) and started again on the same data folder.
+    void restart()
+    {
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(16, 45)));
+        scriptWindowsAndViewer();
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = edition();
+        ASSERT_TRUE(window()->Oeffnen(env));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+    }
 
     TabPerson* person() { return window()->tPerson; }
     TabEinkommen* income() { return window()->tEinkommen; }
@@ -121,16 +143,24 @@ protected:
         typeInto(models()->boxe_IndBtr_01, QStringLiteral("200"));
     }
 
-    // "Angebot speichern" on the income tab, added as a new offer.
-    void saveOffer()
+    // "Angebot speichern" on the income tab, with the memo typed over the proposal, then a
+    // button of the memo prompt: PushButton1 adds a new offer, PushButton3 replaces the one
+    // loaded, PushButton2 cancels.
+    void memoPrompt(const QString& memo, QPushButton* Merkerabfrage::*button)
     {
         showTab(1);
-        inModal(income()->Comm_Beenden_011, [](QDialog* d) {
+        inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
             if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
-                prompt->Merkereingabe->setText(QStringLiteral("Test"));
-                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+                clickAndType(prompt->Merkereingabe, memo);
+                QTest::mouseClick(prompt->*button, Qt::LeftButton);
             }
         });
+    }
+
+    // "Angebot speichern" on the income tab, added as a new offer.
+    void saveOffer(const QString& memo = QStringLiteral("Test"), QPushButton* Merkerabfrage::*button = &Merkerabfrage::PushButton1)
+    {
+        memoPrompt(memo, button);
         ASSERT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")))
             << messages->texts().join(" | ").toStdString();
         messages->entries.clear();
@@ -146,6 +176,58 @@ protected:
         });
         messages->entries.clear();
     }
+
+    // "Angebote" on the person tab, a click on the offer saved with `memo`, "Angebot laden";
+    // `answer` answers a question the load asks. The browser is closed if it stays open.
+    // True when the browser showed the offer.
+    bool loadOffer(const QString& memo, const char* answer = "Laden")
+    {
+        bool listed = false;
+        showTab(0);
+        messages->scriptAnswer(QString::fromUtf8(answer));
+        inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
+            auto* browser = qobject_cast<class Angebote*>(d);
+            if (!browser)
+                return;
+            for (int row = 0; row < browser->rowCount(); ++row)
+                if (browser->cellText(row, 1) == memo) {
+                    const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
+                    QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
+                                      browser->Listbox1->visualRect(cell).center());
+                    listed = browser->selectedRow() == row;
+                    break;
+                }
+            if (!listed)
+                return;
+            QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
+            browserStayedOpen = browser->isVisible();
+            if (browserStayedOpen)
+                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+        });
+        messages->answers.clear();
+        return listed;
+    }
+    bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
+
+    // Every tab, the tax details (left by "Zurück" and by the close box), the print settings
+    // and, where the models offer it, the payment plan, each only looked at.
+    void lookAtEveryWindow()
+    {
+        for (int tab : {0, 1, 2, 1, 0, 2})
+            showTab(tab);
+        details([](TabSteuer*) {});
+        showTab(1);
+        inModal(income()->Comm_GHDet_01, [](QDialog* d) { closeWithCloseBox(d); });
+        showTab(2);
+        inModal(models()->Comm_DruEin_01, [](QDialog* d) { closeWithCloseBox(d); });
+        if (models()->Comm_IndEinz_01->isVisibleTo(window())) {
+            paymentPlan([](class Einzahlungen* w) { QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton); });
+            paymentPlan([](class Einzahlungen* w) { closeWithCloseBox(w); });
+        }
+        showTab(0);
+    }
+
+    std::string changed() const { return Aenderung::changedInputs().join(u", ").toStdString(); }
 
     QVariant stored(const char* column)
     {
@@ -408,13 +490,7 @@ TEST_P(MainWindowQuitEdition, LookingAtEveryWindowDoesNotAsk)
     saveOffer();
     loadLastOffer();
     ASSERT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
-    for (int tab : {0, 1, 2, 1, 0})
-        showTab(tab);
-    details([](TabSteuer*) {});
-    showTab(1);
-    inModal(income()->Comm_GHDet_01, [](QDialog* d) { closeWithCloseBox(d); });
-    showTab(2);
-    inModal(models()->Comm_DruEin_01, [](QDialog* d) { closeWithCloseBox(d); });
+    lookAtEveryWindow();
     paymentPlan([](class Einzahlungen* w) {
         EXPECT_EQ(w->tEinzahlungen->Comb_WEAusw_01->currentText(), QStringLiteral("6%"));
         QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
@@ -541,4 +617,82 @@ TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
     closeWithCloseBox(window());
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedOffers(), offers);
+}
+
+// ---------------------------------------------------------------- the memo prompt
+
+class MainWindowQuitStart : public MainWindowQuit, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString edition() const override { return QString::fromUtf8(GetParam()); }
+    bool loadsSecondStandardRow() const override { return false; }
+};
+INSTANTIATE_TEST_SUITE_P(Editions, MainWindowQuitStart, ::testing::Values("", "Korbelia", "Brenhall"));
+
+// "Abbruch" in the memo prompt changes nothing: neither the proposal nor a memo typed over
+// it becomes the memo a later save writes, and the next prompt proposes what it would have.
+TEST_P(MainWindowQuitStart, ACancelledMemoPromptChangesNothing)
+{
+    const QString before = Variablen.Merker;
+    memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    EXPECT_EQ(Variablen.Merker, before);
+    EXPECT_EQ(changed(), "");
+    QString proposed;
+    showTab(1);
+    inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
+        auto* prompt = qobject_cast<class Merkerabfrage*>(d);
+        ASSERT_NE(prompt, nullptr);
+        proposed = prompt->Merkereingabe->text();
+        QTest::mouseClick(prompt->PushButton2, Qt::LeftButton);
+    });
+    EXPECT_EQ(proposed, QStringLiteral(" _20261217"));
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+}
+
+// After a load the memo is the offer's. A memo typed into the prompt and cancelled, before
+// or after a change of the gross income, is not what "Ja" on quitting stores.
+TEST_P(MainWindowQuitStart, AMemoCancelledAfterALoadIsNotStored)
+{
+    const std::function<void()> change = [this] {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    };
+    const std::function<void()> cancel = [this] {
+        memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    };
+    const std::vector<std::function<void()>> orders[] = {{change, cancel}, {cancel, change}};
+    saveOffer(QStringLiteral("Erstes Angebot"));
+    for (const auto& steps : orders) {
+        ASSERT_TRUE(loadOffer(QStringLiteral("Erstes Angebot")));
+        ASSERT_EQ(Variablen.Merker, QStringLiteral("Erstes Angebot"));
+        for (const auto& step : steps)
+            step();
+        EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+        const int offers = storedOffers();
+        EXPECT_TRUE(quit("Ja"));
+        EXPECT_TRUE(questionAsked());
+        EXPECT_EQ(storedOffers(), offers + 1);
+        EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
+        EXPECT_EQ(stored("JahresBrutto").toLongLong(), 70000000);
+        restart();
+    }
+}
+
+// An offer stored over the loaded one ("Angebot ersetzen") keeps that choice for quitting
+// after a cancelled prompt: "Ja" writes over the same offer again.
+TEST_P(MainWindowQuitStart, ACancelledPromptKeepsTheChoiceToReplace)
+{
+    saveOffer(QStringLiteral("Erstes Angebot"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("Erstes Angebot")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    saveOffer(QStringLiteral("Erstes Angebot"), &Merkerabfrage::PushButton3);
+    const int offers = storedOffers();
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("71000"));
+    memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    EXPECT_TRUE(quit("Ja"));
+    EXPECT_TRUE(questionAsked());
+    EXPECT_EQ(storedOffers(), offers);
+    EXPECT_EQ(stored("JahresBrutto").toLongLong(), 71000000);
+    EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
 }
