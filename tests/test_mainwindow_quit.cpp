@@ -619,7 +619,127 @@ TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
     EXPECT_EQ(storedOffers(), offers);
 }
 
-// ---------------------------------------------------------------- the memo prompt
+// ---------------------------------------------------------------- what each way in leaves
+
+// Each way the program comes to hold a client: the start in an empty folder, a later start,
+// a start that restores the offer saved last, a cancelled memo prompt, a save, an offer
+// loaded and the standard values.
+struct WayIn {
+    const char* name;
+    std::function<void(class MainWindowQuitPaths&)> go;
+};
+
+class MainWindowQuitPaths : public MainWindowQuit,
+                            public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+public:
+    QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
+    bool loadsSecondStandardRow() const override { return false; }
+
+    // Individuell from a contract start of 01.07.2027 with every tax advantage reinvested
+    // and 5 000 paid in year 3, where the edition offers the payment plan; then saved.
+    void saveAPlannedOffer()
+    {
+        showTab(2);
+        type(models()->boxe_VersBeg_01, QStringLiteral("01.07.2027"));
+        individuell();
+        if (models()->Comm_IndEinz_01->isVisibleTo(window()))
+            paymentPlan([](class Einzahlungen* w) {
+                QTest::mouseClick(w->tEinzahlungen->Comm_VortNutz_01, Qt::LeftButton);
+                clickAndType(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+                QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+            });
+        saveOffer(QStringLiteral("Geplant"));
+    }
+
+    static const std::vector<WayIn>& waysIn()
+    {
+        static const std::vector<WayIn> ways = {
+            {"FirstStart", [](MainWindowQuitPaths&) {}},
+            {"SecondStart", [](MainWindowQuitPaths& t) { t.restart(); }},
+            {"RestoredOffer",
+             [](MainWindowQuitPaths& t) {
+                 t.saveAPlannedOffer();
+                 t.restart();
+             }},
+            {"MemoCancelled",
+             [](MainWindowQuitPaths& t) { t.memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2); }},
+            {"Saved",
+             [](MainWindowQuitPaths& t) {
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 t.saveOffer();
+             }},
+            {"OfferLoaded",
+             [](MainWindowQuitPaths& t) {
+                 t.saveAPlannedOffer();
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 EXPECT_TRUE(t.loadOffer(QStringLiteral("Geplant")));
+             }},
+            {"StandardValues",
+             [](MainWindowQuitPaths& t) {
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 t.showTab(0);
+                 t.messages->scriptAnswer(QStringLiteral("Laden"));
+                 QTest::mouseClick(t.person()->Comm_StandDat_01, Qt::LeftButton);
+             }},
+        };
+        return ways;
+    }
+    const WayIn& wayIn() const { return waysIn()[size_t(std::get<1>(GetParam()))]; }
+
+    void goIn()
+    {
+        wayIn().go(*this);
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+        messages->answers.clear();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EditionsAndWaysIn, MainWindowQuitPaths,
+    ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"),
+                       ::testing::Range(0, int(MainWindowQuitPaths::waysIn().size()))),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& param) {
+        const std::string edition = std::get<0>(param.param);
+        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
+               + MainWindowQuitPaths::waysIn()[size_t(std::get<1>(param.param))].name;
+    });
+
+// Looking at every window after the way in changes nothing the save would write.
+TEST_P(MainWindowQuitPaths, LookingAfterwardsDoesNotAsk)
+{
+    goIn();
+    EXPECT_EQ(changed(), "") << "right after the way in";
+    lookAtEveryWindow();
+    EXPECT_EQ(changed(), "");
+    const int offers = storedOffers();
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+    EXPECT_EQ(storedOffers(), offers);
+}
+
+// A change the adviser makes after the way in, in the first tab looked at or after all of
+// them, still asks.
+TEST_P(MainWindowQuitPaths, ARealChangeAfterwardsAsks)
+{
+    goIn();
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+    lookAtEveryWindow();
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked());
+    messages->entries.clear();
+    showTab(0);
+    clickAndType(person()->boxe_Name_01, QStringLiteral("Zweitname"));
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked());
+}
+
+// ---------------------------------------------------------------- the start-up record
 
 class MainWindowQuitStart : public MainWindowQuit, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -627,6 +747,59 @@ protected:
     bool loadsSecondStandardRow() const override { return false; }
 };
 INSTANTIATE_TEST_SUITE_P(Editions, MainWindowQuitStart, ::testing::Values("", "Korbelia", "Brenhall"));
+
+// The start shows the edition's own tariff list before any tab is looked at, at the first
+// start in an empty folder and at every later one, so the models tab has nothing to change.
+TEST_P(MainWindowQuitStart, TheStartHoldsTheEditionsOwnTariff)
+{
+    const QString own = edition() == u"Brenhall" ? QStringLiteral("Brenhall Plan Basic")
+                                                 : QStringLiteral("Korbelia flex plan basic");
+    for (const char* start : {"first", "second", "third"}) {
+        if (std::string(start) != "first")
+            restart();
+        EXPECT_EQ(models()->Comb_Tarif_01->currentText(), own) << start;
+        showTab(2);
+        EXPECT_EQ(models()->Comb_Tarif_01->currentText(), own) << start;
+        saveScreenshot(window(), QStringLiteral("MainWindow_models_at_%1_start_%2").arg(QString::fromUtf8(start), edition().isEmpty() ? QStringLiteral("NoProvider") : edition()));
+        EXPECT_EQ(changed(), "") << start;
+        EXPECT_TRUE(quit()) << start;
+        EXPECT_FALSE(questionAsked()) << start;
+    }
+}
+
+// The offer saved last comes back at the next start and is calculated there; the tab
+// looked at first, whichever it is, computes nothing new.
+TEST_F(MainWindowQuit, AnOfferRestoredAtStartIsComparedAsCalculated)
+{
+    showTab(2);
+    type(models()->boxe_VersBeg_01, QStringLiteral("01.07.2027"));
+    individuell();
+    paymentPlan([](class Einzahlungen* w) {
+        QTest::mouseClick(w->tEinzahlungen->Comm_VortNutz_01, Qt::LeftButton);
+        clickAndType(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    saveOffer(QStringLiteral("Geplant"));
+    const std::vector<int> orders[] = {{2}, {1, 2}, {0, 1, 2, 0}, {2, 1}};
+    for (const auto& tabs : orders) {
+        std::string order = "tabs";
+        for (int tab : tabs)
+            order += ' ' + std::to_string(tab);
+        restart();
+        ASSERT_EQ(Variablen.Merker, QStringLiteral("Geplant"));
+        for (int tab : tabs)
+            showTab(tab);
+        paymentPlan([](class Einzahlungen* w) {
+            EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg->text(), QStringLiteral("5.000,00"));
+            QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+        });
+        EXPECT_EQ(changed(), "") << order;
+        EXPECT_TRUE(quit()) << order;
+        EXPECT_FALSE(questionAsked()) << order;
+    }
+}
+
+// ---------------------------------------------------------------- the memo prompt
 
 // "Abbruch" in the memo prompt changes nothing: neither the proposal nor a memo typed over
 // it becomes the memo a later save writes, and the next prompt proposes what it would have.

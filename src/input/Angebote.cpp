@@ -12,18 +12,14 @@
 
 #include "controls/TextEditField.h"
 #include "input/WaitCursor.h"
-#include "mainwindow/Aenderung.h"
 #include "mainwindow/MainWindow.h"
-#include "plan/ZelvMorvik.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "controls/Globale_Funktionen_gui.h"
 #include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
-#include "tax/Guenstiger.h"
 #include "tax/Vorsorge.h"
-#include "tax/ZelvEK.h"
 
 namespace {
 QPointer<class Angebote> instance;
@@ -315,20 +311,8 @@ void Angebote::PushButton1_Action()
         Variablen.Start = 0;
         return;
     }
-    mw->Aktualisieren();
-    Variablen.Start = 0;
-    ZelvBASIS::HMind = 0;
-    Variablen.EinkommenBerechnet = false;
-    Variablen.MorvikBerechnet = false;
-    mw->applyPensionContribution(1);
-    ZelvBASIS::ZelvEK();
-    ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
-    mw->AnsichtModelle();
-    mw->Tarifergebnisse_löschen();
     Variablen.AngID = id;
-    mw->Aktualisieren();
-    // What the load and its recalculation wrote is the offer as loaded.
-    Aenderung::takeLoadSnapshot();
+    mw->recalculateLoadedClient();
     accept();
 }
 
