@@ -745,6 +745,16 @@ class MainWindowQuitStart : public MainWindowQuit, public ::testing::WithParamIn
 protected:
     QString edition() const override { return QString::fromUtf8(GetParam()); }
     bool loadsSecondStandardRow() const override { return false; }
+
+    // Two offers: "A" with a gross income of 50 000, then "B" with 60 000.
+    void saveOffersAAndB()
+    {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("50000"));
+        saveOffer(QStringLiteral("A"));
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("60000"));
+        saveOffer(QStringLiteral("B"));
+    }
 };
 INSTANTIATE_TEST_SUITE_P(Editions, MainWindowQuitStart, ::testing::Values("", "Korbelia", "Brenhall"));
 
@@ -868,4 +878,61 @@ TEST_P(MainWindowQuitStart, ACancelledPromptKeepsTheChoiceToReplace)
     EXPECT_EQ(storedOffers(), offers);
     EXPECT_EQ(stored("JahresBrutto").toLongLong(), 71000000);
     EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
+}
+
+// ---------------------------------------------------------------- loading over changes
+
+namespace {
+const QString loadQuestion = QStringLiteral(
+    "Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem gewählten Angebot überschreiben?\n\n"
+    "Die alten Werte gehen verloren.");
+}
+
+// Load A, change the gross income, load B: the question comes first. "Abbrechen" leaves
+// the inputs and the browser as they were; "Laden" loads B, and nothing is left to ask.
+TEST_P(MainWindowQuitStart, LoadingOverUnsavedChangesAsksFirst)
+{
+    saveOffersAAndB();
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    EXPECT_FALSE(messages->texts().contains(loadQuestion)) << "nothing changed since B was saved";
+    ASSERT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("50.000,00"));
+
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    messages->entries.clear();
+    ASSERT_TRUE(loadOffer(QStringLiteral("B"), "Abbrechen"));
+    ASSERT_EQ(messages->entries.size(), 1u) << shown();
+    EXPECT_EQ(messages->entries.front().text, loadQuestion);
+    EXPECT_EQ(messages->entries.front().buttons, QStringList({QStringLiteral("Laden"), QStringLiteral("Abbrechen")}));
+    EXPECT_TRUE(browserStayedOpen);
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("70.000,00"));
+    EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+
+    messages->entries.clear();
+    ASSERT_TRUE(loadOffer(QStringLiteral("B"), "Laden"));
+    EXPECT_EQ(messages->texts(), QStringList({loadQuestion}));
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("60.000,00"));
+    EXPECT_EQ(Variablen.Merker, QStringLiteral("B"));
+    EXPECT_EQ(changed(), "");
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+}
+
+// Without unsaved changes the load asks nothing: after a load, after a save, and after a
+// change set back to what was loaded.
+TEST_P(MainWindowQuitStart, LoadingWithoutUnsavedChangesDoesNotAsk)
+{
+    saveOffersAAndB();
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("50000"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("B")));
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("55000"));
+    saveOffer(QStringLiteral("A2"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("B")));
+    EXPECT_FALSE(messages->texts().contains(loadQuestion)) << shown();
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("60.000,00"));
 }

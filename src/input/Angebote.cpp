@@ -300,11 +300,19 @@ void Angebote::PushButton1_Action()
 {
     if (!offerSelected())
         return;
+    class MainWindow* mw = MainWindow();
+    // Unsaved changes are not dropped without the adviser's word; "Abbrechen" leaves the
+    // inputs and the browser as they are.
+    if (mw->Aenderung()
+        && platform::Messages::ask(QStringLiteral("Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem "
+                                                  "gewählten Angebot überschreiben?\n\nDie alten Werte gehen verloren."),
+                                   {QStringLiteral("Laden"), QStringLiteral("Abbrechen")}, 0, 1)
+               != 0)
+        return;
     const WaitCursor wait;
     ZelvBASIS::FiktSV = 0;
     ZelvBASIS::FiktSVGes = 0;
     const QString id = selectedId();
-    class MainWindow* mw = MainWindow();
     if (!mw->KundeLaden(id.toInt())) {
         // Nothing was loaded: the inputs stay live, and the loaded offer stays the one it was,
         // so a later "Angebot ersetzen" cannot overwrite this row with other inputs.
