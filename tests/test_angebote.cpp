@@ -454,6 +454,7 @@ TEST_F(MemoPrompt, ALongProposalIsNotCut)
 TEST_F(MemoPrompt, EveryWayOutLeavesAnAnswer)
 {
     using Action = void (*)(class Merkerabfrage*);
+    // A cancelling way out (merker2 0) leaves memo and kind of storing as they were before.
     struct Case {
         const char* how;
         Action act;
@@ -463,26 +464,31 @@ TEST_F(MemoPrompt, EveryWayOutLeavesAnAnswer)
     const Case cases[] = {
         {"hinzufügen", [](class Merkerabfrage* m) { m->PushButton1->click(); }, 1, false},
         {"ersetzen", [](class Merkerabfrage* m) { m->PushButton3->click(); }, 2, false},
-        {"Abbruch", [](class Merkerabfrage* m) { m->PushButton2->click(); }, 1, true},
-        {"Esc", [](class Merkerabfrage* m) { m->reject(); }, 1, true},
-        {"window manager", [](class Merkerabfrage* m) { m->close(); }, 1, true},
+        {"Abbruch", [](class Merkerabfrage* m) { m->PushButton2->click(); }, 0, true},
+        {"Esc", [](class Merkerabfrage* m) { m->reject(); }, 0, true},
+        {"window manager", [](class Merkerabfrage* m) { m->close(); }, 0, true},
     };
     for (const Case& c : cases) {
+        const QString typed = QStringLiteral("Notiz ") + QString::fromUtf8(c.how);
         modalAnswer = [&](QDialog* w) {
             auto* m = qobject_cast<class Merkerabfrage*>(w);
             m->show();  // as the modal run shows it
-            m->Merkereingabe->setText(QStringLiteral("Notiz"));
+            m->Merkereingabe->setText(typed);
             c.act(m);
             return 0;
         };
         messages->entries.clear();
+        const QString memoBefore = Variablen.Merker;
+        const int kindBefore = Variablen.Merker2;
         const bool stored = saveOfferAfterMemoPrompt();
-        EXPECT_EQ(Variablen.Merker2, c.merker2) << c.how;
+        EXPECT_EQ(Variablen.Merker2, c.stop ? kindBefore : c.merker2) << c.how;
         EXPECT_EQ(Variablen.MStop, c.stop) << c.how;
-        EXPECT_EQ(Variablen.Merker, QStringLiteral("Notiz")) << c.how;
+        EXPECT_EQ(Variablen.Merker, c.stop ? memoBefore : typed) << c.how;
         EXPECT_EQ(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")), stored);
         if (c.stop) {
             EXPECT_FALSE(stored) << "a cancelled prompt stores nothing";
+            EXPECT_EQ(Variablen.Merker, QStringLiteral("Notiz ersetzen")) << c.how;
+            EXPECT_EQ(Variablen.Merker2, 2) << c.how;
         }
     }
     EXPECT_EQ(modalWindows, QStringList(5, QStringLiteral("Merkerabfrage")));

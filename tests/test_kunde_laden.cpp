@@ -540,11 +540,12 @@ TEST_F(KundeRoundTrip, EnteredValuesAreWhatIsStored)
 TEST_F(KundeRoundTrip, SavedForms)
 {
     platform::Clock::setOverride(QDateTime(QDate(2025, 4, 3), QTime(9, 5, 7)));
-    type(Details_Gehalt()->tSteuer->boxe_Werbkost_01, 2.01);
+    // Above the employee's lump sum, which the start-up's calculation makes the least amount.
+    type(Details_Gehalt()->tSteuer->boxe_Werbkost_01, 2002.01);
     type(Details_Gehalt()->tSteuer->boxe_KVZPro_01, 1.1);
     const QVariantList saved = row(save());
     const auto at = [&](const char* column) { return saved[clientdb::KundenColumnIndex(QString::fromUtf8(column))]; };
-    EXPECT_EQ(at("Werbkost").toLongLong(), 2010);
+    EXPECT_EQ(at("Werbkost").toLongLong(), 2002010);
     EXPECT_EQ(at("KVZPro").toLongLong(), 110000);
     EXPECT_EQ(at("ErstellZeit").toString(), "09:05:07");
     EXPECT_EQ(clientdb::dateFromDb(at("ErstellDatum")), QDate(2025, 4, 3));

@@ -1,15 +1,19 @@
 // The change check against the last load or save and the question on quit, driven through
 // the real windows: shown and activated as the window manager does, typed into key by key
 // and closed as a user closes them (close box, Escape, the close command, buttons).
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableView>
 #include <functional>
 
 #include "controls/CheckboxControl.h"
+#include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
 #include "input/Angebote.h"
@@ -48,13 +52,31 @@ protected:
         platform::StartEnvironment env = startEnvironment();
         env.productProvider = edition();
         ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(window()->KundeLaden(2));
+        if (loadsSecondStandardRow()) {
+            ASSERT_TRUE(window()->KundeLaden(2));
+        }
         ASSERT_TRUE(showActive(window()));
         messages->entries.clear();
     }
 
     // The edition's product provider; none of its own by default.
     virtual QString edition() const { return {}; }
+    // Most cases start from the second standard row, loaded over what the start-up left.
+    virtual bool loadsSecondStandardRow() const { return true; }
+
+    // The program ended (without a question) and started again on the same data folder.
+    void restart()
+    {
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(16, 45)));
+        scriptWindowsAndViewer();
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = edition();
+        ASSERT_TRUE(window()->Oeffnen(env));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+    }
 
     TabPerson* person() { return window()->tPerson; }
     TabEinkommen* income() { return window()->tEinkommen; }
@@ -122,16 +144,24 @@ protected:
         typeInto(models()->boxe_IndBtr_01, QStringLiteral("200"));
     }
 
-    // "Angebot speichern" on the income tab, added as a new offer.
-    void saveOffer()
+    // "Angebot speichern" on the income tab, with the memo typed over the proposal, then a
+    // button of the memo prompt: PushButton1 adds a new offer, PushButton3 replaces the one
+    // loaded, PushButton2 cancels.
+    void memoPrompt(const QString& memo, QPushButton* Merkerabfrage::*button)
     {
         showTab(1);
-        inModal(income()->Comm_Beenden_011, [](QDialog* d) {
+        inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
             if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
-                prompt->Merkereingabe->setText(QStringLiteral("Test"));
-                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+                clickAndType(prompt->Merkereingabe, memo);
+                QTest::mouseClick(prompt->*button, Qt::LeftButton);
             }
         });
+    }
+
+    // "Angebot speichern" on the income tab, added as a new offer.
+    void saveOffer(const QString& memo = QStringLiteral("Test"), QPushButton* Merkerabfrage::*button = &Merkerabfrage::PushButton1)
+    {
+        memoPrompt(memo, button);
         ASSERT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")))
             << messages->texts().join(" | ").toStdString();
         messages->entries.clear();
@@ -147,6 +177,58 @@ protected:
         });
         messages->entries.clear();
     }
+
+    // "Angebote" on the person tab, a click on the offer saved with `memo`, "Angebot laden";
+    // `answer` answers a question the load asks. The browser is closed if it stays open.
+    // True when the browser showed the offer.
+    bool loadOffer(const QString& memo, const char* answer = "Laden")
+    {
+        bool listed = false;
+        showTab(0);
+        messages->scriptAnswer(QString::fromUtf8(answer));
+        inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
+            auto* browser = qobject_cast<class Angebote*>(d);
+            if (!browser)
+                return;
+            for (int row = 0; row < browser->rowCount(); ++row)
+                if (browser->cellText(row, 1) == memo) {
+                    const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
+                    QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
+                                      browser->Listbox1->visualRect(cell).center());
+                    listed = browser->selectedRow() == row;
+                    break;
+                }
+            if (!listed)
+                return;
+            QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
+            browserStayedOpen = browser->isVisible();
+            if (browserStayedOpen)
+                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+        });
+        messages->answers.clear();
+        return listed;
+    }
+    bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
+
+    // Every tab, the tax details (left by "Zurück" and by the close box), the print settings
+    // and, where the models offer it, the payment plan, each only looked at.
+    void lookAtEveryWindow()
+    {
+        for (int tab : {0, 1, 2, 1, 0, 2})
+            showTab(tab);
+        details([](TabSteuer*) {});
+        showTab(1);
+        inModal(income()->Comm_GHDet_01, [](QDialog* d) { closeWithCloseBox(d); });
+        showTab(2);
+        inModal(models()->Comm_DruEin_01, [](QDialog* d) { closeWithCloseBox(d); });
+        if (models()->Comm_IndEinz_01->isVisibleTo(window())) {
+            paymentPlan([](class Einzahlungen* w) { QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton); });
+            paymentPlan([](class Einzahlungen* w) { closeWithCloseBox(w); });
+        }
+        showTab(0);
+    }
+
+    std::string changed() const { return Aenderung::changedInputs().join(u", ").toStdString(); }
 
     QVariant stored(const char* column)
     {
@@ -459,13 +541,7 @@ TEST_P(MainWindowQuitEdition, LookingAtEveryWindowDoesNotAsk)
     saveOffer();
     loadLastOffer();
     ASSERT_TRUE(Aenderung::changedInputs().isEmpty()) << Aenderung::changedInputs().join(", ").toStdString();
-    for (int tab : {0, 1, 2, 1, 0})
-        showTab(tab);
-    details([](TabSteuer*) {});
-    showTab(1);
-    inModal(income()->Comm_GHDet_01, [](QDialog* d) { closeWithCloseBox(d); });
-    showTab(2);
-    inModal(models()->Comm_DruEin_01, [](QDialog* d) { closeWithCloseBox(d); });
+    lookAtEveryWindow();
     paymentPlan([](class Einzahlungen* w) {
         EXPECT_EQ(w->tEinzahlungen->Comb_WEAusw_01->currentText(), QStringLiteral("6%"));
         QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
@@ -592,4 +668,322 @@ TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
     closeWithCloseBox(window());
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedOffers(), offers);
+}
+
+// ---------------------------------------------------------------- what each way in leaves
+
+// Each way the program comes to hold a client: the start in an empty folder, a later start,
+// a start that restores the offer saved last, a cancelled memo prompt, a save, an offer
+// loaded and the standard values.
+struct WayIn {
+    const char* name;
+    std::function<void(class MainWindowQuitPaths&)> go;
+};
+
+class MainWindowQuitPaths : public MainWindowQuit,
+                            public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+public:
+    QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
+    bool loadsSecondStandardRow() const override { return false; }
+
+    // Individuell from a contract start of 01.07.2027 with every tax advantage reinvested
+    // and 5 000 paid in year 3, where the edition offers the payment plan; then saved.
+    void saveAPlannedOffer()
+    {
+        showTab(2);
+        type(models()->boxe_VersBeg_01, QStringLiteral("01.07.2027"));
+        individuell();
+        if (models()->Comm_IndEinz_01->isVisibleTo(window()))
+            paymentPlan([](class Einzahlungen* w) {
+                QTest::mouseClick(w->tEinzahlungen->Comm_VortNutz_01, Qt::LeftButton);
+                clickAndType(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+                QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+            });
+        saveOffer(QStringLiteral("Geplant"));
+    }
+
+    static const std::vector<WayIn>& waysIn()
+    {
+        static const std::vector<WayIn> ways = {
+            {"FirstStart", [](MainWindowQuitPaths&) {}},
+            {"SecondStart", [](MainWindowQuitPaths& t) { t.restart(); }},
+            {"RestoredOffer",
+             [](MainWindowQuitPaths& t) {
+                 t.saveAPlannedOffer();
+                 t.restart();
+             }},
+            {"MemoCancelled",
+             [](MainWindowQuitPaths& t) { t.memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2); }},
+            {"Saved",
+             [](MainWindowQuitPaths& t) {
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 t.saveOffer();
+             }},
+            {"OfferLoaded",
+             [](MainWindowQuitPaths& t) {
+                 t.saveAPlannedOffer();
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 EXPECT_TRUE(t.loadOffer(QStringLiteral("Geplant")));
+             }},
+            {"StandardValues",
+             [](MainWindowQuitPaths& t) {
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("64000"));
+                 t.showTab(0);
+                 t.messages->scriptAnswer(QStringLiteral("Laden"));
+                 QTest::mouseClick(t.person()->Comm_StandDat_01, Qt::LeftButton);
+             }},
+        };
+        return ways;
+    }
+    const WayIn& wayIn() const { return waysIn()[size_t(std::get<1>(GetParam()))]; }
+
+    void goIn()
+    {
+        wayIn().go(*this);
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+        messages->answers.clear();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EditionsAndWaysIn, MainWindowQuitPaths,
+    ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"),
+                       ::testing::Range(0, int(MainWindowQuitPaths::waysIn().size()))),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& param) {
+        const std::string edition = std::get<0>(param.param);
+        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
+               + MainWindowQuitPaths::waysIn()[size_t(std::get<1>(param.param))].name;
+    });
+
+// Looking at every window after the way in changes nothing the save would write.
+TEST_P(MainWindowQuitPaths, LookingAfterwardsDoesNotAsk)
+{
+    goIn();
+    EXPECT_EQ(changed(), "") << "right after the way in";
+    lookAtEveryWindow();
+    EXPECT_EQ(changed(), "");
+    const int offers = storedOffers();
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+    EXPECT_EQ(storedOffers(), offers);
+}
+
+// A change the adviser makes after the way in, in the first tab looked at or after all of
+// them, still asks.
+TEST_P(MainWindowQuitPaths, ARealChangeAfterwardsAsks)
+{
+    goIn();
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+    lookAtEveryWindow();
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked());
+    messages->entries.clear();
+    showTab(0);
+    clickAndType(person()->boxe_Name_01, QStringLiteral("Zweitname"));
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked());
+}
+
+// ---------------------------------------------------------------- the start-up record
+
+class MainWindowQuitStart : public MainWindowQuit, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString edition() const override { return QString::fromUtf8(GetParam()); }
+    bool loadsSecondStandardRow() const override { return false; }
+
+    // Two offers: "A" with a gross income of 50 000, then "B" with 60 000.
+    void saveOffersAAndB()
+    {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("50000"));
+        saveOffer(QStringLiteral("A"));
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("60000"));
+        saveOffer(QStringLiteral("B"));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Editions, MainWindowQuitStart, ::testing::Values("", "Korbelia", "Brenhall"));
+
+// The start shows the edition's own tariff list before any tab is looked at, at the first
+// start in an empty folder and at every later one, so the models tab has nothing to change.
+TEST_P(MainWindowQuitStart, TheStartHoldsTheEditionsOwnTariff)
+{
+    const QString own = edition() == u"Brenhall" ? QStringLiteral("Brenhall Plan Basic")
+                                                 : QStringLiteral("Korbelia flex plan basic");
+    for (const char* start : {"first", "second", "third"}) {
+        if (std::string(start) != "first")
+            restart();
+        EXPECT_EQ(models()->Comb_Tarif_01->currentText(), own) << start;
+        showTab(2);
+        EXPECT_EQ(models()->Comb_Tarif_01->currentText(), own) << start;
+        saveScreenshot(window(), QStringLiteral("MainWindow_models_at_%1_start_%2").arg(QString::fromUtf8(start), edition().isEmpty() ? QStringLiteral("NoProvider") : edition()));
+        EXPECT_EQ(changed(), "") << start;
+        EXPECT_TRUE(quit()) << start;
+        EXPECT_FALSE(questionAsked()) << start;
+    }
+}
+
+// The offer saved last comes back at the next start and is calculated there; the tab
+// looked at first, whichever it is, computes nothing new.
+TEST_F(MainWindowQuit, AnOfferRestoredAtStartIsComparedAsCalculated)
+{
+    showTab(2);
+    type(models()->boxe_VersBeg_01, QStringLiteral("01.07.2027"));
+    individuell();
+    paymentPlan([](class Einzahlungen* w) {
+        QTest::mouseClick(w->tEinzahlungen->Comm_VortNutz_01, Qt::LeftButton);
+        clickAndType(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+        QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+    });
+    saveOffer(QStringLiteral("Geplant"));
+    const std::vector<int> orders[] = {{2}, {1, 2}, {0, 1, 2, 0}, {2, 1}};
+    for (const auto& tabs : orders) {
+        std::string order = "tabs";
+        for (int tab : tabs)
+            order += ' ' + std::to_string(tab);
+        restart();
+        ASSERT_EQ(Variablen.Merker, QStringLiteral("Geplant"));
+        for (int tab : tabs)
+            showTab(tab);
+        paymentPlan([](class Einzahlungen* w) {
+            EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg->text(), QStringLiteral("5.000,00"));
+            QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
+        });
+        EXPECT_EQ(changed(), "") << order;
+        EXPECT_TRUE(quit()) << order;
+        EXPECT_FALSE(questionAsked()) << order;
+    }
+}
+
+// ---------------------------------------------------------------- the memo prompt
+
+// "Abbruch" in the memo prompt changes nothing: neither the proposal nor a memo typed over
+// it becomes the memo a later save writes, and the next prompt proposes what it would have.
+TEST_P(MainWindowQuitStart, ACancelledMemoPromptChangesNothing)
+{
+    const QString before = Variablen.Merker;
+    memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    EXPECT_EQ(Variablen.Merker, before);
+    EXPECT_EQ(changed(), "");
+    QString proposed;
+    showTab(1);
+    inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
+        auto* prompt = qobject_cast<class Merkerabfrage*>(d);
+        ASSERT_NE(prompt, nullptr);
+        proposed = prompt->Merkereingabe->text();
+        QTest::mouseClick(prompt->PushButton2, Qt::LeftButton);
+    });
+    EXPECT_EQ(proposed, QStringLiteral(" _20261217"));
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+}
+
+// After a load the memo is the offer's. A memo typed into the prompt and cancelled, before
+// or after a change of the gross income, is not what "Ja" on quitting stores.
+TEST_P(MainWindowQuitStart, AMemoCancelledAfterALoadIsNotStored)
+{
+    const std::function<void()> change = [this] {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    };
+    const std::function<void()> cancel = [this] {
+        memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    };
+    const std::vector<std::function<void()>> orders[] = {{change, cancel}, {cancel, change}};
+    saveOffer(QStringLiteral("Erstes Angebot"));
+    for (const auto& steps : orders) {
+        ASSERT_TRUE(loadOffer(QStringLiteral("Erstes Angebot")));
+        ASSERT_EQ(Variablen.Merker, QStringLiteral("Erstes Angebot"));
+        for (const auto& step : steps)
+            step();
+        EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+        const int offers = storedOffers();
+        EXPECT_TRUE(quit("Ja"));
+        EXPECT_TRUE(questionAsked());
+        EXPECT_EQ(storedOffers(), offers + 1);
+        EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
+        EXPECT_EQ(stored("JahresBrutto").toLongLong(), 70000000);
+        restart();
+    }
+}
+
+// An offer stored over the loaded one ("Angebot ersetzen") keeps that choice for quitting
+// after a cancelled prompt: "Ja" writes over the same offer again.
+TEST_P(MainWindowQuitStart, ACancelledPromptKeepsTheChoiceToReplace)
+{
+    saveOffer(QStringLiteral("Erstes Angebot"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("Erstes Angebot")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    saveOffer(QStringLiteral("Erstes Angebot"), &Merkerabfrage::PushButton3);
+    const int offers = storedOffers();
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("71000"));
+    memoPrompt(QStringLiteral("Entwurf"), &Merkerabfrage::PushButton2);
+    EXPECT_TRUE(quit("Ja"));
+    EXPECT_TRUE(questionAsked());
+    EXPECT_EQ(storedOffers(), offers);
+    EXPECT_EQ(stored("JahresBrutto").toLongLong(), 71000000);
+    EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
+}
+
+// ---------------------------------------------------------------- loading over changes
+
+namespace {
+const QString loadQuestion = QStringLiteral(
+    "Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem gewählten Angebot überschreiben?\n\n"
+    "Die alten Werte gehen verloren.");
+}
+
+// Load A, change the gross income, load B: the question comes first. "Abbrechen" leaves
+// the inputs and the browser as they were; "Laden" loads B, and nothing is left to ask.
+TEST_P(MainWindowQuitStart, LoadingOverUnsavedChangesAsksFirst)
+{
+    saveOffersAAndB();
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    EXPECT_FALSE(messages->texts().contains(loadQuestion)) << "nothing changed since B was saved";
+    ASSERT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("50.000,00"));
+
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    messages->entries.clear();
+    ASSERT_TRUE(loadOffer(QStringLiteral("B"), "Abbrechen"));
+    ASSERT_EQ(messages->entries.size(), 1u) << shown();
+    EXPECT_EQ(messages->entries.front().text, loadQuestion);
+    EXPECT_EQ(messages->entries.front().buttons, QStringList({QStringLiteral("Laden"), QStringLiteral("Abbrechen")}));
+    EXPECT_TRUE(browserStayedOpen);
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("70.000,00"));
+    EXPECT_THAT(changed(), ::testing::HasSubstr("JahresBrutto"));
+
+    messages->entries.clear();
+    ASSERT_TRUE(loadOffer(QStringLiteral("B"), "Laden"));
+    EXPECT_EQ(messages->texts(), QStringList({loadQuestion}));
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("60.000,00"));
+    EXPECT_EQ(Variablen.Merker, QStringLiteral("B"));
+    EXPECT_EQ(changed(), "");
+    EXPECT_TRUE(quit());
+    EXPECT_FALSE(questionAsked()) << shown();
+}
+
+// Without unsaved changes the load asks nothing: after a load, after a save, and after a
+// change set back to what was loaded.
+TEST_P(MainWindowQuitStart, LoadingWithoutUnsavedChangesDoesNotAsk)
+{
+    saveOffersAAndB();
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("50000"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("B")));
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("55000"));
+    saveOffer(QStringLiteral("A2"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("B")));
+    EXPECT_FALSE(messages->texts().contains(loadQuestion)) << shown();
+    EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("60.000,00"));
 }

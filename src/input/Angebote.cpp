@@ -12,18 +12,14 @@
 
 #include "controls/TextEditField.h"
 #include "input/WaitCursor.h"
-#include "mainwindow/Aenderung.h"
 #include "mainwindow/MainWindow.h"
-#include "plan/ZelvMorvik.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "controls/Globale_Funktionen_gui.h"
 #include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
-#include "tax/Guenstiger.h"
 #include "tax/Vorsorge.h"
-#include "tax/ZelvEK.h"
 
 namespace {
 QPointer<class Angebote> instance;
@@ -299,31 +295,27 @@ void Angebote::PushButton1_Action()
 {
     if (!offerSelected())
         return;
+    class MainWindow* mw = MainWindow();
+    // Unsaved changes are not dropped without the adviser's word; "Abbrechen" leaves the
+    // inputs and the browser as they are.
+    if (mw->Aenderung()
+        && platform::Messages::ask(QStringLiteral("Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem "
+                                                  "gewählten Angebot überschreiben?\n\nDie alten Werte gehen verloren."),
+                                   {QStringLiteral("Laden"), QStringLiteral("Abbrechen")}, 0, 1)
+               != 0)
+        return;
     const WaitCursor wait;
     ZelvBASIS::FiktSV = 0;
     ZelvBASIS::FiktSVGes = 0;
     const QString id = selectedId();
-    class MainWindow* mw = MainWindow();
     if (!mw->KundeLaden(id.toInt())) {
         // Nothing was loaded: the inputs stay live, and the loaded offer stays the one it was,
         // so a later "Angebot ersetzen" cannot overwrite this row with other inputs.
         Variablen.Start = 0;
         return;
     }
-    mw->Aktualisieren();
-    Variablen.Start = 0;
-    ZelvBASIS::HMind = 0;
-    Variablen.EinkommenBerechnet = false;
-    Variablen.MorvikBerechnet = false;
-    mw->applyPensionContribution(1);
-    ZelvBASIS::ZelvEK();
-    ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
-    mw->AnsichtModelle();
-    mw->Tarifergebnisse_löschen();
     Variablen.AngID = id;
-    mw->Aktualisieren();
-    // What the load and its recalculation wrote is the offer as loaded.
-    Aenderung::takeLoadSnapshot();
+    mw->recalculateLoadedClient();
     accept();
 }
 

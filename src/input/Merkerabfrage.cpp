@@ -134,14 +134,21 @@ class Merkerabfrage* Merkerabfrage()
 
 bool saveOfferAfterMemoPrompt()
 {
+    // A cancelled prompt leaves the memo and the kind of the next save as they were: the
+    // proposal or a memo typed and then cancelled is stored by no later save.
+    const QString memo = Variablen.Merker;
+    const qint32 kind = Variablen.Merker2;
     Variablen.MStop = false;
     Variablen.Merker2 = 0;
     class Merkerabfrage* prompt = Merkerabfrage();
     prompt->Event_Activate();
     platform::Modal::run(prompt);
     delete prompt;  // the next prompt starts afresh
-    if (Variablen.MStop || Variablen.Merker2 <= 0)
+    if (Variablen.MStop || Variablen.Merker2 <= 0) {
+        Variablen.Merker = memo;
+        Variablen.Merker2 = kind;
         return false;
+    }
     bool stored = false;
     {
         const WaitCursor wait;

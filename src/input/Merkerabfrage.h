@@ -39,5 +39,6 @@ protected:
 ZELV_ACCESSOR(Merkerabfrage)
 
 // Asks for the memo, then saves through MainWindow::KundenDatenSichern; confirms with
-// "Das Angebot wurde gespeichert." and returns true only when the offer was stored.
+// "Das Angebot wurde gespeichert." and returns true only when the offer was stored. A
+// cancelled prompt changes nothing: memo and kind of the next save stay as they were.
 bool saveOfferAfterMemoPrompt();

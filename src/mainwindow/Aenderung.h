@@ -8,8 +8,8 @@ struct ClientRecord;
 
 namespace Aenderung {
 
-// After a load (and at start-up) has filled every input and the year table: the record as
-// the save would write it becomes the state compared with.
+// After a load (and at start-up) has filled every input and its calculation the year table:
+// the record as the save would write it becomes the state compared with.
 void takeLoadSnapshot();
 // After a save: the record just written.
 void takeSnapshot(const ClientRecord& saved);

@@ -401,6 +401,9 @@ private:
 
     void income()
     {
+        // The taxable income is worked out anew from the loaded incomes, not kept from the
+        // client shown before.
+        v.Rewe_ZVE_01 = 0;
         v.Vore_JBrutto_01 = setNumber(e->boxe_JBrutto_01, r_.amount("JahresBrutto"));
         v.Rewe_JBrutto_01 = e->boxe_JBrutto_01->value() - v.Rewe_StbAV_01;
         v.Vore_BasisBtg_01 = setNumber(e->boxe_BasisBtg_01, r_.amount("BasisBtg"), &v.Rewe_BasisBtg_01);

@@ -317,10 +317,10 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         }
         db->OpenSVDB();
 
-        applyPensionContribution(1);
-        // The client as the start-up leaves it is the one nothing was changed in.
-        Aenderung::takeLoadSnapshot();
         Controls.DoValidate = true;
+        // The client as the start-up leaves it, calculated and in this edition's own lists,
+        // is the one nothing was changed in.
+        recalculateLoadedClient();
     } catch (const std::exception&) {
         platform::Messages::show(StartUp::startFailureText(Variablen.path));
         Variablen.AnwendungsStartFehler = true;
@@ -418,6 +418,27 @@ void MainWindow::RecalcWork()
 {
     ++recalcWorkRuns;
     Aktualisieren();
+}
+
+void MainWindow::recalculateLoadedClient()
+{
+    Aktualisieren();
+    Variablen.Start = 0;
+    ZelvBASIS::HMind = 0;
+    Variablen.EinkommenBerechnet = false;
+    Variablen.MorvikBerechnet = false;
+    applyPensionContribution(1);
+    // A fault is reported as the recalculation reports one; the client stays loaded.
+    try {
+        ZelvBASIS::ZelvEK();
+        ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
+    } catch (const std::exception& e) {
+        platform::Messages::show(QString::fromUtf8(e.what()));
+    }
+    AnsichtModelle();
+    Tarifergebnisse_löschen();
+    Aktualisieren();
+    Aenderung::takeLoadSnapshot();
 }
 
 void MainWindow::Aktualisieren()

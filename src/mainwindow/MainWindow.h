@@ -49,6 +49,10 @@ public:
     // Recalculation of what the shown tab needs, and its redisplay.
     void Aktualisieren();
     void RecalcWork();
+    // After a load has filled the inputs (at start-up and from the offer browser): the whole
+    // calculation and the models view, then the state the quit check compares with, so
+    // looking at a page afterwards changes nothing the save would write.
+    void recalculateLoadedClient();
     qint64 recalcWorkRuns = 0;  // how often RecalcWork ran (tests count recalculations)
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
 

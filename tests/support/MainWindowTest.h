@@ -20,6 +20,12 @@ protected:
     void SetUp() override
     {
         ZelvTest::SetUp();
+        scriptWindowsAndViewer();
+    }
+
+    // Modal windows run `modalAnswer`, files go to `opened` (a module-state reset forgets both).
+    void scriptWindowsAndViewer()
+    {
         platform::Modal::setScript([this](QDialog* w) {
             modalWindows.append(w->objectName());
             return modalAnswer ? modalAnswer(w) : 0;
