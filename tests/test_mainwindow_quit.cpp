@@ -829,7 +829,8 @@ TEST_P(MainWindowQuitStart, TheStartHoldsTheEditionsOwnTariff)
 }
 
 // The offer saved last comes back at the next start and is calculated there; the tab
-// looked at first, whichever it is, computes nothing new.
+// looked at first, whichever it is, computes nothing new. The typed year keeps its own part
+// and pays it with the saving it reinvests at the new start (the contract start is not saved).
 TEST_F(MainWindowQuit, AnOfferRestoredAtStartIsComparedAsCalculated)
 {
     showTab(2);
@@ -841,6 +842,8 @@ TEST_F(MainWindowQuit, AnOfferRestoredAtStartIsComparedAsCalculated)
         QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
     });
     saveOffer(QStringLiteral("Geplant"));
+    const double ownPart = ZelvBASIS::MorvikVerlauf(2, ZelvBASIS::Col::IndExtraPayment);
+    ASSERT_GT(ownPart, 0.0);
     const std::vector<int> orders[] = {{2}, {1, 2}, {0, 1, 2, 0}, {2, 1}};
     for (const auto& tabs : orders) {
         std::string order = "tabs";
@@ -850,8 +853,10 @@ TEST_F(MainWindowQuit, AnOfferRestoredAtStartIsComparedAsCalculated)
         ASSERT_EQ(Variablen.Merker, QStringLiteral("Geplant"));
         for (int tab : tabs)
             showTab(tab);
-        paymentPlan([](class Einzahlungen* w) {
-            EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg->text(), QStringLiteral("5.000,00"));
+        EXPECT_EQ(ZelvBASIS::MorvikVerlauf(2, ZelvBASIS::Col::IndExtraPayment), ownPart) << order;
+        const QString paid = Util::FormWaehrC(ownPart + ZelvBASIS::MorvikVerlauf(2, ZelvBASIS::Col::IndReinvestedSaving));
+        paymentPlan([&paid](class Einzahlungen* w) {
+            EXPECT_EQ(w->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg->text(), paid);
             QTest::mouseClick(w->tEinzahlungen->Comm_Zurück_06, Qt::LeftButton);
         });
         EXPECT_EQ(changed(), "") << order;
