@@ -1,6 +1,8 @@
 // A tariff result belongs to the plan it was computed for. Every entry that changes the plan
 // or its contribution takes it off the models tab, the payment plan, the page numbering and
 // the PDF until "Tarifergebnis" runs again, while moving between tabs and windows keeps it.
+// An offer loaded with a plan that does not fit its years is refused by every command that
+// computes from it, with the reason the page run gives.
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "controls/NumberEditField.h"
 #include "controls/RectControl.h"
 #include "controls/TextEditField.h"
+#include "input/Angebote.h"
 #include "input/CC_Verlauf.h"
 #include "input/Details_Gehalt.h"
 #include "input/Einzahlungen.h"
@@ -22,7 +25,9 @@
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "output/PdfDruck.h"
+#include "state/PlanBasis.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
 #include "support/UserActions.h"
@@ -279,6 +284,112 @@ TEST_F(TariffResultCurrent, MovingBetweenTabsAndWindowsKeepsIt)
         });
     expectTariffPages(at70000);
     saveScreenshot(window(), QStringLiteral("MainWindow_Modelle_Tarifergebnis"));
+}
+
+// ---- an offer whose plan does not fit its years ---------------------------------------------
+
+const QString fiftySevenYears =
+    QStringLiteral("Bis zum Rentenalter von 75 Jahren umfasst der Plan 57 Jahre, höchstens 50 sind möglich!\n"
+                   "Bitte passen Sie Geburtsdatum, Rentenalter oder Versicherungsbeginn an.");
+
+class OfferOutsideThePlanYears : public TariffResultCurrent {
+public:
+    // The client above saved as an offer and stored since with birth 15.06.2008 and end age
+    // 75, then loaded: from the contract start of today, 14.01.2027, the plan spans 57 years.
+    void loadOffer()
+    {
+        enterClient(at70000.gross, Model::Individuell);
+        type(person()->boxe_Name_01, QStringLiteral("Jung"));
+        modalAnswer = [](QDialog* w) {
+            if (w->objectName() == u"Merkerabfrage")
+                w->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();  // "Angebot hinzufügen"
+            return 0;
+        };
+        ASSERT_TRUE(window()->KundenDatenSichern());
+        runSql(QStringLiteral("UPDATE Kunden SET Geburtstag = '2008-06-15', Endalter = '75' "
+                              "WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+        showTab(0);
+        messages->entries.clear();
+        modalAnswer = [](QDialog* w) {
+            if (auto* browser = qobject_cast<class Angebote*>(w))
+                browser->PushButton1->click();  // "Angebot laden"
+            return 0;
+        };
+        person()->Comm_Angebote_01->click();
+        modalAnswer = nullptr;
+        ASSERT_EQ(messages->texts(), QStringList{fiftySevenYears});
+        ASSERT_EQ(person()->boxe_Gebdat_01->text(), QStringLiteral("15.06.2008"));
+        ASSERT_EQ(ZelvBASIS::BetrachtungsLZ(), 57);
+        messages->entries.clear();
+        modalWindows.clear();
+    }
+
+    void expectSumsEmpty()
+    {
+        for (NumberEditField* sum : {models()->boxa_GBtrAufw_01, models()->boxa_StFoerd_01, models()->boxa_Nettaufw_01})
+            EXPECT_TRUE(sum->text().isEmpty()) << sum->objectName().toStdString() << " " << sum->text().toStdString();
+    }
+};
+
+// The models tab says why once each time it comes up, and its sums stay empty rather than
+// 0,00; what the adviser does on the tab meanwhile is not interrupted again.
+TEST_F(OfferOutsideThePlanYears, TheModelsTabSaysWhyOnceAndShowsNoSums)
+{
+    loadOffer();
+    showTab(2);
+    EXPECT_EQ(messages->texts(), QStringList{fiftySevenYears});
+    expectSumsEmpty();
+    saveScreenshot(window(), QStringLiteral("MainWindow_Modelle_PlanOutsideItsYears"));
+
+    messages->entries.clear();
+    QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+    ASSERT_TRUE(models()->Chec_BasPot_01->Value);
+    QTest::mouseClick(models()->Chec_BasisR_01, Qt::LeftButton);
+    type(models()->boxe_IndBtr_01, QStringLiteral("300"));
+    choose(models()->Comb_WEAusw_01, "3,0%");
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    expectSumsEmpty();
+
+    showTab(1);
+    showTab(2);
+    EXPECT_EQ(messages->texts(), QStringList{fiftySevenYears});
+}
+
+// "Tarifergebnis", "Ergebnisgrafik", the payment plan, "Schnellergebnis" and "PDF-Druck" each
+// give the reason and compute nothing; once mended, each works.
+TEST_F(OfferOutsideThePlanYears, EveryCommandThatComputesFromItGivesTheReason)
+{
+    loadOffer();
+    showTab(2);
+    TabModelle* m = models();
+    for (QPushButton* command : {m->Comm_TrfErg_01, m->Comm_ErgGraf_01, m->Comm_IndEinz_01, m->Comm_SchnellE_01,
+                                 m->Comm_DruPDF_01}) {
+        SCOPED_TRACE(command->text().toStdString());
+        messages->entries.clear();
+        modalWindows.clear();
+        command->click();
+        EXPECT_EQ(messages->texts(), QStringList{fiftySevenYears});
+        EXPECT_TRUE(modalWindows.isEmpty()) << modalWindows.join(' ').toStdString();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(Variablen.KapWe1, 0) << "no tariff computed";
+        EXPECT_FALSE(m->Tarifanzeige->isVisibleTo(m));
+        EXPECT_FALSE(m->Comm_ErgGraf_01->isVisibleTo(m));
+    }
+
+    messages->entries.clear();
+    showTab(0);
+    type(person()->boxe_Gebdat_01, QStringLiteral("21.09.1983"));
+    showTab(2);
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_FALSE(m->boxa_GBtrAufw_01->text().isEmpty());
+    EXPECT_NE(m->boxa_GBtrAufw_01->text(), QStringLiteral("0,00"));
+    tariffResult();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_TRUE(m->Tarifanzeige->isVisibleTo(m));
+    m->Comm_ErgGraf_01->click();
+    m->Comm_IndEinz_01->click();
+    EXPECT_EQ(modalWindows, (QStringList{"SchnellErgGrafAkt", "Einzahlungen"}));
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "social/Tarife.h"
 #include "social/Tarife_gui.h"
 #include "state/FormChoices.h"
+#include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "controls/Util_gui.h"
@@ -208,6 +209,10 @@ void MainWindow::TabPanel1_Change(int index)
 {
     showPage(index);
     Aktualisieren();
+    // The models tab shows what the plan computes: for a loaded offer outside its years it
+    // says why its sums stay empty, once each time it comes up.
+    if (index == 2)
+        ZelvBASIS::currentPlanFits();
 }
 
 void MainWindow::installFormChoicesProvider()
