@@ -306,7 +306,8 @@ TEST_F(MainWindowRecalc, PeriodPastTheYearTableKeepsTheModelsOffered)
     Variablen.MorvikBerechnet = false;
     messages->entries.clear();
     window()->TabPanel1->setCurrentIndex(2);
-    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+    // No failure of the calculation, only what the adviser has to mend.
+    EXPECT_EQ(messages->texts(), QStringList{ZelvBASIS::currentPlanPeriod().problemToMend()});
     EXPECT_TRUE(Variablen.MorvikBerechnet);
     EXPECT_TRUE(window()->tModelle->Comb_AltEink_01->isEnabled());
     EXPECT_EQ(Variablen.Start, 0);

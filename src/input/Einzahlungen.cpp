@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
 #include "platform/ModuleState.h"
+#include "state/PlanBasis.h"
 #include "state/Variablen.h"
 
 namespace {
@@ -78,6 +79,9 @@ void showPaymentPlan()
         platform::Messages::show(QStringLiteral("Bitte geben Sie zunächst einen Beitrag vor!"));
         return;
     }
+    // Its rows are the plan's years: a loaded offer outside them waits until it is mended.
+    if (!ZelvBASIS::currentPlanFits())
+        return;
     MainWindow()->setCursor(Qt::WaitCursor);
     class Einzahlungen* plan = Einzahlungen();
     plan->tEinzahlungen->setPaneHeight(TabEinVerlauf::paneHeight(ZelvBASIS::BetrachtungsLZ()));

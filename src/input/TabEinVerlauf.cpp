@@ -242,7 +242,10 @@ void TabEinVerlauf::Event_Activate()
     SetColors(Reg.co1, Reg.co2, Reg.co3);
     if (const int row = MainWindow()->tModelle->Comb_WEAusw_01->currentIndex(); row >= 0)
         Comb_WEAusw_01->setCurrentIndex(row);
-    Aktualisieren();
+    // Coming to the plan changes nothing in it: a tariff result computed for it stays, also
+    // in a window made afresh after the last one was closed.
+    refresh();
+    Tarife::TarifergebnisseZeigen(VariablenState::ZinsNr(Variablen.Rewe_WEAusw_01), Variablen.RZ);
 }
 
 void TabEinVerlauf::SetColors(const QColor& c1, const QColor& c2, const QColor&)
@@ -274,12 +277,18 @@ void TabEinVerlauf::Aktualisieren()
 {
     if (Variablen.Start == 1)
         return;
+    // A shown tariff result belongs to the plan before this change.
+    MainWindow()->Tarifergebnisse_löschen();
+    TarifAnzeige2->hide();
+    refresh();
+}
+
+void TabEinVerlauf::refresh()
+{
+    if (Variablen.Start == 1)
+        return;
     try {
         Variablen.MorvikBerechnet = false;
-        // A shown tariff result belongs to the plan before this change.
-        MainWindow()->Tarifergebnisse_löschen();
-        TarifAnzeige2->hide();
-        Variablen.TarifBerechnet = false;
         {
             const StartGuard guard;
             auto& table = ZelvBASIS::MorvikVerlauf;

@@ -30,8 +30,10 @@ public:
     void setPaneHeight(int height);
 
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
-    // Recomputes the Individuell model and refills rows, sums and headings.
+    // After an entry in the plan: discards a shown tariff result, then refreshes.
     virtual void Aktualisieren();
+    // Recomputes the Individuell model and refills rows, sums and headings.
+    void refresh();
     // Ticks (on) or clears every reinvest box of the period and writes the choice.
     void CBPruefung(bool on);
 

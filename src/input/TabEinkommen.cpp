@@ -334,7 +334,11 @@ void TabEinkommen::Comb_bestMBVers_01_Change()
 
 void TabEinkommen::boxe_SpSteuer_01_SelChange()
 {
-    if (Variablen.Start == 1 || boxe_SpSteuer_01->text() == Variablen.Vore_SPSteuer_01)
+    // A click into the field or a move of its cursor, with the rate in use still shown,
+    // changes nothing, so nothing is computed again.
+    const QString text = boxe_SpSteuer_01->text();
+    if (Variablen.Start == 1 || text == Variablen.Vore_SPSteuer_01
+        || text == Util::FormProC(Variablen.Rewe_SpSteuer_01 * 100))
         return;
     if (boxe_SpSteuer_01->text().isEmpty()) {
         // Refilled with the current rate; that text comes back here and is taken over.

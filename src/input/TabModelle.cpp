@@ -338,6 +338,11 @@ QString TabModelle::tarifrechnerAdresse() { return tarifrechner; }
 
 void TabModelle::showSums(double contributions, double subsidy)
 {
+    // A plan outside its years has no sums (the tab says why when it is shown), not 0,00.
+    if (!ZelvBASIS::currentPlanPeriod().fits()) {
+        clearSums();
+        return;
+    }
     boxa_GBtrAufw_01->SetValue(contributions);
     boxa_StFoerd_01->SetValue(subsidy);
     boxa_Nettaufw_01->SetValue(contributions - subsidy);
@@ -731,14 +736,8 @@ void TabModelle::Comm_TrfRech_01_Action()
 
 void TabModelle::Comm_TrfErg_01_Action()
 {
-    if (!Chec_BasPot_01->Value && !Chec_BasDyn_01->Value && !Chec_BasisR_01->Value) {
-        platform::Messages::show(QStringLiteral("Bitte wählen Sie ein Modell aus!"));
+    if (!PageRun::offerReady())
         return;
-    }
-    if (Chec_BasisR_01->Value && Variablen.Rewe_IndBtr_01 + Variablen.Rewe_IndEB_01 == 0) {
-        platform::Messages::show(QStringLiteral("Bitte geben Sie einen Beitrag vor!"));
-        return;
-    }
     const WaitCursor wait(this);
     runTariffCalculation();
 }

@@ -80,6 +80,10 @@ public:
     void Comm_Beenden_03_Action();
     void Comm_Beenden_011_Action();
     void Event_Activate();
+    // The three result boxes from a model's sums (contributions, subsidy, their difference);
+    // empty for a plan outside its years.
+    void showSums(double contributions, double subsidy);
+    void clearSums();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,9 +91,6 @@ protected:
 private:
     void setInitialRows();
     void connectHandlers();
-    // The three result boxes from a model's sums (contributions, subsidy, their difference).
-    void showSums(double contributions, double subsidy);
-    void clearSums();
     // The computed flags off, then the Individuell model alone when the amount is positive.
     void recomputeIndividuell(double amount);
     // The tariff calculation of the edition's provider (Brenhall has none).

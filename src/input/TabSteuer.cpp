@@ -618,7 +618,11 @@ void TabSteuer::SonstVABer()
 
 double TabSteuer::AktZVE()
 {
-    invalidate();
+    // Computed afresh from the inputs as they stand, which leaves a tariff result theirs;
+    // the entries that change them say so themselves.
+    Variablen.Rewe_ZVE_01 = 0;
+    Variablen.EinkommenBerechnet = false;
+    Variablen.MorvikBerechnet = false;
     const bool churchTax = isText(Comb_KiStpfl_01, u"Ja");
     ZelvBASIS::ZelvEK();
     Variablen.EinkommenBerechnet = true;

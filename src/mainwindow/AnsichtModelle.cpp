@@ -44,14 +44,10 @@ void showAll(std::initializer_list<QWidget*> controls, bool visible)
 
 void setSummary(TabModelle* m, double sum, double support)
 {
-    if (!Variablen.MorvikBerechnet) {
-        for (NumberEditField* f : {m->boxa_GBtrAufw_01, m->boxa_StFoerd_01, m->boxa_Nettaufw_01})
-            f->setText(QString());
-        return;
-    }
-    m->boxa_GBtrAufw_01->SetValue(sum);
-    m->boxa_StFoerd_01->SetValue(support);
-    m->boxa_Nettaufw_01->SetValue(sum - support);
+    if (Variablen.MorvikBerechnet)
+        m->showSums(sum, support);
+    else
+        m->clearSums();
 }
 
 // The last year's deduction gain without a new contract and the top rate: the models
@@ -73,8 +69,7 @@ bool modelsOffered()
 void MainWindow::AnsichtModelle()
 {
     TabModelle* m = tModelle;
-    for (NumberEditField* f : {m->boxa_GBtrAufw_01, m->boxa_StFoerd_01, m->boxa_Nettaufw_01})
-        f->SetValue(0);
+    m->showSums(0, 0);
 
     const StartGuard start;
     const Provider provider = MainRules::providerGroup(Variablen.Produktgeber);

@@ -48,6 +48,7 @@
 #include "social/Tarife.h"
 #include "social/Tarife_gui.h"
 #include "state/FormChoices.h"
+#include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "controls/Util_gui.h"
@@ -208,6 +209,10 @@ void MainWindow::TabPanel1_Change(int index)
 {
     showPage(index);
     Aktualisieren();
+    // The models tab shows what the plan computes: for a loaded offer outside its years it
+    // says why its sums stay empty, once each time it comes up.
+    if (index == 2)
+        ZelvBASIS::currentPlanFits();
 }
 
 void MainWindow::installFormChoicesProvider()
@@ -417,6 +422,8 @@ void MainWindow::PushButton1_Action()
 void MainWindow::RecalcWork()
 {
     ++recalcWorkRuns;
+    // An entry changed the inputs: a tariff result computed before belongs to other figures.
+    Variablen.TarifBerechnet = false;
     Aktualisieren();
 }
 
@@ -449,6 +456,10 @@ void MainWindow::Aktualisieren()
     {
         const StartGuard start;
         try {
+            // Whatever entry made the tariff result stale, it leaves every display here, and
+            // with them the run's tariff pages, until "Tarifergebnis" computes it again.
+            if (!Variablen.TarifBerechnet && Util::tariffResultShown())
+                Tarifergebnisse_löschen();
             ZelvBASIS::FiktSVGes = 0;
             if (Util::GleicherText(tPerson->Comb_FamStand_01->currentText(), u"verheiratet")
                 && tPerson->Comb_Veranl_01->currentIndex() == 1)
@@ -494,10 +505,10 @@ void MainWindow::incomeRun()
 {
     TabEinkommen* e = tEinkommen;
     e->boxa_JBrutto_02->SetValue(Variablen.Rewe_JBrutto_01 + Variablen.Rewe_JBruttoG_01 + Variablen.Rewe_Hinzu_01);
+    // Computed afresh from the same inputs: a tariff result stays theirs.
     Variablen.Rewe_ZVE_01 = 0;
     Variablen.EinkommenBerechnet = false;
     Variablen.MorvikBerechnet = false;
-    Variablen.TarifBerechnet = false;
     {
         const FormChoicesFesthalten held;
         ZelvBASIS::ZelvEK();
@@ -563,7 +574,8 @@ void MainWindow::modelsRun()
     m->boxa_ErstBtr_01->SetValue(ZelvBASIS::Dyn_BeitragErst);
     m->boxa_LetzBtr_01->SetValue(ZelvBASIS::Dyn_BeitragLetzt);
     AnsichtModelle();
-    m->Tarifanzeige->hide();
+    // A tariff result stays on show as long as it belongs to the inputs.
+    m->Tarifanzeige->setVisible(Variablen.TarifBerechnet);
 }
 
 void MainWindow::kvpvNote()
@@ -582,6 +594,7 @@ void MainWindow::kvpvNote()
 
 void MainWindow::Tarifergebnisse_löschen()
 {
+    Variablen.TarifBerechnet = false;  // a discarded result is shown again only when computed anew
     tModelle->Tarifanzeige->hide();
     tModelle->boxa_ErrbKap_01->SetValue(0);
     tModelle->boxa_errbMR_01->SetValue(0);

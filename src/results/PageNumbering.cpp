@@ -62,15 +62,19 @@ PageCountInput pageCountInput()
             in.laterYearPayments = ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndExtraPayment)
                                        + ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndReinvestedSaving)
                                    > 0;
-    // Pages are built hidden, so "visible" means visible within the container.
-    const TabModelle* models = MainWindow()->tModelle;
-    in.tariffShown = models->Tarifanzeige->isVisibleTo(models);
-    if (!in.tariffShown) {
-        const TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
-        in.tariffShown = plan->TarifAnzeige2->isVisibleTo(plan);
-    }
+    in.tariffShown = tariffResultShown();
     in.factsheetAvailable = !factsheetPath().isEmpty();
     return in;
+}
+
+bool tariffResultShown()
+{
+    // The windows are built hidden, so "visible" means visible within the container.
+    const TabModelle* models = MainWindow()->tModelle;
+    if (models->Tarifanzeige->isVisibleTo(models))
+        return true;
+    const TabEinVerlauf* plan = Einzahlungen()->tEinzahlungen;
+    return plan->TarifAnzeige2->isVisibleTo(plan);
 }
 
 namespace {

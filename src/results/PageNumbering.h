@@ -20,6 +20,9 @@ struct PageCountInput {
 void countPages(const PageCountInput& in, VariablenState& out);
 // The input as the program stands: Variablen, the year table and the tariff displays.
 PageCountInput pageCountInput();
+// A tariff result is on display: on the models tab or in the payment plan (either window
+// may be hidden itself).
+bool tariffResultShown();
 // The factsheet of the tariff chosen on the models tab (a resource path), empty when that
 // tariff has none: only "Brenhall Plan Basic" and "Brenhall Plan Invest" have one.
 QString factsheetPath();

@@ -139,12 +139,7 @@ bool offerReady()
         return false;
     }
     // An offer loaded with a plan the fields would refuse has no pages until it is mended.
-    const ZelvBASIS::PlanPeriod plan = ZelvBASIS::currentPlanPeriod();
-    if (!plan.fits()) {
-        platform::Messages::show(plan.problemToMend());
-        return false;
-    }
-    return true;
+    return ZelvBASIS::currentPlanFits();
 }
 
 void Schnellergebnis()
@@ -169,6 +164,10 @@ void PdfDruck()
     main->unsetCursor();
 }
 
-void Ergebnisgrafik() { show(SchnellErgGrafAkt()); }
+void Ergebnisgrafik()
+{
+    if (ZelvBASIS::currentPlanFits())
+        show(SchnellErgGrafAkt());
+}
 
 }  // namespace PageRun

@@ -28,9 +28,9 @@ ResultPage* countedPage(const Place& place);
 // Returns when every page it showed has been closed.
 void Seitenansicht(int a);
 
-// The check "Schnellergebnis" and "PDF-Druck" make first: a model is ticked, for
-// Individuell a contribution entered, and the plan's years fit (a loaded offer may not).
-// Shows the message and answers false otherwise.
+// The check "Schnellergebnis", "PDF-Druck" and "Tarifergebnis" make first: a model is
+// ticked, for Individuell a contribution entered, and the plan's years fit (a loaded offer
+// may not). Shows the message and answers false otherwise.
 bool offerReady();
 
 // "Schnellergebnis": prepares the pages for the screen, checks the model, starts a fresh
@@ -41,6 +41,7 @@ void Schnellergebnis();
 // the print folder without showing a page.
 void PdfDruck();
 
-// "Ergebnisgrafik": the stand-alone graphic tariff window, filled and shown modally.
+// "Ergebnisgrafik": the stand-alone graphic tariff window, filled and shown modally; not
+// for a plan outside its years.
 void Ergebnisgrafik();
 }  // namespace PageRun

@@ -309,6 +309,9 @@ void TarifberechnungKorbelia(double Pot_Beitrag, double Dyn_BeitragErst)
 
 void TarifergebnisseZeigen(qint32 zeile, qint32 spalte)
 {
+    // Korbelia's result holds one pension, the constant one, whatever rate a popup shows.
+    if (Util::GleicherText(Variablen.Produktgeber, u"Korbelia"))
+        spalte = 1;
     if (Variablen.TarifBerechnet && seams.tarifergebnisse)
         seams.tarifergebnisse(zeile, spalte);
 }

@@ -72,6 +72,7 @@ void TarifberechnungBrenhall(const QString& Modus);
 void setTarifergebnisseZeigen(std::function<void(qint32 zeile, qint32 spalte)> zeigen);
 // Shows one result row through that display, but only while Variablen.TarifBerechnet says
 // the result belongs to the current inputs: a rate change never brings back an old result.
+// A Korbelia result is shown with its one pension, whatever rate row is asked for.
 void TarifergebnisseZeigen(qint32 zeile, qint32 spalte);
 
 // Workbooks in place of the embedded ones (tests); nothing, or a state reset, restores those.

@@ -1,6 +1,7 @@
 #include "state/PlanBasis.h"
 
 #include "platform/Clock.h"
+#include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "state/Globale_Funktionen.h"
 #include "state/Variablen.h"
@@ -29,6 +30,14 @@ PlanPeriod planPeriod(const QDate& birth, const QDate& start, int endAge)
 PlanPeriod currentPlanPeriod()
 {
     return planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, Variablen.Rewe_Endalter_01);
+}
+
+bool currentPlanFits()
+{
+    const PlanPeriod plan = currentPlanPeriod();
+    if (!plan.fits())
+        platform::Messages::show(plan.problemToMend());
+    return plan.fits();
 }
 
 QString PlanPeriod::problem() const

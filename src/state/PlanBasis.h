@@ -38,6 +38,10 @@ struct PlanPeriod {
 PlanPeriod planPeriod(const QDate& birth, const QDate& start, int endAge);
 // The plan of the inputs as they stand.
 PlanPeriod currentPlanPeriod();
+// The check of every command that computes from the plan: true when the plan of the inputs
+// fits; otherwise the adviser is told what to mend (a loaded offer may not fit) and the
+// answer is false.
+bool currentPlanFits();
 // The client's age in whole years at contract start (a birthday on the start day is not
 // yet reached); 0 while a date is unset.
 int GR_VBegAlter();

@@ -5,14 +5,22 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 
+#include "input/Details_Gehalt.h"
+#include "input/TabEinkommen.h"
+#include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Launcher.h"
 #include "platform/ModalRunner_gui.h"
 #include "platform/StartEnvironment.h"
 #include "support/PlanFallFenster.h"
+#include "support/UserActions.h"
 #include "support/ZelvTest.h"
 
 class MainWindowTest : public ZelvTest {
@@ -64,6 +72,37 @@ protected:
 
     // The program's open sequence on that machine: databases, the last client, backups.
     bool startUp() { return window()->Oeffnen(startEnvironment()); }
+
+    void showTab(int index) { window()->TabPanel1->setCurrentIndex(index); }
+
+    // A modal window the user brings up with `button`; `inside` is what the user does in it,
+    // after the window manager has shown and activated it. The main window is active again
+    // afterwards.
+    void inModal(QPushButton* button, const std::function<void(QDialog*)>& inside)
+    {
+        bool shown = false;
+        modalAnswer = [&](QDialog* d) {
+            shown = showActive(d);
+            if (shown)
+                inside(d);
+            return 0;
+        };
+        QTest::mouseClick(button, Qt::LeftButton);
+        modalAnswer = nullptr;
+        EXPECT_TRUE(shown) << button->objectName().toStdString();
+        EXPECT_TRUE(showActive(window()));
+    }
+
+    // "Weitere Angaben" on the income tab, `entries` in the details, then "Zurück".
+    void details(const std::function<void(TabSteuer*)>& entries)
+    {
+        showTab(1);
+        inModal(window()->tEinkommen->Comm_GHDet_01, [&](QDialog*) {
+            TabSteuer* s = Details_Gehalt()->tSteuer;
+            entries(s);
+            QTest::mouseClick(s->Comm_Zurück_03, Qt::LeftButton);
+        });
+    }
 
     // Writes build/screenshots/<name>.png.
     static void saveScreenshot(QWidget* w, const QString& name)
