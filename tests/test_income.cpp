@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <algorithm>
@@ -743,6 +744,51 @@ TEST_F(IncomeTest, TheSpouseCaptionsReadOnTheirDarkGround)
         << "caption " << inDetails.x() << "," << inDetails.y() << " in the frame from " << frame.x() << "," << frame.y();
     saveScreenshot(window(), QStringLiteral("MainWindow_Einkommen_Ehegatte"));
     saveScreenshot(Details_Gehalt(), QStringLiteral("Details_Gehalt_Ehegatte"));
+}
+
+// The ink of a drawn text within a box: the first and last column that stand out from the
+// box's ground.
+std::pair<int, int> inkColumns(const QImage& drawn, const QRect& box)
+{
+    std::map<QRgb, int> count;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++count[drawn.pixel(x, y)];
+    const QColor ground(std::ranges::max_element(count, {}, &std::pair<const QRgb, int>::second)->first);
+    int first = -1, last = -1;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (contrast(QColor(drawn.pixel(x, y)), ground) > 2) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// "Summe sonstiger ansetzbarer Vorsorgeaufwendungen" is wider than its list: it is drawn
+// whole, a little smaller, not cut off before the arrow; the shorter row keeps its size.
+TEST_F(IncomeTest, TheOtherProvisionListShowsEachRowWhole)
+{
+    QComboBox* list = steuer->Comb_ArtVorsA_01;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    for (int row = 0; row < list->count(); ++row) {
+        select(list, row, true);
+        const QString text = list->currentText();
+        const auto [first, last] = inkColumns(list->grab().toImage(), field);
+        ASSERT_GE(first, 0) << text.toStdString();
+        // Cut off, the letters run up to the edge the style clips them at.
+        EXPECT_LT(last, field.right() - 2) << text.toStdString() << ": ink " << first << "-" << last << " in "
+                                            << field.left() << "-" << field.right();
+        const double whole = QFontMetricsF(list->font()).horizontalAdvance(text);
+        if (whole <= field.width() - 2) {
+            EXPECT_NEAR(last - first, whole, 3) << text.toStdString() << ": drawn as designed";
+        }
+    }
 }
 
 // --- Screenshots --------------------------------------------------------------------------
