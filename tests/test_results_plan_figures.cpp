@@ -255,7 +255,7 @@ ShownPage lastPlanPage(const QList<ShownPage>& pages)
 }
 
 // The payment-plan window adds up as its pages do, and says what they say: each year's total
-// investment, tax saving and net investment, and the totals of the whole plan.
+// investment, tax saving, net investment and quota, and the totals of the whole plan.
 void expectGridAgreesWithPages(const ShownPage& grid, const QList<ShownPage>& pages, bool individuell)
 {
     std::map<std::string, double> sums;
@@ -265,14 +265,14 @@ void expectGridAgreesWithPages(const ShownPage& grid, const QList<ShownPage>& pa
         for (int n = first; first != 0 && n < first + 25; ++n) {
             if (!p.shows(cell("boxa_Jahr_", n)))
                 continue;
-            for (const char* column : {"boxa_GesInv_", "boxa_StVor_", "boxa_NettoInv_"}) {
+            for (const char* column : {"boxa_GesInv_", "boxa_StVor_", "boxa_NettoInv_", "boxa_FoerderQ_"}) {
                 EXPECT_EQ(grid[cell(column, n)], p[cell(column, n)]) << column << n;
             }
         }
     }
     const ShownPage last = lastPlanPage(pages);
     ASSERT_FALSE(last.name.isEmpty()) << "the run showed no plan page";
-    for (const char* total : {"boxa_Sum_GesInv", "boxa_Sum_StVor", "boxa_Sum_NettoInv"})
+    for (const char* total : {"boxa_Sum_GesInv", "boxa_Sum_StVor", "boxa_Sum_NettoInv", "boxa_Sum_FoerderQ"})
         EXPECT_EQ(grid[total], last[total]) << total;
 }
 
@@ -575,6 +575,22 @@ TEST_F(PlanFigures, ExistingContractsCountOnceAndAreMarkedOnlyWhenCounted)
                         .contains(QRegularExpression("Gesamtanlage in Höhe von +"
                                                      + QRegularExpression::escape(lastPlanPage(pages)["boxa_Sum_GesInv"]))));
     }
+}
+
+// A small contribution beside large existing contracts saves far more tax than it costs:
+// the payment plan writes its quotas above 1 000 % as its pages do, with a thousands point.
+TEST_F(PlanFigures, QuotasAboveAThousandPercentReadAsOnThePages)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    existing("20000", "Teil bestehender Altersvers.");
+    individuell("monatlich", "25");
+    const ShownPage grid = shownPlan(QStringLiteral("figures_quota_Einzahlungen"));
+    const QList<ShownPage> pages = run();
+    expectGridAgreesWithPages(grid, pages, true);
+    const QRegularExpression thousands(QStringLiteral("^\\d{1,3}(\\.\\d{3})+,\\d\\d%$"));
+    EXPECT_TRUE(thousands.match(grid[cell("boxa_FoerderQ_", 1)]).hasMatch()) << grid[cell("boxa_FoerderQ_", 1)].toStdString();
+    EXPECT_TRUE(thousands.match(grid["boxa_Sum_FoerderQ"]).hasMatch()) << grid["boxa_Sum_FoerderQ"].toStdString();
 }
 
 // A monthly contribution raised to the tariff minimum (10 000 over a term of 16 years,

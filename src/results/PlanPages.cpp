@@ -203,8 +203,6 @@ Columns columnsOf(Model m)
     return {Col::PotYearContribution, Col::PotTaxSaving, 0};
 }
 
-QString percentText(double x) { return Util::FormWaehrC(x) + u'%'; }
-
 void add(Totals& t, const Row& row, double extraShown)
 {
     t.SumLfdB += row.R;
@@ -285,7 +283,7 @@ Plan plan(const Inputs& in)
             row.total = Util::FormWaehrC(row.G);
             row.net = Util::FormWaehrC(row.G - row.S);
             if (row.G != 0)
-                row.quota = percentText(row.S / std::max(1.0, row.G) * 100);
+                row.quota = Util::PercentText(row.S / std::max(1.0, row.G) * 100);
             add(sums, row, extra);
         }
         if (n == RowsPerPage)
@@ -335,7 +333,7 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
     f.setText(QStringLiteral("boxa_Sum_NettoInv"), sum(t.SumGesInv - t.SumStVort));
     // Nothing invested leaves the quota empty, as a row's quota with G = 0.
     f.setText(QStringLiteral("boxa_Sum_FoerderQ"),
-              rowsHere && t.SumGesInv != 0 ? percentText((t.SumGesInv - t.SumNett) / t.SumGesInv * 100) : QString());
+              rowsHere && t.SumGesInv != 0 ? Util::PercentText((t.SumGesInv - t.SumNett) / t.SumGesInv * 100) : QString());
 
     // The Korbelia edition offers no extra payments: these only ever get hidden.
     if (in.provider.compare(u"Korbelia", Qt::CaseInsensitive) == 0)
