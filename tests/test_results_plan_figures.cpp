@@ -616,6 +616,62 @@ TEST_F(PlanFigures, RaisedContributionIsTheSameEveryYear)
     expectModelPageAddsUp(pages);
 }
 
+// ---- the plan pages' total rows -----------------------------------------------------------
+
+// The words "€" of a printed page that stand beside no amount.
+int loneEuros(const QString& page)
+{
+    // The word before each "€": an amount, or something else.
+    static const QRegularExpression euro(QStringLiteral("(\\S*) +€(?!\\S)"));
+    static const QRegularExpression amount(QStringLiteral("^-?[\\d.]+,\\d\\d$"));
+    int lone = 0;
+    for (auto m = euro.globalMatch(page); m.hasNext();)
+        lone += !amount.match(m.next().captured(1)).hasMatch();
+    return lone;
+}
+
+// A total row holds figures or nothing, and a column that means nothing is not printed: the
+// Potential and Dynamik plans have no "€" without an amount in their total row; the Korbelia
+// edition, which takes no extra payments, prints neither their column nor the reinvest one.
+TEST_F(PlanFigures, PlanPagesPrintNoEuroWithoutAnAmount)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    tab(2);
+    for (CheckboxControl* model : {models()->Chec_BasPot_01, models()->Chec_BasDyn_01}) {
+        for (CheckboxControl* box : {models()->Chec_BasPot_01, models()->Chec_BasDyn_01, models()->Chec_BasisR_01})
+            if (box->Value != (box == model))
+                QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(model->Value);
+        const QString printed = pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan");
+        EXPECT_EQ(loneEuros(printed), 0) << printed.toStdString();
+    }
+}
+
+TEST_F(PlanFigures, KorbeliaPlanPagePrintsNoExtraPaymentColumn)
+{
+    start("Korbelia");
+    client("01.01.1970", "67", "70000");
+    individuell("monatlich", "150");
+    shots = QStringLiteral("figures_korbelia");
+    const QList<ShownPage> pages = run();
+    shots.clear();
+    expectPlanPagesAddUp(pages, false);
+    const ShownPage one = page(pages, "SchnellErgEinzPlan");
+    for (const char* hidden : {"boxa_EBtg_01", "labn_EBtg_01", "boxa_VorNutz_01", "Labv_EB_01", "Labv_Vorteil_01",
+                               "boxa_Sum_EBtg", "labn_Sum_EBtg"})
+        EXPECT_FALSE(one.shows(QString::fromUtf8(hidden))) << hidden;
+    const QString printed = pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan");
+    EXPECT_EQ(loneEuros(printed), 0) << printed.toStdString();
+    // Each year prints its regular contribution, saving, total and net investment, and so
+    // four amounts in euros.
+    const QRegularExpression yearRow(QStringLiteral("^ *(20\\d\\d) +(.*)$"), QRegularExpression::MultilineOption);
+    int rows = 0;
+    for (auto m = yearRow.globalMatch(printed); m.hasNext(); ++rows)
+        EXPECT_EQ(m.next().captured(2).count(u'€'), 4) << printed.toStdString();
+    EXPECT_GT(rows, 0);
+}
+
 // ---- page 07 ------------------------------------------------------------------------------
 
 // A rate of increase chosen for a regular contribution means nothing for a single premium.

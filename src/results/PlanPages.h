@@ -57,6 +57,8 @@ struct Plan {
     std::array<Row, 50> rows;  // rows[N - 1]
     Totals firstPage;          // years 1 .. min(25, T)
     Totals wholePlan;          // years 1 .. min(50, T)
+    // Whether the pages print the columns of the extra payments and of the reinvest choice.
+    bool extraColumn = false, reinvestColumn = false;
 };
 
 Plan plan(const Inputs& in);
