@@ -630,6 +630,39 @@ int loneEuros(const QString& page)
     return lone;
 }
 
+// With a plan of more than 25 years the first page totals its own years, as a subtotal, and
+// the second page the whole plan, as the model page does; a shorter plan's only page says
+// "Gesamt". On screen and on paper alike.
+TEST_F(PlanFigures, AFirstPlanPageWithASecondAfterItTotalsASubtotal)
+{
+    start("Brenhall");
+    for (const char* birth : {"10.05.1990", "10.05.1980"}) {
+        SCOPED_TRACE(birth);
+        client(birth, "67", "80000");
+        individuell("monatlich", "200");
+        const bool long_ = ZelvBASIS::BetrachtungsLZ() > 25;
+        ASSERT_EQ(long_, birth == std::string_view("10.05.1990")) << ZelvBASIS::BetrachtungsLZ() << " years";
+        shots = long_ ? QStringLiteral("figures_subtotal") : QString();
+        const QList<ShownPage> pages = run();
+        shots.clear();
+        expectPlanPagesAddUp(pages, true);
+        expectModelPageAddsUp(pages);
+        const ShownPage one = page(pages, "SchnellErgEinzPlan");
+        EXPECT_EQ(one["boxa_Sum_jahr"], long_ ? "Zwischen-\nsumme" : "Gesamt");
+        const QStringList document = pdf();
+        const QString printed = pdfwords::pageShowing(document, "Basisrente - Ihr gewählter Einzahlungsplan\n");
+        EXPECT_EQ(printed.contains(QRegularExpression("Zwischen-[^\n]*\n[^\n]*summe")), long_) << printed.toStdString();
+        EXPECT_EQ(printed.contains(QRegularExpression("\n *Gesamt +[\\d.]+,\\d\\d €")), !long_);
+        if (long_) {
+            const ShownPage two = page(pages, "SchnellErgEinzPlan1");
+            EXPECT_EQ(two["boxa_Sum_Jahr"], "Gesamt");
+            EXPECT_GT(amount(two["boxa_Sum_GesInv"]), amount(one["boxa_Sum_GesInv"]));
+            EXPECT_TRUE(pdfwords::pageShowing(document, "Einzahlungsplan (2)")
+                            .contains(QRegularExpression("\n *Gesamt +" + QRegularExpression::escape(two["boxa_Sum_LfdBtg"]))));
+        }
+    }
+}
+
 // A total row holds figures or nothing, and a column that means nothing is not printed: the
 // Potential and Dynamik plans have no "€" without an amount in their total row; the Korbelia
 // edition, which takes no extra payments, prints neither their column nor the reinvest one.

@@ -332,6 +332,27 @@ TEST(PlanPagesFill, TotalRowHoldsFiguresOrNothing)
     }
 }
 
+// With a second plan page the first page's total row covers its own 25 years only: it is a
+// subtotal, on two lines within the row, while the second page's total is the whole plan's.
+TEST(PlanPagesFill, FirstPageTotalIsASubtotalWhenTheSecondPageFollows)
+{
+    PlanPages::Inputs in = inputs(Model::Potential, 30);
+    level(in);
+    for (bool follows : {true, false}) {
+        in.secondPageFollows = follows;
+        const PageFill one = fill(in, 1);
+        EXPECT_EQ(one.text("boxa_Sum_jahr"), follows ? "Zwischen-\nsumme" : "Gesamt");
+        EXPECT_EQ(one.top("boxa_Sum_jahr"), follows ? 684 : 690);
+        EXPECT_EQ(one.height("boxa_Sum_jahr"), follows ? 24 : 12);
+        EXPECT_EQ(one.text("boxa_Sum_LfdBtg"), "60.000,00") << "years 1 to 25";
+        const PageFill two = fill(in, 26);
+        EXPECT_EQ(two.text("boxa_Sum_Jahr"), "Gesamt");
+        EXPECT_EQ(two.top("boxa_Sum_Jahr"), 689);
+        EXPECT_EQ(two.height("boxa_Sum_Jahr"), 12);
+        EXPECT_EQ(two.text("boxa_Sum_LfdBtg"), "72.000,00") << "the whole plan";
+    }
+}
+
 TEST(PlanPagesFill, ExistingContractsMarkTheTotalInvestmentWhenTheModelCountsThem)
 {
     const struct {

@@ -340,7 +340,13 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
     f.setText(QStringLiteral("Labv_GesInvest_01"),
               existing ? QStringLiteral("Gesamt-\ninvestition *") : QStringLiteral("Gesamt-\ninvestition"));
     f.setVisible(QStringLiteral("Laba_VorbehVhB_01"), existing);
-    f.setText(QString::fromUtf8(page.yearTotal), QStringLiteral("Gesamt"));
+    // The first page's totals are those of its own years when the second page goes on to
+    // the whole plan's: a subtotal, on two lines to fit the year column.
+    const QString yearTotal = QString::fromUtf8(page.yearTotal);
+    const bool subtotal = first == 1 && in.secondPageFollows;
+    f.setText(yearTotal, subtotal ? QStringLiteral("Zwischen-\nsumme") : QStringLiteral("Gesamt"));
+    f.setTop(yearTotal, page.totalTop + (subtotal ? 2 : TotalTextTop));
+    f.setHeight(yearTotal, subtotal ? 24 : TotalTextHeight);
 
     for (int n = first; n < first + RowsPerPage; ++n) {
         const Row& row = p.rows[n - 1];
@@ -416,6 +422,7 @@ PlanPages::Inputs PlanPage::readInputs()
     in.existingContracts = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
     in.existingRow = MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex();
     in.legalState = Variablen.Rewe_StandBer_01;
+    in.secondPageFollows = Variablen.SeiteIhreEinz2 == 1;
     return in;
 }
 

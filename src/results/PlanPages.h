@@ -26,6 +26,7 @@ struct Inputs {
     double existingContracts = 0;    // Rewe_BasisBtg_01 + Rewe_BasisBtgG_01
     int existingRow = -1;            // row of Comb_bestMBVers_01; 0: part of the model
     QString legalState;              // Variablen.Rewe_StandBer_01
+    bool secondPageFollows = false;  // the run and the document hold the second plan page
 
     bool existingCounted() const;
 };
