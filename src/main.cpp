@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "mainwindow/MainWindow.h"
+#include "platform/Fonts_gui.h"
 #include "platform/Messages_gui.h"
 #include "platform/StartEnvironment.h"
 #include "state/Variablen.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::Fonts::installApplicationFont();
     // A German program: dates and numbers in the German form whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication::setApplicationName(QStringLiteral("Zelv Morvik!"));

@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "controls/CheckboxControl.h"
 #include "controls/ControlsState.h"
@@ -16,10 +21,12 @@
 #include "input/KV_Ermittlung.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
+#include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 #include "tax/Einkommensteuer.h"
 #include "tax/ZelvEK.h"
 
@@ -667,6 +674,121 @@ TEST_F(EstimatorTest, ActivationKeepsTypedInputs)
         w->PushButton1->click();
     });
     EXPECT_DOUBLE_EQ(Variablen.Beitrag_PVPfl, 600);
+}
+
+// --- The spouse's group captions -----------------------------------------------------------
+
+// Where the style writes a group's caption, in the coordinates of the group's window.
+QRect captionRect(const QGroupBox* group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect r = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return QRect(group->mapTo(group->window(), r.topLeft()), r.size());
+}
+
+// WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well a drawn caption reads: its ground is the colour most of its box shows, its
+// letters the pixel that stands out most from it.
+double captionContrast(const QImage& drawn, const QRect& box)
+{
+    std::map<QRgb, int> count;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++count[drawn.pixel(x, y)];
+    const QColor ground(std::ranges::max_element(count, {}, &std::pair<const QRgb, int>::second)->first);
+    double best = 1;
+    for (const auto& [rgb, n] : count)
+        best = std::max(best, contrast(QColor(rgb), ground));
+    return best;
+}
+
+// A married client with a working spouse shows the spouse's groups on the income tab and in
+// "Weitere Angaben", both on the scheme's dark colour: their captions read at a contrast of
+// at least 4.5:1, and the frame around the spouse's details runs clear of its caption.
+TEST_F(IncomeTest, TheSpouseCaptionsReadOnTheirDarkGround)
+{
+    ASSERT_TRUE(startUp());  // the standard row brings the colour scheme
+    TabPerson* person = window()->tPerson;
+    choose(person->Comb_FamStand_01, QStringLiteral("verheiratet"));
+    choose(person->Comb_BerufsGG_01, QStringLiteral("Arbeitnehmer"));
+    ASSERT_TRUE(tab->AngGatte2->isVisibleTo(tab));
+    ASSERT_TRUE(steuer->Rect_Gatte_01->isVisibleTo(steuer));
+
+    window()->show();
+    window()->TabPanel1->setCurrentIndex(1);
+    const QRect onTab = captionRect(tab->AngGatte2);
+    EXPECT_GE(captionContrast(window()->grab().toImage(), onTab), 4.5) << "income tab";
+
+    const QRect inDetails = captionRect(steuer->AngGatte3);
+    EXPECT_GE(captionContrast(Details_Gehalt()->grab().toImage(), inDetails), 4.5) << "Weitere Angaben";
+    const QRect frame(steuer->Rect_Gatte_01->mapTo(Details_Gehalt(), QPoint(0, 0)), steuer->Rect_Gatte_01->size());
+    EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(inDetails))
+        << "caption " << inDetails.x() << "," << inDetails.y() << " in the frame from " << frame.x() << "," << frame.y();
+    saveScreenshot(window(), QStringLiteral("MainWindow_Einkommen_Ehegatte"));
+    saveScreenshot(Details_Gehalt(), QStringLiteral("Details_Gehalt_Ehegatte"));
+}
+
+// The ink of a drawn text within a box: the first and last column that stand out from the
+// box's ground.
+std::pair<int, int> inkColumns(const QImage& drawn, const QRect& box)
+{
+    std::map<QRgb, int> count;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++count[drawn.pixel(x, y)];
+    const QColor ground(std::ranges::max_element(count, {}, &std::pair<const QRgb, int>::second)->first);
+    int first = -1, last = -1;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (contrast(QColor(drawn.pixel(x, y)), ground) > 2) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// "Summe sonstiger ansetzbarer Vorsorgeaufwendungen" is wider than its list: it is drawn
+// whole, a little smaller, not cut off before the arrow; the shorter row keeps its size.
+TEST_F(IncomeTest, TheOtherProvisionListShowsEachRowWhole)
+{
+    QComboBox* list = steuer->Comb_ArtVorsA_01;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    for (int row = 0; row < list->count(); ++row) {
+        select(list, row, true);
+        const QString text = list->currentText();
+        const auto [first, last] = inkColumns(list->grab().toImage(), field);
+        ASSERT_GE(first, 0) << text.toStdString();
+        // Cut off, the letters run up to the edge the style clips them at.
+        EXPECT_LT(last, field.right() - 2) << text.toStdString() << ": ink " << first << "-" << last << " in "
+                                            << field.left() << "-" << field.right();
+        const double whole = QFontMetricsF(list->font()).horizontalAdvance(text);
+        if (whole <= field.width() - 2) {
+            EXPECT_NEAR(last - first, whole, 3) << text.toStdString() << ": drawn as designed";
+        }
+    }
 }
 
 // --- Screenshots --------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/Typing.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -235,6 +236,26 @@ TEST_F(KundeLadenTest, StoredRowNumbersAreNotTrustedBlindly)
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(2, Col::IndNoReinvest), 1.0);
     EXPECT_EQ(Variablen.vore_VorNutz[3], 1);
     EXPECT_EQ(ZelvBASIS::MorvikVerlauf(4, Col::IndNoReinvest), 0.0);
+}
+
+// Long names and an address too wide for their fields show their beginning once loaded.
+TEST_F(KundeLadenTest, LongEntriesShowTheirStart)
+{
+    loadRow({{"Vorname", "Maximiliane-Charlotte Friederike Sophie"},
+             {"Nachname", "Hohenzollern-Schmidt-Lüdenscheidt-Brauer"},
+             {"AN_Strasse", "Hauptstraße 123, Hinterhaus links, 3. OG"},
+             {"AN_Ort", "Villingen-Schwenningen, Ortsteil Obereschach"},
+             {"AN_FamStand", "verheiratet"},
+             {"VornameG", "Karl-Theodor Maria Nikolaus Johann"},
+             {"NachnameG", "Hohenzollern-Schmidt-Lüdenscheidt-Brauer"}});
+    window()->show();
+    for (TextEditField* field : {p()->boxe_Vorname_01, p()->boxe_Name_01, p()->boxe_Strasse_01, p()->boxe_Ort_01,
+                                 p()->boxe_VornamG_01, p()->boxe_NameG_01}) {
+        EXPECT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width())
+            << field->objectName().toStdString() << " is too wide to show whole";
+        EXPECT_TRUE(showsItsStart(field)) << field->objectName().toStdString() << ": " << field->text().toStdString();
+    }
+    saveScreenshot(window(), QStringLiteral("MainWindow_long_entries"));
 }
 
 TEST_F(KundeLadenTest, TheContributionKindCarriesOverByRowWhenTheStoredOneIsNoRow)

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <functional>
 #include <map>
@@ -13,6 +17,8 @@
 #include "controls/ControlsState.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextEditField.h"
+#include "input/Details_Gehalt.h"
+#include "input/Einzahlungen.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
@@ -553,4 +559,30 @@ TEST_F(MainWindowStart, NoDataHomeEndsTheStart)
         EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Die Anwendung Zelv Morvik! kann")));
         EXPECT_FALSE(QDir(env.programFolder + "/Hemro").exists());
     }
+}
+
+// One family for every text the program writes: the tab bar, the menu and its items, the
+// windows' controls and a message box all resolve to the forms' Liberation Sans, not to a
+// fallback of the platform.
+TEST_F(MainWindowStart, EveryWidgetWritesInTheFormFont)
+{
+    ASSERT_TRUE(startUp());
+    window()->show();
+    const auto family = [](const QWidget* w) { return QFontInfo(w->font()).family().toStdString(); };
+    const std::string form = "Liberation Sans";
+    EXPECT_EQ(family(window()->TabPanel1), form);
+    QMenuBar* menuBar = window()->findChild<QMenuBar*>();
+    ASSERT_TRUE(menuBar);
+    EXPECT_EQ(family(menuBar), form);
+    const QList<QMenu*> menus = window()->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu* menu : menus)
+        EXPECT_EQ(family(menu), form) << menu->title().toStdString();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Zelv Morvik!"), QStringLiteral("Hinweis"));
+    EXPECT_EQ(family(&box), form);
+    for (QWidget* top : {static_cast<QWidget*>(window()), static_cast<QWidget*>(Details_Gehalt()),
+                         static_cast<QWidget*>(Einzahlungen())})
+        for (const QWidget* w : top->findChildren<QWidget*>())
+            EXPECT_EQ(family(w), form) << top->objectName().toStdString() << " " << w->objectName().toStdString()
+                                       << " " << w->metaObject()->className();
 }

@@ -280,7 +280,7 @@ ShownPage lastPlanPage(const QList<ShownPage>& pages)
 }
 
 // The payment-plan window adds up as its pages do, and says what they say: each year's total
-// investment, tax saving and net investment, and the totals of the whole plan.
+// investment, tax saving, net investment and quota, and the totals of the whole plan.
 void expectGridAgreesWithPages(const ShownPage& grid, const QList<ShownPage>& pages, bool individuell)
 {
     std::map<std::string, double> sums;
@@ -290,14 +290,14 @@ void expectGridAgreesWithPages(const ShownPage& grid, const QList<ShownPage>& pa
         for (int n = first; first != 0 && n < first + 25; ++n) {
             if (!p.shows(cell("boxa_Jahr_", n)))
                 continue;
-            for (const char* column : {"boxa_GesInv_", "boxa_StVor_", "boxa_NettoInv_"}) {
+            for (const char* column : {"boxa_GesInv_", "boxa_StVor_", "boxa_NettoInv_", "boxa_FoerderQ_"}) {
                 EXPECT_EQ(grid[cell(column, n)], p[cell(column, n)]) << column << n;
             }
         }
     }
     const ShownPage last = lastPlanPage(pages);
     ASSERT_FALSE(last.name.isEmpty()) << "the run showed no plan page";
-    for (const char* total : {"boxa_Sum_GesInv", "boxa_Sum_StVor", "boxa_Sum_NettoInv"})
+    for (const char* total : {"boxa_Sum_GesInv", "boxa_Sum_StVor", "boxa_Sum_NettoInv", "boxa_Sum_FoerderQ"})
         EXPECT_EQ(grid[total], last[total]) << total;
 }
 
@@ -864,6 +864,22 @@ TEST_F(PlanFigures, ExistingContractsCountOnceAndAreMarkedOnlyWhenCounted)
     }
 }
 
+// A small contribution beside large existing contracts saves far more tax than it costs:
+// the payment plan writes its quotas above 1 000 % as its pages do, with a thousands point.
+TEST_F(PlanFigures, QuotasAboveAThousandPercentReadAsOnThePages)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    existing("20000", "Teil bestehender Altersvers.");
+    individuell("monatlich", "25");
+    const ShownPage grid = shownPlan(QStringLiteral("figures_quota_Einzahlungen"));
+    const QList<ShownPage> pages = run();
+    expectGridAgreesWithPages(grid, pages, true);
+    const QRegularExpression thousands(QStringLiteral("^\\d{1,3}(\\.\\d{3})+,\\d\\d%$"));
+    EXPECT_TRUE(thousands.match(grid[cell("boxa_FoerderQ_", 1)]).hasMatch()) << grid[cell("boxa_FoerderQ_", 1)].toStdString();
+    EXPECT_TRUE(thousands.match(grid["boxa_Sum_FoerderQ"]).hasMatch()) << grid["boxa_Sum_FoerderQ"].toStdString();
+}
+
 // A monthly contribution raised to the tariff minimum (10 000 over a term of 16 years,
 // 52,0833... a month) is paid the same in every year.
 TEST_F(PlanFigures, RaisedContributionIsTheSameEveryYear)
@@ -885,6 +901,95 @@ TEST_F(PlanFigures, RaisedContributionIsTheSameEveryYear)
         EXPECT_EQ(plan[cell("boxa_LfdBtg_", n)], "625,20") << n;
     expectPlanPagesAddUp(pages, true);
     expectModelPageAddsUp(pages);
+}
+
+// ---- the plan pages' total rows -----------------------------------------------------------
+
+// The words "€" of a printed page that stand beside no amount.
+int loneEuros(const QString& page)
+{
+    // The word before each "€": an amount, or something else.
+    static const QRegularExpression euro(QStringLiteral("(\\S*) +€(?!\\S)"));
+    static const QRegularExpression amount(QStringLiteral("^-?[\\d.]+,\\d\\d$"));
+    int lone = 0;
+    for (auto m = euro.globalMatch(page); m.hasNext();)
+        lone += !amount.match(m.next().captured(1)).hasMatch();
+    return lone;
+}
+
+// With a plan of more than 25 years the first page totals its own years, as a subtotal, and
+// the second page the whole plan, as the model page does; a shorter plan's only page says
+// "Gesamt". On screen and on paper alike.
+TEST_F(PlanFigures, AFirstPlanPageWithASecondAfterItTotalsASubtotal)
+{
+    start("Brenhall");
+    for (const char* birth : {"10.05.1990", "10.05.1980"}) {
+        SCOPED_TRACE(birth);
+        client(birth, "67", "80000");
+        individuell("monatlich", "200");
+        const bool long_ = ZelvBASIS::BetrachtungsLZ() > 25;
+        ASSERT_EQ(long_, birth == std::string_view("10.05.1990")) << ZelvBASIS::BetrachtungsLZ() << " years";
+        shots = long_ ? QStringLiteral("figures_subtotal") : QString();
+        const QList<ShownPage> pages = run();
+        shots.clear();
+        expectPlanPagesAddUp(pages, true);
+        expectModelPageAddsUp(pages);
+        const ShownPage one = page(pages, "SchnellErgEinzPlan");
+        EXPECT_EQ(one["boxa_Sum_jahr"], long_ ? "Zwischen-\nsumme" : "Gesamt");
+        const QStringList document = pdf();
+        const QString printed = pdfwords::pageShowing(document, "Basisrente - Ihr gewählter Einzahlungsplan\n");
+        EXPECT_EQ(printed.contains(QRegularExpression("Zwischen-[^\n]*\n[^\n]*summe")), long_) << printed.toStdString();
+        EXPECT_EQ(printed.contains(QRegularExpression("\n *Gesamt +[\\d.]+,\\d\\d €")), !long_);
+        if (long_) {
+            const ShownPage two = page(pages, "SchnellErgEinzPlan1");
+            EXPECT_EQ(two["boxa_Sum_Jahr"], "Gesamt");
+            EXPECT_GT(amount(two["boxa_Sum_GesInv"]), amount(one["boxa_Sum_GesInv"]));
+            EXPECT_TRUE(pdfwords::pageShowing(document, "Einzahlungsplan (2)")
+                            .contains(QRegularExpression("\n *Gesamt +" + QRegularExpression::escape(two["boxa_Sum_LfdBtg"]))));
+        }
+    }
+}
+
+// A total row holds figures or nothing, and a column that means nothing is not printed: the
+// Potential and Dynamik plans have no "€" without an amount in their total row; the Korbelia
+// edition, which takes no extra payments, prints neither their column nor the reinvest one.
+TEST_F(PlanFigures, PlanPagesPrintNoEuroWithoutAnAmount)
+{
+    start("Brenhall");
+    client("10.05.1980", "67", "80000");
+    tab(2);
+    for (CheckboxControl* model : {models()->Chec_BasPot_01, models()->Chec_BasDyn_01}) {
+        for (CheckboxControl* box : {models()->Chec_BasPot_01, models()->Chec_BasDyn_01, models()->Chec_BasisR_01})
+            if (box->Value != (box == model))
+                QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(model->Value);
+        const QString printed = pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan");
+        EXPECT_EQ(loneEuros(printed), 0) << printed.toStdString();
+    }
+}
+
+TEST_F(PlanFigures, KorbeliaPlanPagePrintsNoExtraPaymentColumn)
+{
+    start("Korbelia");
+    client("01.01.1970", "67", "70000");
+    individuell("monatlich", "150");
+    shots = QStringLiteral("figures_korbelia");
+    const QList<ShownPage> pages = run();
+    shots.clear();
+    expectPlanPagesAddUp(pages, false);
+    const ShownPage one = page(pages, "SchnellErgEinzPlan");
+    for (const char* hidden : {"boxa_EBtg_01", "labn_EBtg_01", "boxa_VorNutz_01", "Labv_EB_01", "Labv_Vorteil_01",
+                               "boxa_Sum_EBtg", "labn_Sum_EBtg"})
+        EXPECT_FALSE(one.shows(QString::fromUtf8(hidden))) << hidden;
+    const QString printed = pdfwords::pageShowing(pdf(), "Ihr gewählter Einzahlungsplan");
+    EXPECT_EQ(loneEuros(printed), 0) << printed.toStdString();
+    // Each year prints its regular contribution, saving, total and net investment, and so
+    // four amounts in euros.
+    const QRegularExpression yearRow(QStringLiteral("^ *(20\\d\\d) +(.*)$"), QRegularExpression::MultilineOption);
+    int rows = 0;
+    for (auto m = yearRow.globalMatch(printed); m.hasNext(); ++rows)
+        EXPECT_EQ(m.next().captured(2).count(u'€'), 4) << printed.toStdString();
+    EXPECT_GT(rows, 0);
 }
 
 // ---- page 07 ------------------------------------------------------------------------------

@@ -239,22 +239,118 @@ TEST(PlanPagesFill, TotalQuotaEmptyWhenNothingIsInvested)
     EXPECT_EQ(fill(in, 1).text("boxa_Sum_FoerderQ"), "25,00%");
 }
 
-TEST(PlanPagesFill, KorbeliaHidesTheExtraPaymentHeadingsAndTotal)
+// The Korbelia edition takes no extra payments and no reinvest choice: its plans print
+// neither column, headings, cells and total alike, unless the plan holds some (an offer made
+// in another edition), which then read under their headings.
+TEST(PlanPagesFill, KorbeliaPrintsExtraAndReinvestColumnsOnlyWhereThePlanHasThem)
 {
-    for (const char* provider : {"Korbelia", "KORBELIA"}) {
+    const auto korbeliaPlan = [](const char* provider) {
         PlanPages::Inputs in = inputs(Model::Individuell, 30);
+        level(in);
         in.provider = QString::fromUtf8(provider);
+        for (int r = 0; r < 50; ++r)
+            in.table(r, Col::IndNoReinvest) = 1;
+        return in;
+    };
+    const auto columns = [](const PageFill& f, int first, bool extra, bool reinvest, const char* what) {
+        const char* unit = first == 1 ? "labn_Sum_EBtg" : "labn_Sum_EBtg_01";
+        for (const char* name : {"Labv_EB_01", "boxa_Sum_EBtg", unit})
+            EXPECT_EQ(f.visible(name), extra) << what << " " << name;
+        EXPECT_EQ(f.visible("Labv_Vorteil_01"), reinvest) << what;
+        for (int n = first; n < first + 25 && n <= 30; ++n) {  // the plan's years on this page
+            for (const char* name : {"boxa_EBtg_", "labn_EBtg_"})
+                EXPECT_EQ(f.visible(cell(name, n)), extra) << what << " " << name << n;
+            EXPECT_EQ(f.visible(cell("boxa_VorNutz_", n)), reinvest && n < 30) << what << " " << n;
+        }
+        EXPECT_EQ(f.visible(rect(first)), true);
+    };
+    for (const char* provider : {"Korbelia", "KORBELIA"}) {
+        PlanPages::Inputs in = korbeliaPlan(provider);
         for (int first : {1, 26}) {
-            const PageFill f = fill(in, first);
-            const char* unit = first == 1 ? "labn_Sum_EBtg" : "labn_Sum_EBtg_01";
-            for (const char* name : {"Labv_EB_01", "boxa_Sum_EBtg", "Labv_Vorteil_01", unit})
-                EXPECT_EQ(f.visible(name), false) << provider << " " << name;
-            EXPECT_EQ(f.visible(cell("boxa_EBtg_", first)), true) << "the cells stay";
+            columns(fill(in, first), first, false, false, provider);
+            EXPECT_EQ(fill(in, first).text(cell("boxa_GesInv_", first)), "1.200,00");
         }
     }
+    PlanPages::Inputs extra = korbeliaPlan("Korbelia");
+    extra.table(27, Col::IndExtraPayment) = 2000;
+    for (int first : {1, 26})
+        columns(fill(extra, first), first, true, false, "an extra payment in year 28");
+    EXPECT_EQ(fill(extra, 26).text(cell("boxa_EBtg_", 28)), "2.000,00");
+    EXPECT_EQ(fill(extra, 26).text("boxa_Sum_EBtg"), "2.000,00");
+
+    PlanPages::Inputs reinvest = korbeliaPlan("Korbelia");
+    reinvest.table(1, Col::IndNoReinvest) = 0;
+    reinvest.table(2, Col::IndReinvestedSaving) = 300;
+    for (int first : {1, 26})
+        columns(fill(reinvest, first), first, true, true, "year 2's saving paid in");
+    EXPECT_EQ(fill(reinvest, 1).text(cell("boxa_VorNutz_", 2)), "Ja");
+
     PlanPages::Inputs in = inputs(Model::Individuell, 30);
     in.provider = QStringLiteral("Brenhall");
-    EXPECT_EQ(fill(in, 1).visible("Labv_EB_01"), std::nullopt) << "never shown again by a fill";
+    for (int r = 0; r < 50; ++r)
+        in.table(r, Col::IndNoReinvest) = 1;
+    EXPECT_EQ(fill(in, 1).visible("Labv_EB_01"), std::nullopt) << "other editions leave the headings as designed";
+    EXPECT_EQ(fill(in, 1).visible(cell("boxa_EBtg_", 1)), true);
+    EXPECT_EQ(fill(in, 1).visible(cell("boxa_VorNutz_", 1)), true);
+}
+
+// Every "€" of the total row stands beside its total: where a total is empty or hidden (no
+// extra payments outside Individuell, no year in the period), so is its "€".
+TEST(PlanPagesFill, TotalRowHoldsFiguresOrNothing)
+{
+    const struct {
+        Model model;
+        const char* provider;
+        int years;
+    } cases[] = {
+        {Model::Potential, "", 30},   {Model::Dynamik, "", 30},         {Model::Individuell, "", 30},
+        {Model::Individuell, "Korbelia", 30}, {Model::Potential, "Korbelia", 30}, {Model::Individuell, "", 0},
+        {Model::Potential, "", 10},
+    };
+    for (const auto& c : cases) {
+        PlanPages::Inputs in = inputs(c.model, c.years);
+        level(in);
+        in.provider = QString::fromUtf8(c.provider);
+        for (int first : {1, 26}) {
+            const PageFill f = fill(in, first);
+            const bool two = first == 26;
+            const std::pair<const char*, const char*> units[] = {
+                {"boxa_Sum_LfdBtg", two ? "boxa_SpaRatFL_9901" : "labn_Sum_LfdBtg"},
+                {"boxa_Sum_EBtg", two ? "labn_Sum_EBtg_01" : "labn_Sum_EBtg"},
+                {"boxa_Sum_StVor", two ? "boxa_SpaRatFL_9902" : "labn_Sum_StVor"},
+                {"boxa_Sum_GesInv", two ? "boxa_SpaRatFL_9903" : "labn_Sum_GesInv"},
+                {"boxa_Sum_NettoInv", "labn_Sum_NettoInv"},
+            };
+            for (const auto& [total, unit] : units) {
+                const bool figure = !f.text(total).isEmpty() && f.visible(total).value_or(true);
+                EXPECT_EQ(f.visible(unit), figure) << int(c.model) << " " << c.provider << " " << c.years << " years, "
+                                                   << total << " \"" << f.text(total).toStdString() << "\"";
+            }
+            const bool extra = c.model == Model::Individuell && std::string_view(c.provider).empty() && c.years > 0;
+            EXPECT_EQ(f.visible(two ? "labn_Sum_EBtg_01" : "labn_Sum_EBtg"), extra);
+        }
+    }
+}
+
+// With a second plan page the first page's total row covers its own 25 years only: it is a
+// subtotal, on two lines within the row, while the second page's total is the whole plan's.
+TEST(PlanPagesFill, FirstPageTotalIsASubtotalWhenTheSecondPageFollows)
+{
+    PlanPages::Inputs in = inputs(Model::Potential, 30);
+    level(in);
+    for (bool follows : {true, false}) {
+        in.secondPageFollows = follows;
+        const PageFill one = fill(in, 1);
+        EXPECT_EQ(one.text("boxa_Sum_jahr"), follows ? "Zwischen-\nsumme" : "Gesamt");
+        EXPECT_EQ(one.top("boxa_Sum_jahr"), follows ? 684 : 690);
+        EXPECT_EQ(one.height("boxa_Sum_jahr"), follows ? 24 : 12);
+        EXPECT_EQ(one.text("boxa_Sum_LfdBtg"), "60.000,00") << "years 1 to 25";
+        const PageFill two = fill(in, 26);
+        EXPECT_EQ(two.text("boxa_Sum_Jahr"), "Gesamt");
+        EXPECT_EQ(two.top("boxa_Sum_Jahr"), 689);
+        EXPECT_EQ(two.height("boxa_Sum_Jahr"), 12);
+        EXPECT_EQ(two.text("boxa_Sum_LfdBtg"), "72.000,00") << "the whole plan";
+    }
 }
 
 TEST(PlanPagesFill, ExistingContractsMarkTheTotalInvestmentWhenTheModelCountsThem)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableView>
+#include <span>
 
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
@@ -21,6 +22,7 @@
 #include "state/StartGuard.h"
 #include "support/MainWindowTest.h"
 #include "support/OfferFiles.h"
+#include "support/UserActions.h"
 
 namespace {
 const QStringList clientGroupRows = {"Arbeitnehmer", "GGF/Vorstand nicht beherrschend",
@@ -128,6 +130,7 @@ TEST_F(PersonTab, TextFieldsKeepTheirRememberedTextAtEveryKeystroke)
     for (const auto& [field, remembered] : fields) {
         field->setText(QStringLiteral("Ab"));
         EXPECT_EQ(Variablen.*remembered, QStringLiteral("Ab")) << field->objectName().toStdString();
+        field->end(false);  // typing goes on behind the text, where a click behind it puts the cursor
         field->insert(QStringLiteral("c"));
         EXPECT_EQ(Variablen.*remembered, QStringLiteral("Abc"));
     }
@@ -576,6 +579,41 @@ TEST_F(PersonTab, WeiterShowsTheIncomeTab)
 {
     p->Comm_Weiter_01_Action();
     EXPECT_EQ(window()->TabPanel1->currentIndex(), 1);
+}
+
+// While an entry is typed the field shows where the typing goes; once the adviser moves on,
+// a name or address wider than its field shows its beginning, whichever way the focus leaves.
+TEST_F(PersonTab, ALongEntryShowsItsStartOnceTheEntryEnds)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    const struct {
+        TextEditField* field;
+        QString typed;
+    } entries[] = {
+        // Typed key by key, so spelt without umlauts.
+        {p->boxe_Vorname_01, QStringLiteral("Maximiliane-Charlotte Friederike Sophie")},
+        {p->boxe_Name_01, QStringLiteral("Hohenzollern-Schmidt-Luedenscheidt-Brauer")},
+        {p->boxe_Strasse_01, QStringLiteral("Hauptstrasse 123, Hinterhaus links, 3. OG")},
+        {p->boxe_Ort_01, QStringLiteral("Frankfurt am Main-Sachsenhausen")},
+    };
+    for (bool backwards : {false, true}) {
+        // Shift-Tab from the first field keeps it, the tab chain's start.
+        for (const auto& e : std::span(entries).subspan(backwards ? 1 : 0)) {
+            const std::string name = e.field->objectName().toStdString();
+            clickAndType(e.field, e.typed);
+            EXPECT_EQ(e.field->text(), e.typed) << name;
+            EXPECT_EQ(e.field->cursorPosition(), e.typed.size()) << name << ": typing goes on at the end";
+            QTest::keyClick(e.field, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_FALSE(e.field->hasFocus()) << name;
+            EXPECT_TRUE(showsItsStart(e.field)) << name << (backwards ? " after Shift-Tab" : " after Tab");
+        }
+    }
+    // A click elsewhere ends the entry as well.
+    clickAndType(p->boxe_Name_01, entries[1].typed);
+    QTest::mouseClick(p->boxe_Vorname_01, Qt::LeftButton);
+    EXPECT_TRUE(showsItsStart(p->boxe_Name_01));
+    EXPECT_EQ(Variablen.Vore_Name_01, entries[1].typed);
 }
 
 TEST_F(PersonTab, Screenshot)

@@ -2,6 +2,7 @@
 // with the same inputs, the confirmed year, and how the person tab's hidden button opens it.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "results/Window1.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/UserActions.h"
 #include "tax/Guenstiger.h"
 #include "tax/ZelvEK.h"
 
@@ -161,6 +163,31 @@ TEST_F(Window1Test, TheYearStaysWithinTheYearsTheRulesKnow)
             EXPECT_FALSE(amount.startsWith(u'-')) << amount.toStdString();
         Window1::discard();
     }
+}
+
+// Each state shows whole in the editable list, from its first letter when the list is not
+// being edited; while a state is typed the list shows where the typing goes.
+TEST_F(Window1Test, EveryStateShowsWholeFromItsStart)
+{
+    auto* w = Window1();
+    ASSERT_TRUE(showActive(w));
+    QLineEdit* line = w->BLand->lineEdit();
+    const int room = line->contentsRect().width() - 4;  // the line's own margin on either side
+    w->Veranlagung->setFocus();
+    for (int row = 0; row < w->BLand->count(); ++row) {
+        w->BLand->setCurrentIndex(row);
+        const QString state = w->BLand->currentText();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(state), room) << state.toStdString();
+        EXPECT_TRUE(showsItsStart(line)) << state.toStdString();
+    }
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, "Nordrhein-Westfalen");
+    EXPECT_EQ(line->cursorPosition(), 19);
+    QTest::keyClick(line, Qt::Key_Tab);
+    EXPECT_EQ(w->BLand->currentText(), "Nordrhein-Westfalen");
+    EXPECT_TRUE(showsItsStart(line));
+    Window1::discard();
 }
 
 // Only the person tab's hidden test button opens the window, modally; closing it ends it.

@@ -10,6 +10,7 @@
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
 #include "controls/NumberEditField.h"
+#include "controls/PopupMenu.h"
 #include "controls/RectControl.h"
 #include "controls/TextControl.h"
 #include "controls/TextEditField.h"
@@ -121,7 +122,7 @@ QWidget* create(const Row& row, QWidget* parent)
         break;
     }
     case Kind::Popup: {
-        auto* c = new QComboBox(parent);
+        auto* c = new PopupMenu(parent);
         if (!text.isEmpty())
             c->addItems(text.split(u'|'));
         c->setCurrentIndex(-1);  // no row chosen until the form is filled

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "platform/Fonts.h"
 
@@ -95,7 +97,46 @@ private:
         field->setModified(false);
     }
 };
+
+// Puts the line's cursor to the start when an entry ends or code sets its text. Seeing the
+// start is a matter of display: the move tells no handler of the line's signals.
+class StartInView : public QObject {
+public:
+    explicit StartInView(QLineEdit* shown) : QObject(shown), line(shown)
+    {
+        // textEdited comes right before the textChanged of the same typed or pasted change.
+        connect(line, &QLineEdit::textEdited, this, [this] { typed = true; });
+        connect(line, &QLineEdit::textChanged, this, [this] {
+            if (!std::exchange(typed, false) && !line->hasFocus())
+                toStart();
+        });
+    }
+    // The focus move is seen before the line's own handler runs; a text that handler
+    // writes comes back through textChanged.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && XEditField::IsRealFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+            toStart();
+        return false;
+    }
+
+private:
+    void toStart()
+    {
+        const QSignalBlocker quiet(line);
+        line->setCursorPosition(0);
+    }
+    QLineEdit* line;
+    bool typed = false;
+};
 }  // namespace
+
+void keepStartInView(QLineEdit* line)
+{
+    // An editable list takes the focus for its line.
+    QWidget* focusTaker = line->focusProxy() ? line->focusProxy() : line;
+    focusTaker->installEventFilter(new StartInView(line));
+}
 
 void XEditField::watchEntryEnds()
 {
@@ -112,6 +153,7 @@ XEditField::XEditField(QWidget* parent) : QLineEdit(parent)
     // The I-beam comes with the mouse entering an editable field.
     setCursor(Qt::ArrowCursor);
     watchEntryEnds();
+    keepStartInView(this);
 }
 
 void XEditField::Event_MouseEnter()

@@ -30,6 +30,12 @@ public:
     void Event_Action();
 };
 
+// A line that is not being edited shows the start of its text: its cursor goes to the start
+// when the entry ends (the focus moves on) and when code sets its text while the line has
+// no focus (a loaded client, a value set by the calculation). Typing, and code that rewrites
+// the line being edited, keep the cursor where it is.
+void keepStartInView(QLineEdit* line);
+
 class XEditField : public QLineEdit {
     Q_OBJECT
 public:

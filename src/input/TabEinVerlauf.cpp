@@ -94,12 +94,6 @@ const Form::Row formRows[] = {
 using Cents = long double;
 Cents cents(double x) { return std::round(static_cast<Cents>(Util::Runden(x, 2)) * 100); }
 QString amountText(Cents c) { return Util::FormWaehrC(double(c / 100)); }
-// A rate as "#0.00" followed by "%".
-QString rateText(double percent)
-{
-    const double r = Util::Runden(percent, 2);
-    return QString::number(r == 0 ? 0.0 : r, 'f', 2).replace(u'.', u',') + u'%';
-}
 
 void setColour(QLabel* label, const QColor& colour)
 {
@@ -347,7 +341,7 @@ void TabEinVerlauf::refresh()
                 row.boxa_GesInv->setText(Util::FormWaehrC(total));
                 row.boxa_StVor->setText(Util::FormWaehrC(saving));
                 row.boxa_NettoInv->setText(Util::FormWaehrC(net));
-                row.boxa_FoerderQ->setText(base == 0 ? QString() : rateText(saving / base * 100));
+                row.boxa_FoerderQ->setText(base == 0 ? QString() : Util::PercentText(saving / base * 100));
                 for (QLabel* cell : {row.boxa_GesInv, row.boxa_StVor, row.boxa_NettoInv, row.boxa_FoerderQ})
                     cell->setVisible(true);
                 sumContribution += cents(shownContribution);
@@ -364,7 +358,7 @@ void TabEinVerlauf::refresh()
             boxa_Sum_GesInv->setText(amountText(sumTotal));
             boxa_Sum_StVor->setText(amountText(sumSaving));
             boxa_Sum_NettoInv->setText(amountText(sumTotal - sumSaving));
-            boxa_Sum_FoerderQ->setText(sumTotal == 0 ? QString() : rateText(double(sumSaving) / double(sumTotal) * 100));
+            boxa_Sum_FoerderQ->setText(sumTotal == 0 ? QString() : Util::PercentText(double(sumSaving) / double(sumTotal) * 100));
             Variablen.Foerdertext = boxa_Sum_FoerderQ->text();
         }
         QString heading = QStringLiteral("Sondereinzahlung");

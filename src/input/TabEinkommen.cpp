@@ -383,4 +383,8 @@ void TabEinkommen::SetColors(const QColor& c1, const QColor& c2, const QColor&)
         label->TextColor = title ? c1 : c2;
         label->update();
     }
+    // The spouse's caption stands on the dark side of the tab, as the titles do.
+    QPalette p = AngGatte2->palette();
+    p.setColor(QPalette::WindowText, c1);
+    AngGatte2->setPalette(p);
 }

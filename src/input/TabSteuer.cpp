@@ -104,7 +104,8 @@ const Form::Row formRows[] = {
 
     // The spouse's group, shown and hidden as a whole by the spouse switch.
     {.name = "Rect_Gatte_01", .kind = Kind::Rect, .left = 513, .top = 71, .width = 511, .height = 132, .background = White},
-    {.name = "AngGatte3", .kind = Kind::Group, .left = 513, .top = 71, .width = 503, .height = 132, .text = "Angaben zum Ehegatten", .parent = "Rect_Gatte_01"},
+    // Inset from the frame, so the frame's line runs clear of the caption.
+    {.name = "AngGatte3", .kind = Kind::Group, .left = 517, .top = 74, .width = 495, .height = 127, .text = "Angaben zum Ehegatten", .parent = "Rect_Gatte_01"},
     {.name = "Labv_SozPflG_01", .kind = Kind::TextLabel, .left = 524, .top = 99, .width = 291, .height = 20, .text = "Sozialversicherungspflichtig", .parent = "AngGatte3", .fontSize = 11, .textColor = Black, .background = White},
     {.name = "Comb_SozpflG_01", .kind = Kind::Popup, .left = 939, .top = 99, .width = 66, .height = 20, .text = "Ja|Nein", .parent = "AngGatte3", .fontSize = 11, .tabOrder = spouseTab(1)},
     {.name = "Labv_ArtGRVG_01", .kind = Kind::TextLabel, .left = 524, .top = 124, .width = 291, .height = 20, .text = "Art der Gesetzlichen Rentenversicherung", .parent = "AngGatte3", .fontSize = 11, .textColor = Black, .background = White},
@@ -652,7 +653,9 @@ void TabSteuer::SetColors(const QColor& c1, const QColor& c2, const QColor&)
     Chec_PVKinder_01->BackgroundColor = c1;
     Chec_PVKinder_01->TextColor = c2;
     Chec_PVKinder_01->update();
-    for (XStaticText* title : {Labt_Steuer_01, Labv_SpSt_01}) {
+    // Titles stand on the dark colour: the spouse's caption on its frame's fill.
+    for (QWidget* title : {static_cast<QWidget*>(Labt_Steuer_01), static_cast<QWidget*>(Labv_SpSt_01),
+                           static_cast<QWidget*>(AngGatte3)}) {
         QPalette p = title->palette();
         p.setColor(QPalette::WindowText, c1);
         title->setPalette(p);

@@ -24,6 +24,12 @@ std::optional<int> PageFill::top(const QString& name) const
     return it != controls.end() ? it->second.top : std::nullopt;
 }
 
+std::optional<int> PageFill::height(const QString& name) const
+{
+    const auto it = controls.find(name);
+    return it != controls.end() ? it->second.height : std::nullopt;
+}
+
 void applyFill(ResultPage& page, const PageFill& fill)
 {
     // One index per call instead of a search of the whole registry per name: a plan page
@@ -52,6 +58,8 @@ void applyFill(ResultPage& page, const PageFill& fill)
             const int parentTop = w->parentWidget() == &page ? 0 : w->parentWidget()->mapTo(&page, QPoint(0, 0)).y();
             w->move(w->x(), *c.top - parentTop);
         }
+        if (c.height)
+            w->resize(w->width(), *c.height);
     }
 }
 

@@ -66,21 +66,35 @@ struct TotalColumn {
     const char *name1, *name2;
     int left1, width1, left2, width2;
     const char* text;
+    const char* unitOf = nullptr;  // a "€": the total it stands beside
 };
 constexpr TotalColumn totalColumns[] = {
-    {"labn_Sum_NettoInv", "labn_Sum_NettoInv", 449, 11, 447, 11, "€"},
+    {"labn_Sum_NettoInv", "labn_Sum_NettoInv", 449, 11, 447, 11, "€", "boxa_Sum_NettoInv"},
     {"boxa_Sum_NettoInv", "boxa_Sum_NettoInv", 386, 64, 381, 67, ""},
-    {"labn_Sum_LfdBtg", nullptr, 132, 11, 131, 11, "€"},
+    {"labn_Sum_LfdBtg", nullptr, 132, 11, 131, 11, "€", "boxa_Sum_LfdBtg"},
     {"boxa_Sum_LfdBtg", "boxa_Sum_LfdBtg", 74, 60, 80, 53, ""},
     {"boxa_Sum_jahr", "boxa_Sum_Jahr", 39, 53, 39, 53, "   Gesamt"},
-    {"labn_Sum_EBtg", "labn_Sum_EBtg_01", 200, 11, 200, 11, "€"},
+    {"labn_Sum_EBtg", "labn_Sum_EBtg_01", 200, 11, 200, 11, "€", "boxa_Sum_EBtg"},
     {"boxa_Sum_StVor", "boxa_Sum_StVor", 210, 64, 210, 61, ""},
-    {"labn_Sum_StVor", nullptr, 272, 11, 269, 11, "€"},
-    {"labn_Sum_GesInv", nullptr, 373, 11, 368, 11, "€"},
+    {"labn_Sum_StVor", nullptr, 272, 11, 269, 11, "€", "boxa_Sum_StVor"},
+    {"labn_Sum_GesInv", nullptr, 373, 11, 368, 11, "€", "boxa_Sum_GesInv"},
     {"boxa_Sum_GesInv", "boxa_Sum_GesInv", 301, 73, 299, 70, ""},
     {"boxa_Sum_EBtg", "boxa_Sum_EBtg", 133, 69, 140, 62, ""},
     {"boxa_Sum_FoerderQ", "boxa_Sum_FoerderQ", 472, 47, 460, 52, ""},
 };
+
+// The total row's names on page 1 or 2, in the order of totalColumns.
+std::vector<QString> totalNames(bool two)
+{
+    std::vector<QString> names;
+    int unit = 0;
+    for (const TotalColumn& c : totalColumns) {
+        const char* name = two ? c.name2 : c.name1;
+        names.push_back(name ? QString::fromUtf8(name)
+                             : QStringLiteral("boxa_SpaRatFL_99%1").arg(++unit, 2, 10, QLatin1Char('0')));
+    }
+    return names;
+}
 
 // What else differs between the two pages.
 struct PageLayout {
@@ -91,12 +105,12 @@ struct PageLayout {
     int totalTop;
     int vhbTop, vorbehTop;
     const char* yearTotal;   // the "Gesamt" cell
-    const char* extraUnit;   // the extra payments' "€" in the total row
 };
 constexpr PageLayout page1{1, "Basisrente - Ihr gewählter Einzahlungsplan", 87, "Rect_EinzPlan_01", 682, 714, 734,
-                           "boxa_Sum_jahr", "labn_Sum_EBtg"};
+                           "boxa_Sum_jahr"};
 constexpr PageLayout page2{26, "Basisrente - Ihr gewählter Einzahlungsplan (2)", 88, "Rect_EinzPlan_02", 681, 713, 730,
-                           "boxa_Sum_Jahr", "labn_Sum_EBtg_01"};
+                           "boxa_Sum_Jahr"};
+constexpr int TotalTextTop = 8, TotalTextHeight = 12;  // below the total row's top
 const PageLayout& layoutOf(int first) { return first == 1 ? page1 : page2; }
 
 constexpr int blockTops[] = {147, 254, 360, 467, 574};
@@ -171,14 +185,12 @@ BuiltForm buildForm(const PageLayout& page)
 
     f.rows.push_back({.name = page.totalRect, .kind = Kind::Rect, .left = 38, .top = page.totalTop, .width = 495,
                       .height = 28, .background = Form::Colour::White});
-    int unit = 0;
-    for (const TotalColumn& c : totalColumns) {
-        const char* name = two ? c.name2 : c.name1;
-        if (!name)
-            name = f.keep(QStringLiteral("boxa_SpaRatFL_99%1").arg(++unit, 2, 10, QLatin1Char('0')));
+    const std::vector<QString> names = totalNames(two);
+    for (size_t i = 0; i < std::size(totalColumns); ++i) {
+        const TotalColumn& c = totalColumns[i];
         const bool year = std::string_view(c.name1) == "boxa_Sum_jahr";
-        label(name, two ? c.left2 : c.left1, page.totalTop + 8, two ? c.width2 : c.width1, 12, c.text,
-              page.totalRect, year ? 9 : 10, true, year ? 0 : 2);
+        label(f.keep(names[i]), two ? c.left2 : c.left1, page.totalTop + TotalTextTop, two ? c.width2 : c.width1,
+              TotalTextHeight, c.text, page.totalRect, year ? 9 : 10, true, year ? 0 : 2);
     }
     label("Laba_Vorbeh_04", 38, page.vorbehTop, 495, 18, "", nullptr, 9, false, 0);
     label("Laba_VorbehVhB_01", 38, page.vhbTop, 495, 18, "*) Inklusive bereits bestehender Basisrentenverträge",
@@ -203,7 +215,29 @@ Columns columnsOf(Model m)
     return {Col::PotYearContribution, Col::PotTaxSaving, 0};
 }
 
-QString percentText(double x) { return Util::FormWaehrC(x) + u'%'; }
+// The Korbelia edition takes neither extra payments nor a choice to reinvest the saving.
+bool korbelia(const Inputs& in) { return in.provider.compare(u"Korbelia", Qt::CaseInsensitive) == 0; }
+
+// Year n pays in more than its regular contribution, or its saving next year.
+double extraOf(const Inputs& in, int n) { return in.table.paidExtra(n - 1); }
+bool reinvests(const Inputs& in, int n) { return n <= in.years - 1 && in.table(n - 1, Col::IndNoReinvest) == 0; }
+
+// The columns of the extra payments and of the reinvest choice belong to Individuell. Where
+// the edition takes neither, they mean something only when the plan holds some (an offer
+// made elsewhere); else the page goes without them, headings and all.
+void chooseColumns(const Inputs& in, Plan& p)
+{
+    if (in.model != Model::Individuell)
+        return;
+    const bool everyPlan = !korbelia(in);
+    bool extra = false, reinvest = false;
+    for (int n = 1; n <= std::min(in.years, 50); ++n) {
+        extra = extra || extraOf(in, n) != 0;
+        reinvest = reinvest || reinvests(in, n);
+    }
+    p.extraColumn = everyPlan || extra;
+    p.reinvestColumn = everyPlan || reinvest;
+}
 
 void add(Totals& t, const Row& row, double extraShown)
 {
@@ -258,12 +292,13 @@ Plan plan(const Inputs& in)
     Plan p;
     const Columns c = columnsOf(in.model);
     const bool individuell = in.model == Model::Individuell;
+    chooseColumns(in, p);
     Totals sums;
     for (int n = 1; n <= 50; ++n) {
         Row& row = p.rows[n - 1];
         const int r = n - 1;
         row.R = in.table(r, c.contribution);
-        row.E = in.table.paidExtra(r);
+        row.E = extraOf(in, n);
         row.G = row.R + c.k * row.E;
         row.S = Util::Runden(in.table(r, c.saving), 2);
         row.inPeriod = n <= in.years;
@@ -273,19 +308,19 @@ Plan plan(const Inputs& in)
             row.contribution = Util::FormWaehrC(row.R);
             double extra = 0;
             if (individuell) {
-                row.extraShown = true;
+                row.extraShown = p.extraColumn;
                 // The amount the plan pays in, so the row adds up to its total investment.
                 extra = row.E;
                 row.extra = Util::FormWaehrC(extra);
-                row.reinvestShown = n <= in.years - 1;
-                if (row.reinvestShown && in.table(r, Col::IndNoReinvest) == 0)
+                row.reinvestShown = p.reinvestColumn && n <= in.years - 1;
+                if (row.reinvestShown && reinvests(in, n))
                     row.reinvest = QStringLiteral("Ja");
             }
             row.saving = Util::FormWaehrC(row.S);
             row.total = Util::FormWaehrC(row.G);
             row.net = Util::FormWaehrC(row.G - row.S);
             if (row.G != 0)
-                row.quota = percentText(row.S / std::max(1.0, row.G) * 100);
+                row.quota = Util::PercentText(row.S / std::max(1.0, row.G) * 100);
             add(sums, row, extra);
         }
         if (n == RowsPerPage)
@@ -305,7 +340,13 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
     f.setText(QStringLiteral("Labv_GesInvest_01"),
               existing ? QStringLiteral("Gesamt-\ninvestition *") : QStringLiteral("Gesamt-\ninvestition"));
     f.setVisible(QStringLiteral("Laba_VorbehVhB_01"), existing);
-    f.setText(QString::fromUtf8(page.yearTotal), QStringLiteral("Gesamt"));
+    // The first page's totals are those of its own years when the second page goes on to
+    // the whole plan's: a subtotal, on two lines to fit the year column.
+    const QString yearTotal = QString::fromUtf8(page.yearTotal);
+    const bool subtotal = first == 1 && in.secondPageFollows;
+    f.setText(yearTotal, subtotal ? QStringLiteral("Zwischen-\nsumme") : QStringLiteral("Gesamt"));
+    f.setTop(yearTotal, page.totalTop + (subtotal ? 2 : TotalTextTop));
+    f.setHeight(yearTotal, subtotal ? 24 : TotalTextHeight);
 
     for (int n = first; n < first + RowsPerPage; ++n) {
         const Row& row = p.rows[n - 1];
@@ -335,12 +376,21 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
     f.setText(QStringLiteral("boxa_Sum_NettoInv"), sum(t.SumGesInv - t.SumStVort));
     // Nothing invested leaves the quota empty, as a row's quota with G = 0.
     f.setText(QStringLiteral("boxa_Sum_FoerderQ"),
-              rowsHere && t.SumGesInv != 0 ? percentText((t.SumGesInv - t.SumNett) / t.SumGesInv * 100) : QString());
+              rowsHere && t.SumGesInv != 0 ? Util::PercentText((t.SumGesInv - t.SumNett) / t.SumGesInv * 100) : QString());
 
-    // The Korbelia edition offers no extra payments: these only ever get hidden.
-    if (in.provider.compare(u"Korbelia", Qt::CaseInsensitive) == 0)
-        for (const char* hidden : {"Labv_EB_01", "boxa_Sum_EBtg", "Labv_Vorteil_01", page.extraUnit})
-            f.setVisible(QString::fromUtf8(hidden), false);
+    // The Korbelia edition heads and totals these columns only where the plan has them.
+    if (korbelia(in)) {
+        f.setVisible(QStringLiteral("Labv_EB_01"), p.extraColumn);
+        f.setVisible(QStringLiteral("boxa_Sum_EBtg"), p.extraColumn);
+        f.setVisible(QStringLiteral("Labv_Vorteil_01"), p.reinvestColumn);
+    }
+    // A total row holds figures or nothing: a "€" goes with its total.
+    const std::vector<QString> names = totalNames(first != 1);
+    for (size_t i = 0; i < std::size(totalColumns); ++i)
+        if (const char* total = totalColumns[i].unitOf) {
+            const QString figure = QString::fromUtf8(total);
+            f.setVisible(names[i], !f.text(figure).isEmpty() && f.visible(figure).value_or(true));
+        }
 
     f.setText(QStringLiteral("Laba_Vorbeh_04"), QStringLiteral("Steuerliche Betrachtung nach ") + in.legalState
                                                     + QStringLiteral(" unter Grundlage Ihrer Angaben (s. Blatt 'Ihre Daten')"));
@@ -372,6 +422,7 @@ PlanPages::Inputs PlanPage::readInputs()
     in.existingContracts = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
     in.existingRow = MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex();
     in.legalState = Variablen.Rewe_StandBer_01;
+    in.secondPageFollows = Variablen.SeiteIhreEinz2 == 1;
     return in;
 }
 

@@ -26,6 +26,7 @@ struct Inputs {
     double existingContracts = 0;    // Rewe_BasisBtg_01 + Rewe_BasisBtgG_01
     int existingRow = -1;            // row of Comb_bestMBVers_01; 0: part of the model
     QString legalState;              // Variablen.Rewe_StandBer_01
+    bool secondPageFollows = false;  // the run and the document hold the second plan page
 
     bool existingCounted() const;
 };
@@ -57,6 +58,8 @@ struct Plan {
     std::array<Row, 50> rows;  // rows[N - 1]
     Totals firstPage;          // years 1 .. min(25, T)
     Totals wholePlan;          // years 1 .. min(50, T)
+    // Whether the pages print the columns of the extra payments and of the reinvest choice.
+    bool extraColumn = false, reinvestColumn = false;
 };
 
 Plan plan(const Inputs& in);

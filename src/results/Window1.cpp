@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -100,8 +101,9 @@ const Row rows[] = {
     text("StaticText23", 20, 391, 136, 20, "Art Krankenversicherung"),
     list("KVTypG", 484, 391, 113, "gesetzlich|privat", 10),
     text("StaticText24", 330, 392, 136, 20, "Art Krankenversicherung"),
-    text("StaticText25", 330, 16, 136, 20, "Bundesland"),
-    list("BLand", 469, 15, 128, states, 1),
+    // Wide enough for the longest state; its caption gives way on the left.
+    text("StaticText25", 330, 16, 90, 20, "Bundesland"),
+    list("BLand", 427, 15, 170, states, 1),
     number("Jahr", 251, 17, 51, "2015", 0),
     number("AnzMonBasisNeu", 278, 48, 24, "12", 0),
     number("SozEK", 222, 78, 80, "80.000,00", 0),
@@ -201,9 +203,11 @@ Window1::Window1(QWidget* parent)
     ZELV_BIND(VA2010);
     ZELV_BIND(VAGuenstiger);
 
-    // Editable lists on their first row; number fields are reached by the mouse only.
+    // Editable lists on their first row, showing the start of their text as the entry
+    // fields do; number fields are reached by the mouse only.
     for (QComboBox* c : {BLand, Veranlagung, ArtGrv, ArtGRVG, KVTyp, KVTypG}) {
         c->setEditable(true);
+        keepStartInView(c->lineEdit());
         c->setCurrentIndex(0);
     }
     for (QWidget* w : controls.inOrder())

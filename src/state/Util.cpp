@@ -124,6 +124,8 @@ QString FormProC(double x)
     return x < 0 ? QStringLiteral("-") + t : t;
 }
 
+QString PercentText(double percent) { return FormWaehrC(percent) + u'%'; }
+
 QString PlainText(double x)
 {
     if (x == 0 || std::isnan(x))

@@ -57,6 +57,9 @@ inline bool GleicherText(const QString& text, QStringView wert)
 QString FormWaehrC(double x);
 // Percentage as German text with two decimals; a negative value keeps its sign ("-0,00").
 QString FormProC(double x);
+// A quota as the payment plan and its pages write it: the amount text of the percentage
+// followed by "%" ("2.914,66%").
+QString PercentText(double percent);
 // German number text (or the plain text form of a number) back to a double, rounded to cents:
 // the nearest double to the cents read, so every amount FormWaehrC wrote below 9 * 10^13
 // comes back exactly; infinity when the digits exceed the double range.

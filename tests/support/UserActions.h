@@ -4,6 +4,7 @@
 // followed by keys that replace its text without leaving it.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -30,4 +31,12 @@ inline void clickAndType(XEditField* field, const QString& text)
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
+}
+
+// Whether the line shows the start of its text: its cursor at the start, and once the line
+// is drawn (which scrolls it to its cursor) the cursor at the left edge.
+[[nodiscard]] inline bool showsItsStart(QLineEdit* line)
+{
+    line->grab();
+    return line->cursorPosition() == 0 && line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < line->contentsRect().left() + 6;
 }
