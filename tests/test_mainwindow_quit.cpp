@@ -78,14 +78,10 @@ protected:
         messages->entries.clear();
     }
 
-    TabPerson* person() { return window()->tPerson; }
-    TabEinkommen* income() { return window()->tEinkommen; }
-    TabModelle* models() { return window()->tModelle; }
     TabSteuer* steuer() { return Details_Gehalt()->tSteuer; }
 
     bool questionAsked() const { return messages->texts().contains(question); }
     std::string shown() const { return messages->texts().join(u'|').toStdString(); }
-    void showTab(int index) { window()->TabPanel1->setCurrentIndex(index); }
 
     // The close box of the main window with the answer to the question, if one comes; true
     // when the window closed.
@@ -96,34 +92,6 @@ protected:
         const bool closed = !window()->isVisible();
         messages->answers.clear();
         return closed;
-    }
-
-    // A modal window the user brings up with `button`; `inside` is what the user does in it,
-    // after the window manager has shown and activated it. The main window is active again
-    // afterwards.
-    void inModal(QPushButton* button, const std::function<void(QDialog*)>& inside)
-    {
-        bool shown = false;
-        modalAnswer = [&](QDialog* d) {
-            shown = showActive(d);
-            if (shown)
-                inside(d);
-            return 0;
-        };
-        QTest::mouseClick(button, Qt::LeftButton);
-        modalAnswer = nullptr;
-        EXPECT_TRUE(shown) << button->objectName().toStdString();
-        EXPECT_TRUE(showActive(window()));
-    }
-
-    // "Weitere Angaben" on the income tab, `entries` in the details, then "Zurück".
-    void details(const std::function<void(TabSteuer*)>& entries)
-    {
-        showTab(1);
-        inModal(income()->Comm_GHDet_01, [&](QDialog*) {
-            entries(steuer());
-            QTest::mouseClick(steuer()->Comm_Zurück_03, Qt::LeftButton);
-        });
     }
 
     // "Individuelle Vorgabe der Einzahlungen" on the models tab; `inside` acts in the plan.

@@ -53,6 +53,8 @@ public:
     // The table of entries below acts through these.
     using MainWindowTest::details;
     using MainWindowTest::showTab;
+    using MainWindowTest::person;
+    using MainWindowTest::models;
 
     void SetUp() override
     {
@@ -64,9 +66,6 @@ public:
         messages->entries.clear();
     }
 
-    TabPerson* person() { return window()->tPerson; }
-    TabEinkommen* income() { return window()->tEinkommen; }
-    TabModelle* models() { return window()->tModelle; }
     TabEinVerlauf* plan() { return Einzahlungen()->tEinzahlungen; }
 
     // Frau, born 21.09.1983, Hessen, Arbeitnehmer, end age 67, no church tax; from

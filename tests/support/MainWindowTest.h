@@ -14,6 +14,8 @@
 
 #include "input/Details_Gehalt.h"
 #include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
+#include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Launcher.h"
@@ -74,6 +76,10 @@ protected:
     bool startUp() { return window()->Oeffnen(startEnvironment()); }
 
     void showTab(int index) { window()->TabPanel1->setCurrentIndex(index); }
+
+    TabPerson* person() { return window()->tPerson; }
+    TabEinkommen* income() { return window()->tEinkommen; }
+    TabModelle* models() { return window()->tModelle; }
 
     // A modal window the user brings up with `button`; `inside` is what the user does in it,
     // after the window manager has shown and activated it. The main window is active again
