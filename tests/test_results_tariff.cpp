@@ -603,12 +603,13 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
 
     // Printed: the disclaimer justified in the sink's first colour, black.
     const QStringList log = drawnPage(*page);
-    const qsizetype growth = log.indexOf("textRect 61,514,496,119");
+    const qsizetype growth = log.indexOf(QRegularExpression("textRect 61,514,496,[\\d.]+"));  // from the top of its box
     ASSERT_GE(growth, 0) << s(log.join('\n'));
     EXPECT_TRUE(log[growth + 1].startsWith("text 3 Die potentielle Wertentwicklung"));
     EXPECT_TRUE(log.mid(0, growth).filter("color").isEmpty()) << "nothing set a colour before it";
-    EXPECT_TRUE(log.contains("textRect 61,182,339,16")) << "the Korbelia contribution caption";
-    const qsizetype footer = log.indexOf(QRegularExpression("textRect 38,798,.*"));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Labv_MGesbtg_01")))) << "the Korbelia contribution caption";
+    EXPECT_EQ(page->controls.find(u"Labv_MGesbtg_01")->y(), 153);
+    const qsizetype footer = log.indexOf(textRectLine(printedBlock(*page, u"Version", {18, 29}, 20)));
     ASSERT_GE(footer, 1) << s(log.join('\n'));
     EXPECT_EQ(log[footer - 1], "font Arial 9") << "the footer in size 9";
 }
@@ -686,7 +687,7 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
             if (!w || !w->isVisibleTo(page))
                 continue;
             if (qobject_cast<const QLabel*>(w)) {
-                EXPECT_TRUE(log.contains(QStringLiteral("textRect ") + printedAt(w, page))) << s(w->objectName());
+                EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, w->objectName())))) << s(w->objectName());
                 ++labels;
             } else {
                 EXPECT_TRUE(log.contains("filledRect " + printedAt(w, page) + " #ff8000"))
@@ -694,9 +695,10 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
             }
         }
         EXPECT_EQ(labels, 29);
-        const QString date = log.filter(QRegularExpression("^textRect 457,")).value(0);
-        EXPECT_EQ(date.section(u',', 1, 1), QStringLiteral("799")) << "the date level with the footer";
-        EXPECT_TRUE(log.contains(QStringLiteral("textRect 38,799,400,20")));
+        const QRectF date = printedBlock(*page, u"StaticText89", offset, 20);
+        const QRectF footer = printedBlock(*page, u"Version", offset, 20);
+        EXPECT_TRUE(log.contains(textRectLine(date)) && log.contains(textRectLine(footer)));
+        EXPECT_EQ(date.top(), footer.top()) << "the date level with the footer";
 
         const QString shot = QStringLiteral("SchnellErgGrafik_") + QString::fromLatin1(c.name);
         saveScreenshot(page, shot);
@@ -761,13 +763,13 @@ TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
     const QStringList log = drawnPage(*page);
     EXPECT_TRUE(log.contains("picture 559x325 at 18,218,559,325")) << "the medium bar graphic";
     EXPECT_EQ(log.filter(QRegularExpression("^picture 559x325")).size(), 1);
-    const qsizetype capital = log.indexOf("textRect 25,366,257,17");
+    const qsizetype capital = log.indexOf(textRectLine(printedBlock(*page, u"GR2_KapEinsatz")));
     ASSERT_GE(capital, 0) << s(log.join('\n'));
     EXPECT_EQ(log[capital - 1].left(11), "font Arial ");
     EXPECT_EQ(log[capital + 1], "color #ffffff") << "the investment prints white";
     EXPECT_EQ(log[capital + 2], "text 2 36.000,00");
-    EXPECT_TRUE(log.contains("textRect 37,610,519,125")) << "Laba_Vorbeh_05 with its delta";
-    EXPECT_TRUE(log.contains("textRect 457,799,100,20")) << "the date StaticText89";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Laba_Vorbeh_05", {18, 29}, 20)))) << "with its delta";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"StaticText89", {18, 29}, 20)))) << "the date";
     // Only the medium layout's labels: each caption once, no design figure left.
     EXPECT_EQ(log.filter("text 2 Regelbeiträge").size(), 1);
     EXPECT_EQ(log.filter("text 2 Steuerersparnis").size(), 1);

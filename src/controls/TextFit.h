@@ -1,12 +1,17 @@
 #pragma once
-// How a label's text is fitted into its box, on screen and in the PDF alike: a text that
-// fits is drawn as given; one that is too wide or too tall is drawn in the largest smaller
-// pixel size that fits. A box lower than two lines of its font is a one-line box: its text
-// never wraps (line breaks only where the text has them), so a long name or a wide amount
-// stays on its line instead of running into the next row.
+// How a label's text is fitted into its box and where it is drawn there, on screen and in
+// the PDF alike: a text that fits is drawn as given; one that is too wide or too tall is
+// broken at its blanks and hyphens where the box holds more than one line, and drawn in the
+// largest smaller pixel size that fits only where breaking is not enough. A box lower than
+// two lines of its font is a one-line box at that size: its text does not wrap (line breaks
+// only where the text has them), so a long name or a wide amount stays on its line instead
+// of running into the next row. A text's room ends where the next text on its line begins.
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace TextFit {
 
@@ -32,5 +37,24 @@ struct Fit {
 // A text is never made taller than the box allows, but a box lower than one line of its
 // designed font still takes one line of it.
 Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Spacing::Font);
+
+// Where the fitted text lies in `box`: at its top, its middle or its bottom as the label is
+// aligned (the width is the box's; the height the text's). A line drawn smaller keeps the
+// baseline of its designed size, so it stays level with its row.
+QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align, const Fit& fit,
+                 Spacing spacing = Spacing::Font);
+
+// A text as it stands on its page: its box, designed font, text and alignment.
+struct PlacedText {
+    QRectF box;
+    QFont font;
+    QString text;
+    Qt::Alignment align;
+};
+
+// The part of its box each text may take, in the same order: a text that grows to the right
+// (left-aligned or centred) ends a blank before the next text on its line begins, one that
+// grows to the left begins a blank after the text before it ends.
+std::vector<QRectF> rooms(std::span<const PlacedText> texts);
 
 }  // namespace TextFit
