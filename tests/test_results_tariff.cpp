@@ -31,7 +31,9 @@
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
+#include "support/GraphicInk.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "state/Util.h"
 
 namespace {
@@ -726,6 +728,61 @@ TEST_F(TariffPagesTest, GraphicLayoutsShowEveryTextClearOfTheOthers)
                         << s(texts[j].first);
             if (alone)
                 saveScreenshot(page, QStringLiteral("SchnellErgGrafAkt_") + QString::fromLatin1(c.name));
+            delete page;
+        }
+}
+
+// A quota above 1 000 % and the other layouts: on both graphic windows every text of the bars
+// stands above the axis, and the subsidy rate in the middle of its orange box; the page prints
+// them so.
+TEST_F(TariffPagesTest, GraphicTextsStandClearOfTheAxisAndInTheSubsidyBox)
+{
+    Variablen.Produktgeber = QStringLiteral("Korbelia");
+    chooseTariff(models(), QStringLiteral("Korbelia flex plan basic"));
+    constexpr LayoutCase cases[] = {{1000, 12801.8, "GrafikKlein", "Klein"}, layoutCases[1], layoutCases[2]};
+    for (const bool alone : {false, true})
+        for (const LayoutCase& c : cases) {
+            setLast(c.contributions, c.saving);
+            ResultPage* page = alone ? static_cast<ResultPage*>(SchnellErgGrafAkt()) : SchnellErgGrafik();
+            page->UpdateNow();
+            const std::string where = std::string(alone ? "stand-alone " : "page ") + c.name;
+            ASSERT_TRUE(shown(page, c.canvas)) << where;
+            const QStringList misplaced = graphicink::misplacedTexts(page);
+            EXPECT_TRUE(misplaced.isEmpty()) << where << ": " << s(misplaced.join(", "));
+            const auto* subsidy =
+                page->controls.find<XStaticText>(QStringLiteral("GR%1_FoerdPro").arg(graphicink::shownLayout(page).digit));
+            EXPECT_TRUE(alone || c.canvas[6] != 'K' || subsidy->text() == u"Förderung 1.280,18% !") << s(subsidy->text());
+            if (!alone) {
+                // On paper: the caption under the net expense above the axis, the subsidy rate
+                // in the middle of its box.
+                const graphicink::Layout layout = graphicink::shownLayout(page);
+                const int axis = graphicink::axisTop(layout.canvas);
+                const QRect rect = graphicink::subsidyBox(page, layout);
+                const QString pdf = tempDir.filePath(QStringLiteral("grafik.pdf"));
+                {
+                    QtPdfSink file(pdf);
+                    PdfRender::renderPage(file, *page, PdfRender::pageOffset(file.pageSize(), page->size()));
+                    ASSERT_TRUE(file.finish());
+                }
+                const QList<pdfwords::Page> paper = pdfwords::wordsOf(pdf);
+                ASSERT_EQ(paper.size(), 1);
+                double subsidyTop = 1e9, subsidyBottom = -1;
+                bool net = false;
+                for (const pdfwords::Word& w : paper[0].words) {
+                    if (w.text == u"Nettoaufwand") {
+                        EXPECT_LT(w.box.bottom(), axis + 29) << where << ": on paper";
+                        net = true;
+                    }
+                    if (QRectF(rect.translated(18, 29)).contains(w.box.center())) {
+                        subsidyTop = std::min(subsidyTop, w.box.top());
+                        subsidyBottom = std::max(subsidyBottom, w.box.bottom());
+                    }
+                }
+                EXPECT_TRUE(net) << where;
+                EXPECT_NEAR((subsidyTop + subsidyBottom) / 2, rect.center().y() + 29, 2) << where << ": on paper";
+            }
+            saveScreenshot(page, (alone ? QStringLiteral("SchnellErgGrafAkt_axis_") : QStringLiteral("SchnellErgGrafik_axis_"))
+                                     + QString::fromLatin1(c.name));
             delete page;
         }
 }

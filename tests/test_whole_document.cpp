@@ -32,6 +32,7 @@
 #include "results/ResultPage.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
+#include "support/GraphicInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -538,6 +539,10 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
         }
         const QStringList small = shrunkBelowSeven(page);
         EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        if (page->objectName() == u"SchnellErgGrafik") {
+            const QStringList misplaced = graphicink::misplacedTexts(page);
+            EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
+        }
         saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + u'_' + page->objectName());
         if (page->weiterButton && page->weiterButton->isVisibleTo(page))
             page->weiterButton->click();
@@ -549,6 +554,22 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
     modalAnswer = nullptr;
     EXPECT_TRUE(checked.contains("Laba_NameB_01") && checked.contains("Laba_Kundekurz_01"))
         << checked.join(", ").toStdString();
+
+    // The stand-alone graphic of a computed tariff shows its texts as clear of the bars.
+    TabModelle* m = window()->tModelle;
+    if (!m->Comm_ErgGraf_01->isVisibleTo(m))
+        return;
+    modalAnswer = [&](QDialog* d) {
+        auto* page = qobject_cast<ResultPage*>(d);
+        EXPECT_EQ(page->objectName(), "SchnellErgGrafAkt");
+        const QStringList misplaced = graphicink::misplacedTexts(page);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
+        saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + QStringLiteral("_SchnellErgGrafAkt"));
+        QTest::keyClick(page, Qt::Key_Escape);
+        return 0;
+    };
+    m->Comm_ErgGraf_01->click();
+    modalAnswer = nullptr;
 }
 
 // clang-format off
