@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
 
 #include "controls/CheckboxControl.h"
@@ -220,6 +221,23 @@ protected:
                         .contains(QRegularExpression("Tarifbeitrag, monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));
     }
 
+    // The page run on screen from its first page, each page looked at, then left by "Weiter"
+    // (by Esc on the last).
+    void walkScreenRun(const std::function<void(ResultPage*)>& look)
+    {
+        modalAnswer = [&look](QDialog* d) {
+            auto* page = qobject_cast<ResultPage*>(d);
+            look(page);
+            if (page->weiterButton && page->weiterButton->isVisibleTo(page))
+                page->weiterButton->click();
+            else
+                QTest::keyClick(page, Qt::Key_Escape);
+            return 0;
+        };
+        window()->tModelle->Comm_SchnellE_01->click();
+        modalAnswer = nullptr;
+    }
+
     static QString page(const QStringList& pages, const char* text) { return pdfwords::pageShowing(pages, text); }
 
     static std::string s(const QString& t) { return t.toStdString(); }
@@ -400,8 +418,7 @@ TEST_F(WholeDocument, RowsLevelOnScreenAreLevelOnPaper)
     ASSERT_EQ(paper.size(), text.size());
 
     std::map<std::pair<QString, QString>, ShownText> shown;  // (page, label) -> its text
-    modalAnswer = [&](QDialog* d) {
-        auto* page = qobject_cast<ResultPage*>(d);
+    walkScreenRun([&](ResultPage* page) {
         const QImage picture = page->grab().toImage();
         for (const LevelRow& row : levelRows) {
             if (page->objectName() != QLatin1String(row.page))
@@ -414,14 +431,7 @@ TEST_F(WholeDocument, RowsLevelOnScreenAreLevelOnPaper)
                 shown[{page->objectName(), QString::fromLatin1(name)}] = {word, box, inkBaseline(picture, box)};
             }
         }
-        if (page->weiterButton && page->weiterButton->isVisibleTo(page))
-            page->weiterButton->click();
-        else
-            QTest::keyClick(page, Qt::Key_Escape);
-        return 0;
-    };
-    window()->tModelle->Comm_SchnellE_01->click();
-    modalAnswer = nullptr;
+    });
 
     for (const LevelRow& row : levelRows) {
         const std::string where = std::string(row.page) + " " + row.caption + " / " + row.value;
@@ -521,8 +531,7 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
     const LayoutCase& c = GetParam();
     enterCase(c);
     QStringList checked;
-    modalAnswer = [&](QDialog* d) {
-        auto* page = qobject_cast<ResultPage*>(d);
+    walkScreenRun([&](ResultPage* page) {
         for (const NamedLabel& n : namedLabels) {
             if (page->objectName() != QLatin1String(n.page))
                 continue;
@@ -544,14 +553,7 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
             EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
         }
         saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + u'_' + page->objectName());
-        if (page->weiterButton && page->weiterButton->isVisibleTo(page))
-            page->weiterButton->click();
-        else
-            QTest::keyClick(page, Qt::Key_Escape);
-        return 0;
-    };
-    window()->tModelle->Comm_SchnellE_01->click();
-    modalAnswer = nullptr;
+    });
     EXPECT_TRUE(checked.contains("Laba_NameB_01") && checked.contains("Laba_Kundekurz_01"))
         << checked.join(", ").toStdString();
 
