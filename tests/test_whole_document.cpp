@@ -290,11 +290,13 @@ void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const longSurname = "Müller-Lüdenscheidt-Großkopf";
 // Entries as long as real ones get: a 40-character double surname and street, a long town.
-constexpr Client realisticLong(const char* provider, Model model)
+// The occupational groups with the longest names go with them.
+constexpr Client realisticLong(const char* provider, Model model, const char* group = "GGF/Vorstand nicht beherrschend",
+                               const char* groupSpouse = "SV-befr. GGF/Vorstand ohne Zusage")
 {
     return {.provider = provider, .surname = "Hohenzollern-Schmidt-Lüdenscheidt-Brauer", .model = model,
             .street = "Friedrich-Wilhelm-von-Steuben-Straße 128", .town = "Frankfurt am Main-Sachsenhausen",
-            .group = "GGF/Vorstand nicht beherrschend", .groupSpouse = "SV-befr. GGF/Vorstand ohne Zusage"};
+            .group = group, .groupSpouse = groupSpouse};
 }
 const char* const longerSurname = "Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein";  // 59 characters
 // A quota above 1 000 %: a high income, a small plan and its savings not paid in again.
@@ -586,7 +588,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
     LayoutCase{"BrenhallDynamikLongSurname", {.provider = "Brenhall", .surname = longSurname, .model = Model::Dynamik}},
     LayoutCase{"KorbeliaRealisticLongEntries", realisticLong("Korbelia", Model::Individuell), false,
                "Frankfurt am Main-Sachsenhausen +Bundesland"},
-    LayoutCase{"BrenhallRealisticLongEntries", realisticLong("Brenhall", Model::Dynamik), false,
+    LayoutCase{"BrenhallRealisticLongEntries",
+               realisticLong("Brenhall", Model::Dynamik, "SV-befr. GGF/Vorstand mit Zusage", "GGF/Vorstand nicht beherrschend"), false,
                "Friedrich-Wilhelm-von-Steuben-Straße 128"},
     LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}}),
     [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
