@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace TextFit {
 
@@ -96,12 +98,30 @@ double alignedTop(const QRectF& box, double height, Qt::Alignment align)
     return box.top() + (box.height() - height) / 2;
 }
 
+double alignedLeft(const QRectF& box, double width, Qt::Alignment align)
+{
+    if (align & Qt::AlignRight)
+        return box.right() - width;
+    if (align & Qt::AlignHCenter)
+        return box.center().x() - width / 2;
+    return box.left();
+}
+
 // Where each drawn line of a placed text lies; empty lines are left out.
 std::vector<QRectF> drawnLines(const PlacedText& t)
 {
     const QString lines = normalised(t.text);
     if (lines.trimmed().isEmpty())
         return {};
+    const QFontMetricsF designed(t.font);
+    if (!lines.contains(u'\n')) {
+        // The common case: one line that fits as designed.
+        const double w = designed.horizontalAdvance(lines.trimmed());
+        if (w <= t.box.width() + WidthSlack) {
+            const double top = alignedTop(t.box, designed.height(), t.align);
+            return {QRectF(alignedLeft(t.box, w, t.align), top, w, designed.height())};
+        }
+    }
     const Fit f = fit(t.font, t.text, t.box.size());
     const QRectF block = placement(t.font, t.text, t.box, t.align, f);
     const QFont drawn = sized(t.font, f.pixelSize);
@@ -109,12 +129,8 @@ std::vector<QRectF> drawnLines(const PlacedText& t)
     std::vector<QRectF> found;
     double y = block.top();
     for (const double w : lineWidths(drawn, lines, t.box.width(), f.oneLine)) {
-        if (w > 0.5) {
-            const double x = t.align & Qt::AlignRight     ? t.box.right() - w
-                             : t.align & Qt::AlignHCenter ? t.box.center().x() - w / 2
-                                                          : t.box.left();
-            found.emplace_back(x, y, w, metrics.height());
-        }
+        if (w > 0.5)
+            found.emplace_back(alignedLeft(t.box, w, t.align), y, w, metrics.height());
         y += metrics.lineSpacing();
     }
     return found;
@@ -202,35 +218,62 @@ QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::
 
 std::vector<QRectF> rooms(std::span<const PlacedText> texts)
 {
-    std::vector<std::vector<QRectF>> lines;
-    lines.reserve(texts.size());
-    for (const PlacedText& t : texts)
-        lines.push_back(drawnLines(t));
+    // Only texts whose boxes share more than a pixel of width and come within a line of each
+    // other can meet (boxes that merely touch keep their texts apart); the lines of the others
+    // are never laid out.
+    std::vector<QRectF> reach;  // the box and what a text lower than its box shows past it
+    reach.reserve(texts.size());
+    for (const PlacedText& t : texts) {
+        const double over = std::max(0.0, QFontMetricsF(t.font).height() - t.box.height()) + 1;
+        reach.push_back(t.box.adjusted(0, -over, 0, over));
+    }
+    const auto mayMeet = [&reach](size_t a, size_t b) {
+        return reach[a].left() + 1 < reach[b].right() && reach[b].left() + 1 < reach[a].right()
+               && reach[a].top() < reach[b].bottom() && reach[b].top() < reach[a].bottom();
+    };
+    // Swept from left to right: a text meets only those that begin before it ends.
+    std::vector<size_t> byLeft(texts.size());
+    std::iota(byLeft.begin(), byLeft.end(), size_t(0));
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&reach](size_t a, size_t b) { return reach[a].left() < reach[b].left(); });
+    std::vector<std::vector<size_t>> near(texts.size());
+    for (size_t k = 0; k < byLeft.size(); ++k)
+        for (size_t m = k + 1; m < byLeft.size() && reach[byLeft[m]].left() + 1 < reach[byLeft[k]].right(); ++m)
+            if (mayMeet(byLeft[k], byLeft[m])) {
+                near[byLeft[k]].push_back(byLeft[m]);
+                near[byLeft[m]].push_back(byLeft[k]);
+            }
+    std::vector<std::optional<std::vector<QRectF>>> lines(texts.size());
+    const auto linesOf = [&](size_t n) -> const std::vector<QRectF>& {
+        if (!lines[n])
+            lines[n] = drawnLines(texts[n]);
+        return *lines[n];
+    };
     std::vector<QRectF> found;
     found.reserve(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         const PlacedText& t = texts[i];
-        const bool growsRight = !(t.align & Qt::AlignRight);
-        const bool growsLeft = (t.align & (Qt::AlignRight | Qt::AlignHCenter)) != 0;
-        const double blank = QFontMetricsF(t.font).horizontalAdvance(u' ');
         double left = t.box.left(), right = t.box.right();
-        for (size_t j = 0; j < texts.size(); ++j) {
-            if (j == i || texts[j].box.right() <= t.box.left() || texts[j].box.left() >= t.box.right())
-                continue;
-            for (const QRectF& other : lines[j]) {
-                const auto onOwnLine = [&](const QRectF& own) { return sameLine(own, other); };
-                if (std::none_of(lines[i].begin(), lines[i].end(), onOwnLine))
-                    continue;
-                if (growsRight && other.left() > t.box.left() && other.left() - blank < right)
-                    right = other.left() - blank;
-                if (growsLeft && other.right() < t.box.right() && other.right() + blank > left)
-                    left = other.right() + blank;
+        if (!near[i].empty()) {
+            const bool growsRight = !(t.align & Qt::AlignRight);
+            const bool growsLeft = (t.align & (Qt::AlignRight | Qt::AlignHCenter)) != 0;
+            const double blank = QFontMetricsF(t.font).horizontalAdvance(u' ');
+            const std::vector<QRectF>& own = linesOf(i);
+            for (const size_t j : near[i])
+                for (const QRectF& other : linesOf(j)) {
+                    const auto onOwnLine = [&](const QRectF& line) { return sameLine(line, other); };
+                    if (std::none_of(own.begin(), own.end(), onOwnLine))
+                        continue;
+                    if (growsRight && other.left() > t.box.left() && other.left() - blank < right)
+                        right = other.left() - blank;
+                    if (growsLeft && other.right() < t.box.right() && other.right() + blank > left)
+                        left = other.right() + blank;
+                }
+            if (growsRight && growsLeft) {  // centred: as much room on either side
+                const double half = std::max(0.0, std::min(t.box.center().x() - left, right - t.box.center().x()));
+                left = t.box.center().x() - half;
+                right = t.box.center().x() + half;
             }
-        }
-        if (growsRight && growsLeft) {  // centred: as much room on either side
-            const double half = std::max(0.0, std::min(t.box.center().x() - left, right - t.box.center().x()));
-            left = t.box.center().x() - half;
-            right = t.box.center().x() + half;
         }
         found.emplace_back(left, t.box.top(), std::max(0.0, right - left), t.box.height());
     }

@@ -33,14 +33,18 @@ struct Fit {
     bool operator==(const Fit&) const = default;
 };
 
-// How `text` is drawn in a box of `box` with `font`, whose pixel size is the designed one.
-// A text is never made taller than the box allows, but a box lower than one line of its
-// designed font still takes one line of it.
+// How `text` is drawn in a box of `box` with `font`, whose pixel size is the designed one:
+// the largest size at which it stands on one line, or broken over the lines the box holds
+// at that size. A text is never made taller than the box allows (the space above the first
+// line's capitals may lie outside it), but a box lower than one line of its designed font
+// still takes one line of it.
 Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Spacing::Font);
 
 // Where the fitted text lies in `box`: at its top, its middle or its bottom as the label is
 // aligned (the width is the box's; the height the text's). A line drawn smaller keeps the
-// baseline of its designed size, so it stays level with its row.
+// baseline of its designed size, so it stays level with its row; lines a little taller than
+// their box keep the last one inside; lines set one size apart begin on the baseline of the
+// first line set in the font's own spacing.
 QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align, const Fit& fit,
                  Spacing spacing = Spacing::Font);
 

@@ -201,7 +201,6 @@ void renderElement(PdfSink& sink, const ResultPage& page, const PageElement& e, 
 
 void renderPage(PdfSink& sink, const ResultPage& page, QPoint offset)
 {
-    page.settleTextRooms();
     for (const PageElement& e : page.elements())
         renderElement(sink, page, e, offset);
 }

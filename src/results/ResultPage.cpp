@@ -264,10 +264,12 @@ void ResultPage::UpdateNow()
     settleTextRooms();
 }
 
-void ResultPage::settleTextRooms() const
+void ResultPage::settleTextRooms()
 {
     std::vector<XStaticText*> labels;
     std::vector<TextFit::PlacedText> texts;
+    labels.reserve(controls.inOrder().size());
+    texts.reserve(controls.inOrder().size());
     for (QWidget* w : controls.inOrder()) {
         auto* label = qobject_cast<XStaticText*>(w);
         if (!label)
