@@ -16,6 +16,7 @@
 namespace {
 
 using TextFit::Fit;
+using TextFit::Lines;
 using TextFit::Spacing;
 
 struct FitCase {
@@ -26,6 +27,7 @@ struct FitCase {
     QSizeF box;
     Spacing spacing;
     Fit expected;
+    Lines lines = Lines::AsTheBoxHolds;  // a label's; a list's chosen row keeps its line
 };
 
 // Sizes in pixels of Liberation Sans, the one family of the forms.
@@ -40,6 +42,8 @@ const FitCase fitCases[] = {
      12, false, {252, 22}, Spacing::Font, {10, true}},
     {"a longer name breaks at a hyphen where the line holds two of a smaller size",
      "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {10, false}},
+    {"a list's chosen row stays on its line, smaller", "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ",
+     12, false, {252, 22}, Spacing::Font, {7, true}, Lines::AsDesigned},
     {"an occupation breaks at a blank in its box of two lines", "GGF/Vorstand nicht beherrschend", 10, false, {111, 22},
      Spacing::Font, {10, false}},
     {"a longer one shrinks only as far as two lines need", "SV-befr. GGF/Vorstand ohne Zusage", 10, false, {90, 22},
@@ -64,7 +68,7 @@ TEST(TextFitRule, DrawsATextThatLeavesItsBoxSmaller)
 {
     for (const FitCase& c : fitCases) {
         const QFont font = platform::Fonts::formFont(QStringLiteral("Arial"), c.size, c.bold);
-        const Fit fit = TextFit::fit(font, QString::fromUtf8(c.text), c.box, c.spacing);
+        const Fit fit = TextFit::fit(font, QString::fromUtf8(c.text), c.box, c.spacing, c.lines);
         EXPECT_EQ(fit.pixelSize, c.expected.pixelSize) << c.what;
         EXPECT_EQ(fit.oneLine, c.expected.oneLine) << c.what;
         // Whatever it decides, the text then lies in its box.
@@ -85,7 +89,7 @@ TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
     const QFontMetricsF metrics(font);
     const QRectF box(100, 200, 150, 19);
     const QString text = QStringLiteral("Familienstand");
-    const Fit fit = TextFit::fit(font, text, box.size());
+    const Fit fit = TextFit::fit(font, text, box.size(), Spacing::Font, Lines::AsTheBoxHolds);
     const QRectF centred = TextFit::placement(font, text, box, Qt::AlignLeft | Qt::AlignVCenter, fit);
     EXPECT_NEAR(centred.center().y(), box.center().y(), 0.01);
     EXPECT_NEAR(centred.height(), metrics.height(), 0.01);
@@ -95,7 +99,7 @@ TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
 
     const QString wide = QStringLiteral("90.071.992.534.027,00");
     const QRectF narrow(100, 200, 66, 19);
-    const Fit smaller = TextFit::fit(font, wide, narrow.size());
+    const Fit smaller = TextFit::fit(font, wide, narrow.size(), Spacing::Font, Lines::AsTheBoxHolds);
     ASSERT_LT(smaller.pixelSize, 11);
     QFont drawn = font;
     drawn.setPixelSize(smaller.pixelSize);
@@ -134,7 +138,7 @@ TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
     EXPECT_EQ(rooms[6], texts[6].box) << "over the paragraph's blank lines";
 
     // The town fitted into its room ends before the caption.
-    const Fit town = TextFit::fit(texts[0].font, texts[0].text, rooms[0].size());
+    const Fit town = TextFit::fit(texts[0].font, texts[0].text, rooms[0].size(), Spacing::Font, Lines::AsTheBoxHolds);
     EXPECT_LT(town.pixelSize, 11);
     QFont drawn = texts[0].font;
     drawn.setPixelSize(town.pixelSize);

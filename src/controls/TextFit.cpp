@@ -122,7 +122,7 @@ std::vector<QRectF> drawnLines(const PlacedText& t)
             return {QRectF(alignedLeft(t.box, w, t.align), top, w, designed.height())};
         }
     }
-    const Fit f = fit(t.font, t.text, t.box.size());
+    const Fit f = fit(t.font, t.text, t.box.size(), Spacing::Font, Lines::AsTheBoxHolds);
     const QRectF block = placement(t.font, t.text, t.box, t.align, f);
     const QFont drawn = sized(t.font, f.pixelSize);
     const QFontMetricsF metrics(drawn);
@@ -167,11 +167,11 @@ QSizeF extent(const QFont& font, const QString& text, double width, bool oneLine
     return e;
 }
 
-Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing)
+Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing, Lines lines)
 {
     const int design = designSize(font);
     // A box designed for several lines wraps its text at every size; a one-line box wraps
-    // only at a size small enough for two lines to stand in it.
+    // only as far as asked, at a size small enough for two lines to stand in it.
     const bool designedToWrap = !isOneLineBox(font, box.height(), spacing);
     const double room = std::max(box.height(), extent(font, QStringLiteral("X"), Unbounded, true, spacing).height());
     for (int size = design; size > 1; --size) {
@@ -182,7 +182,7 @@ Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing)
         };
         if (!designedToWrap && fits(true))
             return {size, true};
-        if (!isOneLineBox(f, box.height(), spacing) && fits(false))
+        if ((designedToWrap || lines == Lines::AsTheBoxHolds) && !isOneLineBox(f, box.height(), spacing) && fits(false))
             return {size, false};
     }
     return {std::min(design, 1), !designedToWrap};
@@ -196,7 +196,7 @@ QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::
     if (spacing == Spacing::Size) {
         // Lines one size apart begin on the baseline where the font's own spacing sets the
         // first line, as far as the box lets them.
-        const Fit shown = TextFit::fit(font, text, box.size());
+        const Fit shown = TextFit::fit(font, text, box.size(), Spacing::Font, Lines::AsTheBoxHolds);
         const double baseline =
             placement(font, text, box, align, shown).top() + QFontMetricsF(sized(font, shown.pixelSize)).ascent();
         const double top =

@@ -33,12 +33,18 @@ struct Fit {
     bool operator==(const Fit&) const = default;
 };
 
+// Whether a box lower than two lines of its designed font keeps its text on one line at
+// every size (a list's chosen row), or breaks it over two lines of a smaller size where the
+// box holds them (a label).
+enum class Lines { AsDesigned, AsTheBoxHolds };
+
 // How `text` is drawn in a box of `box` with `font`, whose pixel size is the designed one:
 // the largest size at which it stands on one line, or broken over the lines the box holds
 // at that size. A text is never made taller than the box allows (the space above the first
 // line's capitals may lie outside it), but a box lower than one line of its designed font
 // still takes one line of it.
-Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Spacing::Font);
+Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Spacing::Font,
+        Lines lines = Lines::AsDesigned);
 
 // Where the fitted text lies in `box`: at its top, its middle or its bottom as the label is
 // aligned (the width is the box's; the height the text's). A line drawn smaller keeps the

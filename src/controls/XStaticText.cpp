@@ -14,7 +14,10 @@ void XStaticText::setRoom(const QRectF& r)
     update();
 }
 
-TextFit::Fit XStaticText::drawnFit() const { return TextFit::fit(font(), text(), room().size()); }
+TextFit::Fit XStaticText::drawnFit() const
+{
+    return TextFit::fit(font(), text(), room().size(), TextFit::Spacing::Font, TextFit::Lines::AsTheBoxHolds);
+}
 
 QRectF XStaticText::drawnBlock() const { return TextFit::placement(font(), text(), room(), alignment(), drawnFit()); }
 

@@ -155,7 +155,7 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
     const TextFit::Spacing spacing = justify ? TextFit::Spacing::Size : TextFit::Spacing::Font;
     const QRectF shifted = box(e.rect, offset, delta + shiftOf(e.name));
     const QRectF room = x ? x->room().translated(shifted.topLeft()) : shifted;
-    const TextFit::Fit fit = TextFit::fit(printed, label->text(), room.size(), spacing);
+    const TextFit::Fit fit = TextFit::fit(printed, label->text(), room.size(), spacing, TextFit::Lines::AsTheBoxHolds);
     sink.setFont(family, size > 0 ? fit.pixelSize : size, font.bold(), font.italic());
     sink.setTextRect(TextFit::placement(printed, label->text(), room, label->alignment(), fit, spacing));
     if (justify) {
