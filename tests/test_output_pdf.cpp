@@ -32,6 +32,7 @@
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
+#include "support/PagePdf.h"
 
 namespace {
 using Form::Kind;
@@ -82,12 +83,6 @@ protected:
         MainWindowTest::SetUp();
         Variablen.VSchriftart = QStringLiteral("Arial");
     }
-    QStringList draw(const ResultPage& page)
-    {
-        RecordingPdfSink sink;
-        PdfRender::renderPage(sink, page, PdfRender::pageOffset(sink.pageSize(), page.size()));
-        return sink.log;
-    }
 };
 
 TEST_F(PdfRenderTest, PageOffsetCentresTheFirstWindow)
@@ -98,7 +93,7 @@ TEST_F(PdfRenderTest, PageOffsetCentresTheFirstWindow)
 TEST_F(PdfRenderTest, EveryKindIsPlacedByItsRule)
 {
     DrawingPage page;
-    const QStringList log = draw(page);
+    const QStringList log = drawnPage(page);
     EXPECT_TRUE(log.contains("line 38,729 557,729"));
     EXPECT_TRUE(log.contains("filledRect 379,487,62,35 #ff8000")) << "the subsidy box with its fill";
     EXPECT_TRUE(log.contains("rect 53,252,493,1")) << "only the four skip names are left out";
@@ -107,7 +102,7 @@ TEST_F(PdfRenderTest, EveryKindIsPlacedByItsRule)
     EXPECT_TRUE(log.contains("checkBox CheckBox1 on 28,49,12,12")) << "hidden check boxes still become fields";
     EXPECT_TRUE(log.filter(QRegularExpression("^picture \\d+x\\d+ at 425,5,133,74$")).size() == 1) << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("picture 559x325 at 18,218,559,325")) << "the bar graphic under its labels";
-    EXPECT_TRUE(log.contains("textRect 440,295,127,18"));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"GR2_Kap6Perf")))) << "where the screen draws it";
     EXPECT_TRUE(log.filter("textRect 378,491").isEmpty()) << "labels on a hidden canvas are not drawn";
     EXPECT_TRUE(log.filter("text 0 x").isEmpty());
 }
@@ -115,19 +110,19 @@ TEST_F(PdfRenderTest, EveryKindIsPlacedByItsRule)
 TEST_F(PdfRenderTest, LabelsTakeTheirFontColourAndAlignment)
 {
     DrawingPage page;
-    const QStringList log = draw(page);
+    const QStringList log = drawnPage(page);
     const qsizetype blue = log.indexOf("text 1 blau");
     ASSERT_GE(blue, 3);
     EXPECT_EQ(log[blue - 1], "color #0080c0");
-    EXPECT_EQ(log[blue - 2], "textRect 38,129,200,20");
+    EXPECT_EQ(log[blue - 2], textRectLine(printedBlock(page, u"Laba_Blau_01")));
     EXPECT_EQ(log[blue - 3], "font Arial 11 bold");
     // The justified note sets no colour of its own: it keeps the blue.
     const qsizetype note = log.indexOf("text 3 Steuerliche Betrachtung nach Stand 2026");
     ASSERT_GT(note, blue);
     EXPECT_TRUE(log.mid(blue + 1, note - blue).filter("color").isEmpty());
     // The footer and the date of the graphic page (StaticText89 at 439) both 20 lower.
-    EXPECT_TRUE(log.contains("textRect 38,799,400,20"));
-    EXPECT_TRUE(log.contains("textRect 457,799,100,20"));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"Version", {18, 29}, 20))));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"StaticText89", {18, 29}, 20))));
 }
 
 TEST_F(PdfRenderTest, GraphicLabelsKeepTheirPlaceAndDelta)
@@ -141,10 +136,10 @@ TEST_F(PdfRenderTest, GraphicLabelsKeepTheirPlaceAndDelta)
         Page() : ResultPage(pageInfo("SchnellErgGrafik"), rows, nullptr) {}
     } page;
     page.controls.find<XStaticText>(u"GR1_Kap3Art")->delta = 20;
-    const QStringList log = draw(page);
-    EXPECT_TRUE(log.contains("textRect 378,491,61,28"));
-    EXPECT_TRUE(log.contains("textRect 28,149,61,28")) << "delta 20";
-    EXPECT_TRUE(log.contains("textRect 28,229,61,28"));
+    const QStringList log = drawnPage(page);
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"GR3_FoerdPro"))));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"GR1_Kap3Art", {18, 29}, 20)))) << "delta 20";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(page, u"GR1_KapEinsatz"))));
     EXPECT_EQ(log[log.indexOf("text 0 E") - 1], "color #ffffff") << "the capital invested prints white";
 }
 
@@ -163,7 +158,7 @@ public:
 TEST_F(PdfRenderTest, ALineDrawnSmallerKeepsItsBaseline)
 {
     FittingPage page;
-    const QStringList log = draw(page);
+    const QStringList log = drawnPage(page);
     const auto drawn = [&](const char* text) {
         const qsizetype at = log.indexOf(QStringLiteral("text 0 ") + QString::fromUtf8(text));
         EXPECT_GE(at, 2) << log.join(u'\n').toStdString();
@@ -190,7 +185,7 @@ TEST_F(PdfRenderTest, MissingPrintFontIsReportedPerLabel)
     struct Page : ResultPage {
         Page() : ResultPage(pageInfo("SchnellErgebnisFS"), rows, nullptr) {}
     } page;
-    draw(page);
+    drawnPage(page);
     EXPECT_EQ(messages->texts().join(u'|').toStdString(),
               "missing TextFont in: Laba_A_01|missing TextFont in: Version|missing TextFont in: StaticText88");
 }

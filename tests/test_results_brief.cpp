@@ -180,19 +180,23 @@ TEST_F(LetterPageTest, PrintedPage)
     letter->UpdateNow();
     const QStringList log = drawnPage(*letter);
 
-    const qsizetype body = log.indexOf("textRect 59,357,477,414");
+    // The body from the top of its box, its lines one size apart.
+    const qsizetype body = log.indexOf(QRegularExpression("textRect 59,357,477,[\\d.]+"));
     ASSERT_GE(body, 0) << log.join('\n').toStdString();
     EXPECT_TRUE(log[body + 1].startsWith("text 3 es gibt nur noch")) << "justified";
     EXPECT_EQ(colourAt(log, body), "color #000000");
 
-    const qsizetype call = log.indexOf("textRect 38,567,284,26");
+    // The call to action stands in the middle of its frame, as on screen.
+    const QRectF framed = printedBlock(*letter, u"STFoerderung", {18, 29}, -43);
+    EXPECT_NEAR(framed.center().y(), 559 + 13, 0.5);
+    const qsizetype call = log.indexOf(textRectLine(framed));
     ASSERT_GE(call, 1);
     EXPECT_EQ(log[call - 1], "font Arial 12 bold");
     EXPECT_EQ(log[call + 2], "text 1 Sichern Sie sich die Förderung der Basisrente!");
     EXPECT_TRUE(log.contains("roundRect 38,559,284,26 r4"));
     EXPECT_TRUE(log.contains("rect 53,252,493,1"));
 
-    const qsizetype footer = log.indexOf("textRect 38,799,450,20");
+    const qsizetype footer = log.indexOf(textRectLine(printedBlock(*letter, u"Version", {18, 29}, 20)));
     ASSERT_GE(footer, 0);
     EXPECT_EQ(log[footer + 2], "text 0 " + versionLine());
     EXPECT_TRUE(log.filter("Seite").isEmpty());

@@ -255,16 +255,16 @@ TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
     saveScreenshot(page, QStringLiteral("SchnellErgIhreDaten"));
 
     const QStringList log = drawnPage(*page);
-    const qsizetype note = log.indexOf("textRect 44,715,504,62");
+    const qsizetype note = log.indexOf(QRegularExpression("textRect 44,715,504,[\\d.]+"));  // from the top of its box
     ASSERT_GE(note, 0) << log.join('\n').toStdString();
     EXPECT_TRUE(log[note + 1].startsWith("text 3 Die dargestellten Ergebnisse")) << "justified";
     EXPECT_EQ(colourAt(log, note), "color #000000");
-    EXPECT_TRUE(log.contains("textRect 44,647,184,19"));
-    const qsizetype model = log.indexOf("textRect 44,674,121,12");
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Labv_GewMod_01"))));
+    const qsizetype model = log.indexOf(textRectLine(printedBlock(*page, u"Laba_Modell_01")));
     ASSERT_GE(model, 0);
     EXPECT_EQ(log[model + 1], "color #094d2b");
     EXPECT_EQ(log[model + 2], "text 0 Basisrente Potential");
-    EXPECT_TRUE(log.contains("textRect 38,442,519,14"));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Laba_Endalter_01", {18, 29}, 20)))) << "delta 20";
     EXPECT_TRUE(log.contains("rect 446,239,126,176")) << "the spouse column of a married client";
     EXPECT_TRUE(log.contains("text 0 Frau Erika Muster, geb. am 02.02.1976"));
 

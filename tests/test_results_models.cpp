@@ -624,7 +624,12 @@ protected:
             EXPECT_EQ(log.filter(QRegularExpression("^text \\d ")).size(), shownLabels);
             const QString captionA = text(page, "Labv_mtlSparR_02141");
             EXPECT_EQ(log.filter(captionA).size(), partA ? 1 : 0);
-            const qsizetype note = log.indexOf(QStringLiteral("textRect 38,%1,504,18").arg(disclaimerTop));
+            // One line of 9, on the screen's baseline, 20 lower.
+            QRectF shown = printedBlock(*page, u"Laba_Vorbeh_04", {18, 29}, 20);
+            EXPECT_EQ(shown.left(), 38);
+            EXPECT_NEAR(shown.top(), disclaimerTop + 4, 1);
+            shown.setHeight(9);
+            const qsizetype note = log.indexOf(textRectLine(shown));
             ASSERT_GE(note, 0) << log.join('\n').toStdString();
             EXPECT_EQ(log[note + 1], "text 3 " + text(page, "Laba_Vorbeh_04"));
         }

@@ -683,12 +683,15 @@ TEST_F(PlanPageTest, PrintedPage)
     EXPECT_TRUE(log.contains("rect 56,196,495,21")) << "Rectjahr2 as an outline";
     EXPECT_TRUE(log.contains("rect 56,711,495,28")) << "Rect_EinzPlan_01";
     EXPECT_EQ(log.filter(QRegularExpression("^rect 56,\\d+,495,21$")).size(), 10) << "no trace of rows past T";
-    EXPECT_FALSE(log.contains("textRect 66,389,26,12")) << "nor of their cells";
-    EXPECT_TRUE(log.contains("textRect 66,181,26,12"));
-    const qsizetype note = log.indexOf("textRect 56,783,495,18");
-    ASSERT_GE(note, 0);
+    EXPECT_FALSE(log.contains(textRectLine(printedBlock(*one, u"boxa_Jahr_11")))) << "nor of their cells";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*one, u"boxa_Jahr_01"))));
+    // One line of 9 on the screen's baseline, 20 lower on paper.
+    QRectF shown = printedBlock(*one, u"Laba_Vorbeh_04", {18, 29}, 20);
+    shown.setHeight(9);
+    const qsizetype note = log.indexOf(textRectLine(shown));
+    ASSERT_GE(note, 0) << log.filter("textRect 56,").join('\n').toStdString();
     EXPECT_TRUE(log[note + 1].startsWith("text 3 Steuerliche Betrachtung nach Stand 01.01.2018")) << "justified";
-    EXPECT_FALSE(log.contains("textRect 56,763,495,18"));
+    EXPECT_FALSE(log.contains(textRectLine(printedBlock(*one, u"Laba_VorbehVhB_01", {18, 29}, 20))));
 
     Variablen.Rewe_BasisBtg_01 = 1200;
     {
@@ -697,7 +700,7 @@ TEST_F(PlanPageTest, PrintedPage)
     }
     one->UpdateNow();
     log = drawnPage(*one);
-    const qsizetype vhb = log.indexOf("textRect 56,763,495,18");
+    const qsizetype vhb = log.indexOf(textRectLine(printedBlock(*one, u"Laba_VorbehVhB_01", {18, 29}, 20)));
     ASSERT_GE(vhb, 0) << "the footnote of existing contracts";
     EXPECT_EQ(log.indexOf("text 0 *) Inklusive bereits bestehender Basisrentenverträge", vhb), vhb + 2);
 }

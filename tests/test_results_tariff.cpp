@@ -31,7 +31,9 @@
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
 #include "support/ObservationPeriod.h"
+#include "support/GraphicInk.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "state/Util.h"
 
 namespace {
@@ -603,12 +605,13 @@ TEST_F(TariffPagesTest, TariffOverviewKorbelia)
 
     // Printed: the disclaimer justified in the sink's first colour, black.
     const QStringList log = drawnPage(*page);
-    const qsizetype growth = log.indexOf("textRect 61,514,496,119");
+    const qsizetype growth = log.indexOf(QRegularExpression("textRect 61,514,496,[\\d.]+"));  // from the top of its box
     ASSERT_GE(growth, 0) << s(log.join('\n'));
     EXPECT_TRUE(log[growth + 1].startsWith("text 3 Die potentielle Wertentwicklung"));
     EXPECT_TRUE(log.mid(0, growth).filter("color").isEmpty()) << "nothing set a colour before it";
-    EXPECT_TRUE(log.contains("textRect 61,182,339,16")) << "the Korbelia contribution caption";
-    const qsizetype footer = log.indexOf(QRegularExpression("textRect 38,798,.*"));
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Labv_MGesbtg_01")))) << "the Korbelia contribution caption";
+    EXPECT_EQ(page->controls.find(u"Labv_MGesbtg_01")->y(), 153);
+    const qsizetype footer = log.indexOf(textRectLine(printedBlock(*page, u"Version", {18, 29}, 20)));
     ASSERT_GE(footer, 1) << s(log.join('\n'));
     EXPECT_EQ(log[footer - 1], "font Arial 9") << "the footer in size 9";
 }
@@ -686,7 +689,7 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
             if (!w || !w->isVisibleTo(page))
                 continue;
             if (qobject_cast<const QLabel*>(w)) {
-                EXPECT_TRUE(log.contains(QStringLiteral("textRect ") + printedAt(w, page))) << s(w->objectName());
+                EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, w->objectName())))) << s(w->objectName());
                 ++labels;
             } else {
                 EXPECT_TRUE(log.contains("filledRect " + printedAt(w, page) + " #ff8000"))
@@ -694,9 +697,10 @@ TEST_F(TariffPagesTest, GraphicPageInEachLayoutPrintsAsItShows)
             }
         }
         EXPECT_EQ(labels, 29);
-        const QString date = log.filter(QRegularExpression("^textRect 457,")).value(0);
-        EXPECT_EQ(date.section(u',', 1, 1), QStringLiteral("799")) << "the date level with the footer";
-        EXPECT_TRUE(log.contains(QStringLiteral("textRect 38,799,400,20")));
+        const QRectF date = printedBlock(*page, u"StaticText89", offset, 20);
+        const QRectF footer = printedBlock(*page, u"Version", offset, 20);
+        EXPECT_TRUE(log.contains(textRectLine(date)) && log.contains(textRectLine(footer)));
+        EXPECT_EQ(date.top(), footer.top()) << "the date level with the footer";
 
         const QString shot = QStringLiteral("SchnellErgGrafik_") + QString::fromLatin1(c.name);
         saveScreenshot(page, shot);
@@ -724,6 +728,61 @@ TEST_F(TariffPagesTest, GraphicLayoutsShowEveryTextClearOfTheOthers)
                         << s(texts[j].first);
             if (alone)
                 saveScreenshot(page, QStringLiteral("SchnellErgGrafAkt_") + QString::fromLatin1(c.name));
+            delete page;
+        }
+}
+
+// A quota above 1 000 % and the other layouts: on both graphic windows every text of the bars
+// stands above the axis, and the subsidy rate in the middle of its orange box; the page prints
+// them so.
+TEST_F(TariffPagesTest, GraphicTextsStandClearOfTheAxisAndInTheSubsidyBox)
+{
+    Variablen.Produktgeber = QStringLiteral("Korbelia");
+    chooseTariff(models(), QStringLiteral("Korbelia flex plan basic"));
+    constexpr LayoutCase cases[] = {{1000, 12801.8, "GrafikKlein", "Klein"}, layoutCases[1], layoutCases[2]};
+    for (const bool alone : {false, true})
+        for (const LayoutCase& c : cases) {
+            setLast(c.contributions, c.saving);
+            ResultPage* page = alone ? static_cast<ResultPage*>(SchnellErgGrafAkt()) : SchnellErgGrafik();
+            page->UpdateNow();
+            const std::string where = std::string(alone ? "stand-alone " : "page ") + c.name;
+            ASSERT_TRUE(shown(page, c.canvas)) << where;
+            const QStringList misplaced = graphicink::misplacedTexts(page);
+            EXPECT_TRUE(misplaced.isEmpty()) << where << ": " << s(misplaced.join(", "));
+            const auto* subsidy =
+                page->controls.find<XStaticText>(QStringLiteral("GR%1_FoerdPro").arg(graphicink::shownLayout(page).digit));
+            EXPECT_TRUE(alone || c.canvas[6] != 'K' || subsidy->text() == u"Förderung 1.280,18% !") << s(subsidy->text());
+            if (!alone) {
+                // On paper: the caption under the net expense above the axis, the subsidy rate
+                // in the middle of its box.
+                const graphicink::Layout layout = graphicink::shownLayout(page);
+                const int axis = graphicink::axisTop(layout.canvas);
+                const QRect rect = graphicink::subsidyBox(page, layout);
+                const QString pdf = tempDir.filePath(QStringLiteral("grafik.pdf"));
+                {
+                    QtPdfSink file(pdf);
+                    PdfRender::renderPage(file, *page, PdfRender::pageOffset(file.pageSize(), page->size()));
+                    ASSERT_TRUE(file.finish());
+                }
+                const QList<pdfwords::Page> paper = pdfwords::wordsOf(pdf);
+                ASSERT_EQ(paper.size(), 1);
+                double subsidyTop = 1e9, subsidyBottom = -1;
+                bool net = false;
+                for (const pdfwords::Word& w : paper[0].words) {
+                    if (w.text == u"Nettoaufwand") {
+                        EXPECT_LT(w.box.bottom(), axis + 29) << where << ": on paper";
+                        net = true;
+                    }
+                    if (QRectF(rect.translated(18, 29)).contains(w.box.center())) {
+                        subsidyTop = std::min(subsidyTop, w.box.top());
+                        subsidyBottom = std::max(subsidyBottom, w.box.bottom());
+                    }
+                }
+                EXPECT_TRUE(net) << where;
+                EXPECT_NEAR((subsidyTop + subsidyBottom) / 2, rect.center().y() + 29, 2) << where << ": on paper";
+            }
+            saveScreenshot(page, (alone ? QStringLiteral("SchnellErgGrafAkt_axis_") : QStringLiteral("SchnellErgGrafik_axis_"))
+                                     + QString::fromLatin1(c.name));
             delete page;
         }
 }
@@ -761,13 +820,13 @@ TEST_F(TariffPagesTest, GraphicPagePrintsTheMediumLayout)
     const QStringList log = drawnPage(*page);
     EXPECT_TRUE(log.contains("picture 559x325 at 18,218,559,325")) << "the medium bar graphic";
     EXPECT_EQ(log.filter(QRegularExpression("^picture 559x325")).size(), 1);
-    const qsizetype capital = log.indexOf("textRect 25,366,257,17");
+    const qsizetype capital = log.indexOf(textRectLine(printedBlock(*page, u"GR2_KapEinsatz")));
     ASSERT_GE(capital, 0) << s(log.join('\n'));
     EXPECT_EQ(log[capital - 1].left(11), "font Arial ");
     EXPECT_EQ(log[capital + 1], "color #ffffff") << "the investment prints white";
     EXPECT_EQ(log[capital + 2], "text 2 36.000,00");
-    EXPECT_TRUE(log.contains("textRect 37,610,519,125")) << "Laba_Vorbeh_05 with its delta";
-    EXPECT_TRUE(log.contains("textRect 457,799,100,20")) << "the date StaticText89";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Laba_Vorbeh_05", {18, 29}, 20)))) << "with its delta";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"StaticText89", {18, 29}, 20)))) << "the date";
     // Only the medium layout's labels: each caption once, no design figure left.
     EXPECT_EQ(log.filter("text 2 Regelbeiträge").size(), 1);
     EXPECT_EQ(log.filter("text 2 Steuerersparnis").size(), 1);

@@ -457,16 +457,19 @@ TEST_F(TaxPagesTest, SteuErgOnThePdfPage)
     // The note on the tax basis comes first and is set justified in the page's first colour.
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], "font Arial 9");
-    EXPECT_EQ(log[1], "textRect 38,761,504,18");
+    QRectF note = printedBlock(*page, u"Laba_Vorbeh_04", {18, 29}, 20);
+    note.setHeight(9);
+    EXPECT_EQ(log[1], textRectLine(note)) << "one line of 9 on the screen's baseline, 20 lower";
     EXPECT_EQ(log[2], "text 3 Steuerliche Betrachtung nach Stand 01.01.2018 unter Grundlage Ihrer Angaben (s. Blatt "
                       "'Ihre Daten')");
-    EXPECT_TRUE(log.contains("textRect 38,717,504,38")) << "Laba_HinwMaxBtg_01 with its delta";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Laba_HinwMaxBtg_01", {18, 29}, 20)))) << "with its delta";
     const qsizetype zve = log.indexOf("text 2 72.265,00");
     ASSERT_GE(zve, 3);
-    EXPECT_EQ(log.mid(zve - 3, 3), (QStringList{"font Arial 11 bold", "textRect 379,669,150,12", "color #000000"}));
+    EXPECT_EQ(log.mid(zve - 3, 3), (QStringList{"font Arial 11 bold", textRectLine(printedBlock(*page, u"boxa_ZVE_01")),
+                                                 "color #000000"}));
     EXPECT_TRUE(log.contains("rect 38,238,520,264")) << "the panel as an outline";
     EXPECT_TRUE(log.contains("rect 448,273,1,229"));
-    EXPECT_TRUE(log.contains("textRect 38,799,400,20")) << "the footer";
+    EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, u"Version", {18, 29}, 20)))) << "the footer";
     EXPECT_TRUE(log.contains("text 0 " + pageFooter(2, 5)));
     EXPECT_EQ(log.filter(QRegularExpression("^picture \\d+x\\d+ at 425,5,133,74$")).size(), 1);
     const qsizetype best = log.indexOf("text 0 12.027,00");
@@ -476,13 +479,15 @@ TEST_F(TaxPagesTest, SteuErgOnThePdfPage)
     // minimum rule, the five lower cells of the 2004 column with their units.
     EXPECT_TRUE(log.filter("11.640 EUR Vorsorgeaufwendungen").isEmpty());
     EXPECT_TRUE(log.filter("Basisrente - Steuerliche Darstellung").isEmpty());
-    for (int top : {358, 373, 388, 403, 433})
-        for (const char* box : {"textRect 249,%1,72,12", "textRect 321,%1,11,12"})
-            EXPECT_FALSE(log.contains(QString::fromLatin1(box).arg(top + 29))) << box << " " << top;
+    for (const char* row : {"VorhBtg", "BtgSumme", "MinBSum", "Anzusetzen", "Abzugsfaehig"})
+        for (const char* kind : {"boxa_", "Labn_"}) {
+            const QString cell = QString::fromLatin1(kind) + QString::fromLatin1(row) + QStringLiteral("2004_01");
+            EXPECT_FALSE(log.contains(textRectLine(printedBlock(*page, cell)))) << cell.toStdString();
+        }
     // With the minimum rule they are drawn.
     ZelvBASIS::Mindestregelung = true;
     page->UpdateNow();
-    EXPECT_TRUE(drawnPage(*page).contains("textRect 249,387,72,12"));
+    EXPECT_TRUE(drawnPage(*page).contains(textRectLine(printedBlock(*page, u"boxa_VorhBtg2004_01"))));
 }
 
 TEST_F(TaxPagesTest, SteuErgScreenshots)
@@ -521,7 +526,9 @@ TEST_F(TaxPagesTest, AltEinkFormPdfAndFooter)
     const QStringList log = drawnPage(*page);
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0], "font Arial 12");
-    EXPECT_EQ(log[1], "textRect 69,194,477,287");
+    QRectF body = printedBlock(*page, u"Laba_AnschrText_01");
+    body.setHeight(18 * 12);
+    EXPECT_EQ(log[1], textRectLine(body)) << "from the screen's first line, 18 lines one size apart";
     EXPECT_TRUE(log[2].startsWith("text 3 Aufgrund eines Urteils des Bundesverfassungsgerichts"));
     EXPECT_TRUE(log.contains("text 0 " + versionLine()));
     EXPECT_TRUE(log.filter(QRegularExpression("Seite \\d")).isEmpty());

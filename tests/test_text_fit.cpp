@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <vector>
 
 #include "controls/TextEditField.h"
 #include "controls/TextFit.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using TextFit::Fit;
+using TextFit::Lines;
 using TextFit::Spacing;
 
 struct FitCase {
@@ -25,6 +27,7 @@ struct FitCase {
     QSizeF box;
     Spacing spacing;
     Fit expected;
+    Lines lines = Lines::AsTheBoxHolds;  // a label's; a list's chosen row keeps its line
 };
 
 // Sizes in pixels of Liberation Sans, the one family of the forms.
@@ -35,8 +38,16 @@ const FitCase fitCases[] = {
     {"a quota of over 1 000 % in its cell stays on its line, smaller", "1.100,81%", 10, false, {47, 12}, Spacing::Font, {9, true}},
     {"a name that fits the letter's address line", "Thomas Müller-Lüdenscheidt-Großkopf ", 12, false, {252, 22},
      Spacing::Font, {12, true}},
-    {"a longer name stays on the address line, smaller",
-     "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {7, true}},
+    {"a name that fits the address line in a smaller size stays on it", "Thomas Hohenzollern-Schmidt-Lüdenscheidt-Brauer ",
+     12, false, {252, 22}, Spacing::Font, {10, true}},
+    {"a longer name breaks at a hyphen where the line holds two of a smaller size",
+     "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {10, false}},
+    {"a list's chosen row stays on its line, smaller", "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ",
+     12, false, {252, 22}, Spacing::Font, {7, true}, Lines::AsDesigned},
+    {"an occupation breaks at a blank in its box of two lines", "GGF/Vorstand nicht beherrschend", 10, false, {111, 22},
+     Spacing::Font, {10, false}},
+    {"a longer one shrinks only as far as two lines need", "SV-befr. GGF/Vorstand ohne Zusage", 10, false, {90, 22},
+     Spacing::Font, {8, false}},
     {"a trailing line break takes no room", "Grafische Darstellung der Ergebnisse\n", 20, true, {413, 34}, Spacing::Font,
      {20, true}},
     {"line breaks of the text in a one-line box", "Förderung\n53,33%", 12, false, {100, 16}, Spacing::Font, {7, true}},
@@ -57,7 +68,7 @@ TEST(TextFitRule, DrawsATextThatLeavesItsBoxSmaller)
 {
     for (const FitCase& c : fitCases) {
         const QFont font = platform::Fonts::formFont(QStringLiteral("Arial"), c.size, c.bold);
-        const Fit fit = TextFit::fit(font, QString::fromUtf8(c.text), c.box, c.spacing);
+        const Fit fit = TextFit::fit(font, QString::fromUtf8(c.text), c.box, c.spacing, c.lines);
         EXPECT_EQ(fit.pixelSize, c.expected.pixelSize) << c.what;
         EXPECT_EQ(fit.oneLine, c.expected.oneLine) << c.what;
         // Whatever it decides, the text then lies in its box.
@@ -66,6 +77,72 @@ TEST(TextFitRule, DrawsATextThatLeavesItsBoxSmaller)
         const QSizeF e = TextFit::extent(drawn, QString::fromUtf8(c.text), c.box.width(), fit.oneLine, c.spacing);
         EXPECT_LE(e.width(), c.box.width() + 0.01) << c.what;
     }
+}
+
+QFont liberation(int size, bool bold = false) { return platform::Fonts::formFont(QStringLiteral("Arial"), size, bold); }
+
+// A text stands where its alignment puts it in its box; a line drawn smaller keeps the
+// baseline of its designed size.
+TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
+{
+    const QFont font = liberation(11);
+    const QFontMetricsF metrics(font);
+    const QRectF box(100, 200, 150, 19);
+    const QString text = QStringLiteral("Familienstand");
+    const Fit fit = TextFit::fit(font, text, box.size(), Spacing::Font, Lines::AsTheBoxHolds);
+    const QRectF centred = TextFit::placement(font, text, box, Qt::AlignLeft | Qt::AlignVCenter, fit);
+    EXPECT_NEAR(centred.center().y(), box.center().y(), 0.01);
+    EXPECT_NEAR(centred.height(), metrics.height(), 0.01);
+    EXPECT_EQ(centred.left(), box.left());
+    EXPECT_EQ(TextFit::placement(font, text, box, Qt::AlignLeft | Qt::AlignTop, fit).top(), box.top());
+    EXPECT_NEAR(TextFit::placement(font, text, box, Qt::AlignRight | Qt::AlignBottom, fit).bottom(), box.bottom(), 0.01);
+
+    const QString wide = QStringLiteral("90.071.992.534.027,00");
+    const QRectF narrow(100, 200, 66, 19);
+    const Fit smaller = TextFit::fit(font, wide, narrow.size(), Spacing::Font, Lines::AsTheBoxHolds);
+    ASSERT_LT(smaller.pixelSize, 11);
+    QFont drawn = font;
+    drawn.setPixelSize(smaller.pixelSize);
+    const QRectF placed = TextFit::placement(font, wide, narrow, Qt::AlignRight | Qt::AlignVCenter, smaller);
+    EXPECT_NEAR(placed.top() + QFontMetricsF(drawn).ascent(), centred.top() + metrics.ascent(), 0.01)
+        << "level with a text of its designed size";
+}
+
+// A text's room ends where the next text on its line begins: a long town stops a blank
+// before the caption beside it, which keeps its own room; texts on other lines, or a blank
+// line of a paragraph, take nothing from it.
+TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
+{
+    using TextFit::PlacedText;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    const std::vector<PlacedText> texts{
+        {{105, 139, 179, 16}, liberation(11), QStringLiteral("Frankfurt am Main-Sachsenhausen"), left},
+        {{275, 139, 73, 16}, liberation(11), QStringLiteral("Bundesland"), left},
+        {{105, 158, 151, 16}, liberation(11), QStringLiteral("verheiratet"), left},
+        {{20, 300, 249, 12}, liberation(10), QStringLiteral("Arbeitgeberzuschuss Kranken-/Pflegevers."), left},
+        {{200, 300, 90, 12}, liberation(10), QStringLiteral("90.071.992.534.027,00"), right},
+        {{20, 400, 300, 60}, liberation(12), QStringLiteral("Erste Zeile\n\n\nLetzte Zeile"), Qt::AlignLeft | Qt::AlignTop},
+        {{20, 420, 280, 16}, liberation(12, true), QStringLiteral("Sichern Sie sich die Förderung!"), Qt::AlignHCenter | Qt::AlignVCenter},
+    };
+    const std::vector<QRectF> rooms = TextFit::rooms(texts);
+    ASSERT_EQ(rooms.size(), texts.size());
+    const double blank = QFontMetricsF(liberation(11)).horizontalAdvance(u' ');
+    EXPECT_NEAR(rooms[0].right(), 275 - blank, 0.01) << "the town ends a blank before the caption";
+    EXPECT_EQ(rooms[0].left(), 105);
+    EXPECT_EQ(rooms[1], texts[1].box) << "the caption keeps its box";
+    EXPECT_EQ(rooms[2], texts[2].box) << "the next line is not the town's";
+    EXPECT_LT(rooms[3].right(), texts[3].box.right()) << "the caption ends before the amount's text";
+    EXPECT_GT(rooms[4].left(), texts[4].box.left()) << "the amount begins after the caption's text";
+    EXPECT_LT(rooms[3].right(), rooms[4].left());
+    EXPECT_EQ(rooms[5], texts[5].box);
+    EXPECT_EQ(rooms[6], texts[6].box) << "over the paragraph's blank lines";
+
+    // The town fitted into its room ends before the caption.
+    const Fit town = TextFit::fit(texts[0].font, texts[0].text, rooms[0].size(), Spacing::Font, Lines::AsTheBoxHolds);
+    EXPECT_LT(town.pixelSize, 11);
+    QFont drawn = texts[0].font;
+    drawn.setPixelSize(town.pixelSize);
+    EXPECT_LT(texts[0].box.left() + TextFit::extent(drawn, texts[0].text, rooms[0].width(), town.oneLine).width(), 275);
 }
 
 }  // namespace

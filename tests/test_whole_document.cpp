@@ -4,11 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
 
 #include "controls/CheckboxControl.h"
@@ -30,6 +33,7 @@
 #include "results/ResultPage.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
+#include "support/GraphicInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -46,12 +50,16 @@ struct Client {
     const char* grossSpouse = "42000";
     Model model = Model::Individuell;
     const char* amount = "250";  // the Individuell contribution or the single premium
+    const char* street = "Lindenweg 12";
+    const char* town = "Regensburg";
+    const char* group = "Arbeitnehmer";        // the client's occupational group
+    const char* groupSpouse = "Arbeitnehmer";
 };
 
 class WholeDocument : public MainWindowTest {
 protected:
-    // Thomas and Sabine from Regensburg, both employed, church members, under the client's
-    // surname and with the client's incomes and model.
+    // Thomas and Sabine, church members, under the client's surname, address and occupations
+    // and with the client's incomes and model.
     void enterClient(const Client& c)
     {
         platform::StartEnvironment env = startEnvironment();
@@ -63,9 +71,9 @@ protected:
         w->TabPanel1->setCurrentIndex(0);
         type(p->boxe_Vorname_01, QStringLiteral("Thomas"));
         type(p->boxe_Name_01, QString::fromUtf8(c.surname));
-        type(p->boxe_Strasse_01, QStringLiteral("Lindenweg 12"));
+        type(p->boxe_Strasse_01, QString::fromUtf8(c.street));
         type(p->boxe_PLZ_01, QStringLiteral("93047"));
-        type(p->boxe_Ort_01, QStringLiteral("Regensburg"));
+        type(p->boxe_Ort_01, QString::fromUtf8(c.town));
         choose(p->Comb_Sex_01, "Mann");
         choose(p->Comb_FamStand_01, "verheiratet");
         type(p->boxe_VornamG_01, QStringLiteral("Sabine"));
@@ -73,8 +81,8 @@ protected:
         type(p->boxe_Gebdat_01, QStringLiteral("14.03.1982"));
         type(p->boxe_GebdatG_01, QStringLiteral("02.09.1984"));
         choose(p->Comb_BLand_01, "Bayern");
-        choose(p->Comb_BerufsGr_01, "Arbeitnehmer");
-        choose(p->Comb_BerufsGG_01, "Arbeitnehmer");
+        choose(p->Comb_BerufsGr_01, c.group);
+        choose(p->Comb_BerufsGG_01, c.groupSpouse);
         type(p->boxe_Endalter_01, QStringLiteral("67"));
 
         w->TabPanel1->setCurrentIndex(1);
@@ -213,6 +221,23 @@ protected:
                         .contains(QRegularExpression("Tarifbeitrag, monatlich \\(23 Jahre Beitragszahlung\\) +250,00 EUR")));
     }
 
+    // The page run on screen from its first page, each page looked at, then left by "Weiter"
+    // (by Esc on the last).
+    void walkScreenRun(const std::function<void(ResultPage*)>& look)
+    {
+        modalAnswer = [&look](QDialog* d) {
+            auto* page = qobject_cast<ResultPage*>(d);
+            look(page);
+            if (page->weiterButton && page->weiterButton->isVisibleTo(page))
+                page->weiterButton->click();
+            else
+                QTest::keyClick(page, Qt::Key_Escape);
+            return 0;
+        };
+        window()->tModelle->Comm_SchnellE_01->click();
+        modalAnswer = nullptr;
+    }
+
     static QString page(const QStringList& pages, const char* text) { return pdfwords::pageShowing(pages, text); }
 
     static std::string s(const QString& t) { return t.toStdString(); }
@@ -264,6 +289,15 @@ struct LayoutCase {
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const longSurname = "Müller-Lüdenscheidt-Großkopf";
+// Entries as long as real ones get: a 40-character double surname and street, a long town.
+// The occupational groups with the longest names go with them.
+constexpr Client realisticLong(const char* provider, Model model, const char* group = "GGF/Vorstand nicht beherrschend",
+                               const char* groupSpouse = "SV-befr. GGF/Vorstand ohne Zusage")
+{
+    return {.provider = provider, .surname = "Hohenzollern-Schmidt-Lüdenscheidt-Brauer", .model = model,
+            .street = "Friedrich-Wilhelm-von-Steuben-Straße 128", .town = "Frankfurt am Main-Sachsenhausen",
+            .group = group, .groupSpouse = groupSpouse};
+}
 const char* const longerSurname = "Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein";  // 59 characters
 // A quota above 1 000 %: a high income, a small plan and its savings not paid in again.
 constexpr Client quotaAbove1000(const char* provider)
@@ -312,18 +346,117 @@ TEST_P(DocumentLayout, NoWordOverlapsAnotherOrLeavesItsPage)
     ASSERT_EQ(pages.size(), text.size());
     QStringList found = clashes(pages);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    // A text breaks at its blanks and hyphens before it shrinks; none of these entries needs
+    // less than 7 pt.
+    const QStringList small = pdfwords::smallerThan(pages, 7);
+    EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
     if (*c.mustRead) {
         const QRegularExpression whole(QString::fromUtf8(c.mustRead));
         EXPECT_TRUE(whole.match(text.join(u'\f')).hasMatch()) << c.mustRead;
     }
 }
 
+// ---- Rows level on screen are level on paper ------------------------------------------------
+
+// The baseline of the text in `box` of a page's picture: the last row that holds a good part
+// of the ink (only descenders reach below it), counted from the page's top.
+double inkBaseline(const QImage& page, const QRect& box)
+{
+    std::vector<int> ink(size_t(box.height()), 0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            ink[size_t(y)] += page.pixelColor(box.left() + x, box.top() + y).lightness() < 110 ? 1 : 0;
+    const int most = *std::max_element(ink.begin(), ink.end());
+    int base = -1;
+    for (int y = 0; y < box.height(); ++y)
+        if (ink[size_t(y)] * 10 >= most * 3)
+            base = y;
+    return base < 0 ? -1 : box.top() + base + 1;
+}
+
+// A caption and the value beside it on one row of a page; a word of the caption and the
+// value's first word find them on paper.
+struct LevelRow {
+    const char* page;
+    const char* marker;  // a text only that page prints
+    const char* caption;
+    const char* captionWord;
+    const char* value;
+};
+const LevelRow levelRows[] = {
+    {"SchnellErgIhreDaten", "vorhandene Beitragsleistung", "Labv_mtlSparR_021", "Kunde", "Laba_Kunde_01"},
+    {"SchnellErgIhreDaten", "vorhandene Beitragsleistung", "Labv_mtlSparR_0212111", "Familienstand", "Laba_Kist_01"},
+    {"SchnellErgSteuErg", "Gesamtes jährl. Bruttoeinkommen", "Labv_JzvErtr_0211", "Sonstige", "boxa_SonstEK_01"},
+    {"SchnellErgSteuErg", "Gesamtes jährl. Bruttoeinkommen", "Labv_JzvErtr_02112", "Werbungskosten", "boxa_PauschWerb_01"},
+    {"SchnellErgSteuErg", "Gesamtes jährl. Bruttoeinkommen", "Labv_mtlSparR_0213113", "Günstigste", "boxa_GuenstVA_01"},
+    {"SchnellErgIndividuell", "Basisrente Individuell - Ihre Anlage", "Labv_mtlSparR_02", "von", "boxa_BSumInd"},
+};
+
+// Where one label's text stands: its baseline on screen and the word that finds it on paper.
+struct ShownText {
+    QString word;
+    QRect box;  // on the window
+    double screenBaseline;
+};
+
+// The paper baseline of `word` printed within the label's box, moved by the page offset.
+double paperBaseline(const Page& page, const ShownText& t)
+{
+    const QRectF printed = QRectF(t.box).translated(18, 29).adjusted(-2, -8, 2, 8);
+    for (const pdfwords::Word& w : page.words)
+        if (w.text == t.word && printed.contains(w.box.center()))
+            return pdfwords::baselineOf(w);
+    ADD_FAILURE() << "no '" << t.word.toStdString() << "' printed where the screen shows it";
+    return -100;
+}
+
+// The couple with realistic long entries: every caption and the value beside it stand on one
+// baseline on screen, and paper prints each of them where the screen shows it.
+TEST_F(WholeDocument, RowsLevelOnScreenAreLevelOnPaper)
+{
+    enterClient(realisticLong("Korbelia", Model::Individuell));
+    const QStringList text = print(QStringLiteral("level"));
+    const QList<Page> paper = wordsOf(printed);
+    ASSERT_EQ(paper.size(), text.size());
+
+    std::map<std::pair<QString, QString>, ShownText> shown;  // (page, label) -> its text
+    walkScreenRun([&](ResultPage* page) {
+        const QImage picture = page->grab().toImage();
+        for (const LevelRow& row : levelRows) {
+            if (page->objectName() != QLatin1String(row.page))
+                continue;
+            for (const char* name : {row.caption, row.value}) {
+                const auto* label = page->controls.find<XStaticText>(QString::fromLatin1(name));
+                const QRect box(label->mapTo(page, QPoint(0, 0)), label->size());
+                const QString word = name == row.caption ? QString::fromUtf8(row.captionWord)
+                                                         : label->text().trimmed().section(u' ', 0, 0);
+                shown[{page->objectName(), QString::fromLatin1(name)}] = {word, box, inkBaseline(picture, box)};
+            }
+        }
+    });
+
+    for (const LevelRow& row : levelRows) {
+        const std::string where = std::string(row.page) + " " + row.caption + " / " + row.value;
+        const auto caption = shown.find({QString::fromLatin1(row.page), QString::fromLatin1(row.caption)});
+        const auto value = shown.find({QString::fromLatin1(row.page), QString::fromLatin1(row.value)});
+        ASSERT_TRUE(caption != shown.end() && value != shown.end()) << where << " not shown";
+        EXPECT_NEAR(caption->second.screenBaseline, value->second.screenBaseline, 1.5) << where << " on screen";
+        const qsizetype n = text.indexOf(QRegularExpression(".*" + QRegularExpression::escape(row.marker) + ".*",
+                                                            QRegularExpression::DotMatchesEverythingOption));
+        ASSERT_GE(n, 0) << row.marker;
+        const double captionOnPaper = paperBaseline(paper[n], caption->second);
+        const double valueOnPaper = paperBaseline(paper[n], value->second);
+        EXPECT_NEAR(captionOnPaper, valueOnPaper, 1.5) << where << " on paper";
+        EXPECT_NEAR(captionOnPaper, caption->second.screenBaseline + 29, 1.5) << where << ": the caption as on screen";
+        EXPECT_NEAR(valueOnPaper, value->second.screenBaseline + 29, 1.5) << where << ": the value as on screen";
+    }
+}
+
 // ---- On screen: the same texts whole in their boxes ------------------------------------------
 
-// Rows of a label's picture that hold ink (text darker than any background of the pages).
-std::pair<int, int> inkRows(QWidget* label)
+// Rows of a picture that hold ink (text darker than any background of the pages).
+std::pair<int, int> inkRows(const QImage& picture)
 {
-    const QImage picture = label->grab().toImage();
     int first = -1, last = -1;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -335,56 +468,112 @@ std::pair<int, int> inkRows(QWidget* label)
     return {first, last};
 }
 
-// The labels the long names and the large quotas reach, and whether their box holds one
-// line.
+// How many rows of ink the label's text has where nothing cuts it: drawn in its fitted size
+// and wrapped as the label wraps it, in open space.
+int wholeInkRows(const XStaticText* label)
+{
+    const TextFit::Fit fit = label->drawnFit();
+    QFont font = label->font();
+    font.setPixelSize(fit.pixelSize);
+    const QRectF room = label->room();
+    QImage open(int(room.width()) + 2, label->height() * 4 + 40, QImage::Format_RGB32);
+    open.fill(Qt::white);
+    QPainter p(&open);
+    p.setFont(font);
+    p.setPen(label->palette().color(QPalette::WindowText));
+    p.drawText(QRectF(0, 20, room.width(), open.height() - 40),
+               int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | (fit.oneLine ? 0 : Qt::TextWordWrap),
+               label->text());
+    p.end();
+    const auto [top, bottom] = inkRows(open);
+    return bottom - top + 1;
+}
+
+// "SchnellErgIhreDaten Laba_BerufsgG_01 in 5 px: ..." for every text of the page drawn below
+// 7 pixels although broken at its blanks and hyphens it would stand in its room in 7.
+QStringList shrunkBelowSeven(const ResultPage* page)
+{
+    QStringList found;
+    for (QWidget* w : page->controls.inOrder()) {
+        auto* label = qobject_cast<XStaticText*>(w);
+        if (!label || !label->isVisibleTo(page) || label->text().trimmed().isEmpty() || label->drawnFit().pixelSize >= 7)
+            continue;
+        QFont seven = label->font();
+        seven.setPixelSize(7);
+        const QRectF room = label->room();
+        const QRectF broken =
+            QFontMetricsF(seven).boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, label->text());
+        if (broken.width() <= room.width() && broken.height() <= room.height() + 1)
+            found << page->objectName() + u' ' + label->objectName()
+                         + QStringLiteral(" in %1 px: ").arg(label->drawnFit().pixelSize) + label->text();
+    }
+    return found;
+}
+
+// The labels the long names and the large quotas reach, and whether their box holds only one
+// line (the letter's name line holds two of a smaller size).
 struct NamedLabel {
     const char* page;
     const char* label;
     bool oneLine;
 };
 const NamedLabel namedLabels[] = {
-    {"SchnellErgBrief", "Laba_NameB_01", true},           {"SchnellErgIhreDaten", "Laba_Kunde_01", true},
+    {"SchnellErgBrief", "Laba_NameB_01", false},           {"SchnellErgIhreDaten", "Laba_Kunde_01", true},
     {"SchnellErgIhreDaten", "Laba_Partner_01", true},     {"SchnellErgIhreDaten", "Laba_Kundekurz_01", false},
     {"SchnellErgIhreDaten", "Laba_Partnerkurz_01", false}, {"SchnellErgEinzPlan", "boxa_FoerderQ_01", true},
     {"SchnellErgEinzPlan", "boxa_Sum_FoerderQ", true},    {"SchnellErgGrafik", "GR1_FoerdPro", false},
     {"SchnellErgGrafik", "GR2_FoerdPro", false},          {"SchnellErgGrafik", "GR3_FoerdPro", false},
 };
 
-// These labels centre their text: one taller than its box is cut at both edges, leaving ink
-// in the box's first and last row; one that wraps in a box of one line shows more than one
-// line of ink.
+// These labels show every row of ink their text has; one that wraps in a box of one line
+// shows more than one line of ink. No text of any page is drawn below 7 pixels where a break
+// would hold it.
 TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
 {
     const LayoutCase& c = GetParam();
     enterCase(c);
     QStringList checked;
-    modalAnswer = [&](QDialog* d) {
-        auto* page = qobject_cast<ResultPage*>(d);
+    walkScreenRun([&](ResultPage* page) {
         for (const NamedLabel& n : namedLabels) {
             if (page->objectName() != QLatin1String(n.page))
                 continue;
             auto* label = page->controls.find<XStaticText>(QString::fromLatin1(n.label));
             if (!label->isVisibleTo(page) || label->text().trimmed().isEmpty())
                 continue;
-            const auto [top, bottom] = inkRows(label);
+            const auto [top, bottom] = inkRows(label->grab().toImage());
             const std::string where = std::string(n.page) + " " + n.label + ": " + label->text().toStdString();
-            EXPECT_FALSE(top == 0 && bottom == label->height() - 1) << where << " runs off both edges";
+            EXPECT_GE(bottom - top + 1, wholeInkRows(label) - 1) << where << " is cut";
             if (n.oneLine) {
                 EXPECT_LE(bottom - top + 1, QFontMetrics(label->font()).height()) << where << " on one line";
             }
             checked << QLatin1String(n.label);
         }
+        const QStringList small = shrunkBelowSeven(page);
+        EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        if (page->objectName() == u"SchnellErgGrafik") {
+            const QStringList misplaced = graphicink::misplacedTexts(page);
+            EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
+        }
         saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + u'_' + page->objectName());
-        if (page->weiterButton && page->weiterButton->isVisibleTo(page))
-            page->weiterButton->click();
-        else
-            QTest::keyClick(page, Qt::Key_Escape);
-        return 0;
-    };
-    window()->tModelle->Comm_SchnellE_01->click();
-    modalAnswer = nullptr;
+    });
     EXPECT_TRUE(checked.contains("Laba_NameB_01") && checked.contains("Laba_Kundekurz_01"))
         << checked.join(", ").toStdString();
+
+    // The stand-alone graphic of a computed tariff shows its texts as clear of the bars.
+    TabModelle* m = window()->tModelle;
+    if (!m->Comm_ErgGraf_01->isVisibleTo(m))
+        return;
+    modalAnswer = [&](QDialog* d) {
+        auto* page = qobject_cast<ResultPage*>(d);
+        EXPECT_EQ(page->objectName(), "SchnellErgGrafAkt");
+        const QStringList misplaced = graphicink::misplacedTexts(page);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
+        saveScreenshot(page, QStringLiteral("whole_layout_") + QString::fromUtf8(c.name) + QStringLiteral("_SchnellErgGrafAkt"));
+        QTest::keyClick(page, Qt::Key_Escape);
+        return 0;
+    };
+    m->Comm_ErgGraf_01->click();
+    modalAnswer = nullptr;
 }
 
 // clang-format off
@@ -397,6 +586,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
     LayoutCase{"BrenhallQuotaAbove1000", quotaAbove1000("Brenhall"), true, "\\d\\.\\d{3},\\d\\d%"},
     LayoutCase{"BrenhallPotentialLongerSurname", {.provider = "Brenhall", .surname = longerSurname, .model = Model::Potential}},
     LayoutCase{"BrenhallDynamikLongSurname", {.provider = "Brenhall", .surname = longSurname, .model = Model::Dynamik}},
+    LayoutCase{"KorbeliaRealisticLongEntries", realisticLong("Korbelia", Model::Individuell), false,
+               "Frankfurt am Main-Sachsenhausen +Bundesland"},
+    LayoutCase{"BrenhallRealisticLongEntries",
+               realisticLong("Brenhall", Model::Dynamik, "SV-befr. GGF/Vorstand mit Zusage", "GGF/Vorstand nicht beherrschend"), false,
+               "Friedrich-Wilhelm-von-Steuben-Straße 128"},
     LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}}),
     [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
 // clang-format on

@@ -20,7 +20,8 @@ const QColor kCapital[] = {QColor(0xea, 0xf4, 0xec), QColor(0xd5, 0xeb, 0xd9), Q
                            QColor(0xa8, 0xd5, 0xb2)};
 const QColor kAxis(0x9a, 0xa5, 0xad);
 
-// The saving column's top and the line between tax saving and net expense, per layout.
+// The saving column's top and the line between tax saving and net expense, per layout. The net
+// expense's band holds its amount and its caption, two lines of 12 pixels, clear of the axis.
 struct Layout {
     const char* file;
     int savingTop, savingSplit;
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const Layout layouts[] = {{"GrafikKlein.png", 185, 292}, {"GrafikMittel.png", 185, 250}, {"GrafikGross.png", 168, 245}};
+    const Layout layouts[] = {{"GrafikKlein.png", 185, 284}, {"GrafikMittel.png", 185, 250}, {"GrafikGross.png", 168, 245}};
     bool ok = true;
     for (const Layout& l : layouts)
         ok = save(barGraphic(l), folder, l.file) && ok;

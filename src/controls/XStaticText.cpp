@@ -4,7 +4,22 @@
 #include <QStyle>
 #include <QStyleOption>
 
-TextFit::Fit XStaticText::drawnFit() const { return TextFit::fit(font(), text(), contentsRect().size()); }
+QRectF XStaticText::room() const { return narrowed.isNull() ? QRectF(contentsRect()) : narrowed; }
+
+void XStaticText::setRoom(const QRectF& r)
+{
+    if (r == narrowed)
+        return;
+    narrowed = r;
+    update();
+}
+
+TextFit::Fit XStaticText::drawnFit() const
+{
+    return TextFit::fit(font(), text(), room().size(), TextFit::Spacing::Font, TextFit::Lines::AsTheBoxHolds);
+}
+
+QRectF XStaticText::drawnBlock() const { return TextFit::placement(font(), text(), room(), alignment(), drawnFit()); }
 
 void XStaticText::paintEvent(QPaintEvent*)
 {
@@ -15,8 +30,11 @@ void XStaticText::paintEvent(QPaintEvent*)
     painter.setFont(drawn);
     QStyleOption option;
     option.initFrom(this);
-    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) & ~Qt::TextWordWrap;
+    painter.setPen(option.palette.color(foregroundRole()));
+    // The label's own edges clip; the text block may reach a little past its room.
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                | Qt::TextDontClip;
     if (!fit.oneLine)
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    painter.drawText(TextFit::placement(font(), text(), room(), alignment(), fit), flags, text());
 }

@@ -18,10 +18,20 @@ public:
     // Extra downward offset, in page units, of the label's text on a PDF page.
     qint32 delta = 0;
 
-    // How the text is drawn in the label's box: its size and whether it wraps.
+    // The part of the label its text may take, in the label's coordinates: the whole label
+    // unless its page narrowed it to where the next text on its line begins.
+    QRectF room() const;
+    void setRoom(const QRectF& room);
+
+    // How the text is drawn in its room: its size and whether it wraps.
     TextFit::Fit drawnFit() const;
+    // Where the text is drawn, in the label's coordinates.
+    QRectF drawnBlock() const;
 
 protected:
-    // Draws as QLabel does, but in the fitted size, so no text leaves its box.
+    // Draws in the fitted size at the place the PDF takes too, so no text leaves its room.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF narrowed;  // null: the whole label
 };

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QLabel>
 
 #include "controls/CheckboxControl.h"
@@ -98,14 +97,14 @@ void renderRectangle(PdfSink& sink, const PageElement& e, QPoint offset)
     sink.rectangle(box(e.rect, offset));
 }
 
-// Vertical corrections of single labels: the footer and the dates sit lower on paper.
+// Vertical corrections of single labels: the footer and the dates sit lower on paper, and
+// the letter's framed call to action moves with its frame over the body's blank lines.
 struct Shift {
     const char* name;
     int y;
 };
 constexpr Shift namedShifts[] = {
-    {"Version", 20}, {"StaticText88", 20}, {"StaticText89", 20}, {"STFoerderung", -35}, {"Labv_GewMod_01", 3},
-    {"Laba_Modell_01", -1},
+    {"Version", 20}, {"StaticText88", 20}, {"StaticText89", 20}, {"STFoerderung", -43},
 };
 
 int shiftOf(const QString& name)
@@ -149,20 +148,16 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
     // Long paragraphs are justified in the colour the page holds at that moment.
     static const QStringList justified{"Laba_Vorbeh_03", "Laba_Vorbeh_04", "Laba_AnschrText_01"};
     const bool justify = justified.contains(e.name);
-    // Drawn smaller where the text would leave its box, as on screen.
+    // Fitted into its room and placed in it as on screen; the justified paragraphs set their
+    // lines one size apart.
     QFont printed = platform::Fonts::formFont(family, size, font.bold());
     printed.setItalic(font.italic());
-    const TextFit::Fit fit =
-        TextFit::fit(printed, label->text(), e.rect.size(), justify ? TextFit::Spacing::Size : TextFit::Spacing::Font);
+    const TextFit::Spacing spacing = justify ? TextFit::Spacing::Size : TextFit::Spacing::Font;
+    const QRectF shifted = box(e.rect, offset, delta + shiftOf(e.name));
+    const QRectF room = x ? x->room().translated(shifted.topLeft()) : shifted;
+    const TextFit::Fit fit = TextFit::fit(printed, label->text(), room.size(), spacing, TextFit::Lines::AsTheBoxHolds);
     sink.setFont(family, size > 0 ? fit.pixelSize : size, font.bold(), font.italic());
-    // A line drawn smaller keeps the baseline of its designed size, level with its row.
-    double drop = 0;
-    if (fit.oneLine && size > 0 && fit.pixelSize < size) {
-        QFont smaller = printed;
-        smaller.setPixelSize(std::max(fit.pixelSize, 1));
-        drop = QFontMetricsF(printed).ascent() - QFontMetricsF(smaller).ascent();
-    }
-    sink.setTextRect(box(e.rect, offset, delta + shiftOf(e.name)).translated(0, drop));
+    sink.setTextRect(TextFit::placement(printed, label->text(), room, label->alignment(), fit, spacing));
     if (justify) {
         sink.writeText(TextAlign::Justify, label->text());
         return;

@@ -56,7 +56,8 @@ void QtPdfSink::setColor(const QColor& colour)
 
 void QtPdfSink::writeText(TextAlign align, const QString& text)
 {
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    // The box is where the text begins; nothing of it is cut at the box's edge.
+    int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
     switch (align) {
     case TextAlign::Left: flags |= Qt::AlignLeft; break;
     case TextAlign::Center: flags |= Qt::AlignHCenter; break;

@@ -36,7 +36,7 @@ const char* const subsidyDesign = "Förderung 53,33%!\n";
 
 // clang-format off
 const Role pageRoles[] = {
-    {{{"GR1_FoerdPro", 360, 459, 61, 28, 10}, {"GR2_FoerdPro", 361, 463, 61, 28}, {"GR3_FoerdPro", 360, 462, 61, 28}}, 11, Centre, Black, subsidyDesign},
+    {{{"GR1_FoerdPro", 360, 453, 61, 35, 10}, {"GR2_FoerdPro", 361, 458, 61, 35}, {"GR3_FoerdPro", 360, 457, 61, 35}}, 11, Centre, Black, subsidyDesign},
     {{{"GR1_KapEinsatz", 14, 331, 259, 17, 0, White}, {"GR2_KapEinsatz", 7, 337, 257, 17}, {"GR3_KapEinsatz", 7, 335, 259, 17}}, 14, Right, Light, "60.000 EUR Kapitaleinsatz"},
     {{{"GR1_Regelbtrg", 44, 447, 80, 23}, {"GR2_Regelbtrg", 44, 452, 80, 23}, {"GR3_Regelbtrg", 45, 449, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText54", 125, 447, 30, 23}, {"StaticText36", 125, 452, 30, 23}, {"StaticText5", 126, 449, 30, 23}}, 12, Right, Blue, "EUR"},
@@ -47,9 +47,9 @@ const Role pageRoles[] = {
     {{{"GR1_StErsparnis", 213, 377, 80, 23}, {"GR2_StErsparnis", 213, 382, 80, 23}, {"GR3_StErsparnis", 214, 361, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText57", 294, 377, 30, 23}, {"StaticText34", 294, 382, 30, 23}, {"StaticText3", 295, 361, 30, 23}}, 12, Right, Blue, "EUR"},
     {{{"StaticText56", 194, 396, 130, 23}, {"StaticText33", 194, 401, 130, 23}, {"StaticText7", 195, 380, 130, 23}}, 12, Right, Blue, "Steuerersparnis"},
-    {{{"GR1_NettoAufw", 213, 475, 80, 15}, {"GR2_NettoAufw", 213, 452, 80, 23}, {"GR3_NettoAufw", 214, 449, 80, 23}}, 12, Right, Black, "60.000"},
-    {{{"StaticText51", 294, 475, 30, 15}, {"StaticText32", 294, 452, 30, 23}, {"StaticText4", 295, 449, 30, 23}}, 12, Right, Black, "EUR"},
-    {{{"StaticText50", 194, 491, 130, 13}, {"StaticText31", 194, 471, 130, 23}, {"StaticText8", 195, 468, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
+    {{{"GR1_NettoAufw", 213, 469, 80, 15}, {"GR2_NettoAufw", 213, 452, 80, 23}, {"GR3_NettoAufw", 214, 449, 80, 23}}, 12, Right, Black, "60.000"},
+    {{{"StaticText51", 294, 469, 30, 15}, {"StaticText32", 294, 452, 30, 23}, {"StaticText4", 295, 449, 30, 23}}, 12, Right, Black, "EUR"},
+    {{{"StaticText50", 194, 484, 130, 15}, {"StaticText31", 194, 471, 130, 23}, {"StaticText8", 195, 468, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
     {{{"GR1_GarKap", 427, 342, 80, 23}, {"GR2_GarKap", 427, 347, 80, 23}, {"GR3_GarKap", 428, 344, 80, 23}}, 13, Right, Black, "60.000"},
     {{{"KlLabvGarVerKap", 508, 342, 30, 23}, {"MiLabvGarVerKap", 508, 347, 30, 23}, {"GrLabvGarVerKap", 509, 344, 30, 23}}, 13, Right, Black, "EUR"},
     {{{"KlTGarVerKap", 422, 368, 130, 81}, {"MiTGarVerKap", 422, 373, 130, 81}, {"GrTGarVerKap", 423, 370, 130, 81}}, 12, Centre, Blue, garCaption},
@@ -68,7 +68,7 @@ const Role pageRoles[] = {
 };
 
 const Role standAloneRoles[] = {
-    {{{"GR1_FoerdPro", 361, 468, 56, 35, 10, White, Right, "Förderung 57,70% !"}, {"GR2_FoerdPro", 361, 463, 61, 28}, {"GR3_FoerdPro", 360, 467, 61, 28}}, 11, Centre, Black, subsidyDesign},
+    {{{"GR1_FoerdPro", 361, 463, 56, 35, 10, White, Right, "Förderung 57,70% !"}, {"GR2_FoerdPro", 361, 458, 61, 35}, {"GR3_FoerdPro", 360, 462, 61, 35}}, 11, Centre, Black, subsidyDesign},
     {{{"GR1_KapEinsatz", 52, 342, 98, 17}, {"GR2_KapEinsatz", 52, 338, 98, 17}, {"GR3_KapEinsatz", 53, 340, 98, 17}}, 14, Right, Light, "60.000"},
     {{{"GR3_ST_Regelbtrg1111", 156, 342, 152, 17}, {"GR2_ST_Regelbtrg", 156, 338, 152, 17}, {"GR3_ST_Regelbtrg11", 157, 340, 152, 17}}, 14, Left, Light, "EUR Kapitaleinsatz"},
     {{{"GR1_Regelbtrg", 44, 458, 80, 23}, {"GR2_Regelbtrg", 44, 454, 80, 23}, {"GR3_Regelbtrg", 45, 456, 80, 23}}, 12, Right, Black, "60.000"},
@@ -80,9 +80,9 @@ const Role standAloneRoles[] = {
     {{{"GR1_StErsparnis", 213, 388, 80, 23}, {"GR2_StErsparnis", 213, 384, 80, 23}, {"GR3_StErsparnis", 214, 368, 80, 23}}, 12, Right, Black, "60.000"},
     {{{"StaticText1", 294, 388, 30, 23}, {"StaticText24", 294, 384, 30, 23}, {"StaticText44", 295, 368, 30, 23}}, 12, Right, Blue, "EUR"},
     {{{"StaticText2", 194, 407, 130, 23}, {"StaticText25", 194, 403, 130, 23}, {"StaticText43", 195, 387, 130, 23}}, 12, Right, Blue, "Steuerersparnis"},
-    {{{"GR1_NettoAufw", 213, 486, 80, 15}, {"GR2_NettoAufw", 213, 454, 80, 23}, {"GR3_NettoAufw", 214, 456, 80, 23}}, 12, Right, Black, "60.000"},
-    {{{"StaticText7", 294, 486, 30, 15}, {"StaticText26", 294, 454, 30, 23}, {"StaticText46", 295, 456, 30, 23}}, 12, Right, Black, "EUR"},
-    {{{"StaticText8", 194, 502, 130, 13}, {"StaticText27", 194, 473, 130, 23}, {"StaticText45", 195, 475, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
+    {{{"GR1_NettoAufw", 213, 480, 80, 15}, {"GR2_NettoAufw", 213, 454, 80, 23}, {"GR3_NettoAufw", 214, 456, 80, 23}}, 12, Right, Black, "60.000"},
+    {{{"StaticText7", 294, 480, 30, 15}, {"StaticText26", 294, 454, 30, 23}, {"StaticText46", 295, 456, 30, 23}}, 12, Right, Black, "EUR"},
+    {{{"StaticText8", 194, 495, 130, 15}, {"StaticText27", 194, 473, 130, 23}, {"StaticText45", 195, 475, 130, 23}}, 12, Right, Blue, "Nettoaufwand"},
     {{{"GR1_GarKap", 427, 353, 80, 23}, {"GR2_GarKap", 427, 349, 80, 23}, {"GR3_GarKap", 428, 351, 80, 23}}, 13, Right, Black, "60.000"},
     {{{"StaticText13", 508, 353, 30, 23}, {"StaticText34", 508, 349, 30, 23, 14}, {"StaticText56", 509, 351, 30, 23}}, 13, Right, Black, "EUR"},
     {{{"StaticText9", 422, 379, 130, 81}, {"StaticText38", 422, 375, 130, 81, 0, Form::NoColor, -1, "Verrentungs-\nkapital bei\n0% \nPerformance"}, {"StaticText55", 423, 377, 130, 81}}, 12, Centre, Blue, garCaption},

@@ -261,6 +261,30 @@ void ResultPage::UpdateNow()
 {
     writeDate();
     writeFooter();
+    settleTextRooms();
+}
+
+void ResultPage::settleTextRooms()
+{
+    std::vector<XStaticText*> labels;
+    std::vector<TextFit::PlacedText> texts;
+    labels.reserve(controls.inOrder().size());
+    texts.reserve(controls.inOrder().size());
+    for (QWidget* w : controls.inOrder()) {
+        auto* label = qobject_cast<XStaticText*>(w);
+        if (!label)
+            continue;
+        label->setRoom({});
+        if (!label->isVisibleTo(this))
+            continue;
+        labels.push_back(label);
+        texts.push_back({QRectF(label->contentsRect().translated(label->mapTo(this, QPoint(0, 0)))), label->font(),
+                         label->text(), label->alignment()});
+    }
+    const std::vector<QRectF> rooms = TextFit::rooms(texts);
+    for (size_t n = 0; n < labels.size(); ++n)
+        if (rooms[n] != texts[n].box)
+            labels[n]->setRoom(rooms[n].translated(-QPointF(labels[n]->mapTo(this, QPoint(0, 0)))));
 }
 
 // Written when the page is built and again at every fill, so a page left open overnight

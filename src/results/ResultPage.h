@@ -128,6 +128,10 @@ public:
     virtual void UpdateNow();
     // The controls in design order with their kind and window-relative rectangle.
     std::vector<PageElement> elements() const;
+    // Gives every shown label the room its text may take: up to where the next text on its
+    // line begins. Runs at the end of every fill, which the screen and the PDF run before
+    // they show or draw a page.
+    void settleTextRooms();
     PageExit exit() const { return how; }
 
     // Button and key handlers.

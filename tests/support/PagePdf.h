@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include "controls/XStaticText.h"
 #include "output/PdfRender.h"
 #include "output/PdfSink.h"
 #include "output/QtPdfSink.h"
@@ -51,3 +52,14 @@ inline QString colourAt(const QStringList& log, qsizetype index)
     const QStringList set = log.mid(0, index).filter(QStringLiteral("color "));
     return set.isEmpty() ? QStringLiteral("color #000000") : set.last();
 }
+
+// Where a label's text lies on the page drawn at `offset`: where the screen draws it, moved
+// down by `lower` (what paper adds: a note's delta, the footer's drop).
+inline QRectF printedBlock(const ResultPage& page, QStringView name, QPoint offset = {18, 29}, int lower = 0)
+{
+    const auto* label = page.controls.find<XStaticText>(name);
+    return label->drawnBlock().translated(QPointF(label->mapTo(&page, QPoint(0, 0)) + offset + QPoint(0, lower)));
+}
+
+// The line a drawn page logs when it sets that text box.
+inline QString textRectLine(const QRectF& box) { return QStringLiteral("textRect ") + boxText(box); }

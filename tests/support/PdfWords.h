@@ -76,6 +76,23 @@ inline bool overlap(const QRectF& a, const QRectF& b)
     return shared.width() > 1.0 && shared.height() > 0.15 * std::min(a.height(), b.height());
 }
 
+// The documents are set in Liberation Sans: a word's box reaches from the font's ascent above
+// the baseline to its descent below, in parts of the font size.
+inline constexpr double ascent = 0.9053, descent = 0.2119;
+inline double sizeOf(const Word& w) { return w.box.height() / (ascent + descent); }
+inline double baselineOf(const Word& w) { return w.box.top() + ascent * sizeOf(w); }
+
+// "page 2: 'Müller' in 5,9 pt" for every word printed smaller than `least` points.
+inline QStringList smallerThan(const QList<Page>& pages, double least)
+{
+    QStringList found;
+    for (qsizetype n = 0; n < pages.size(); ++n)
+        for (const Word& w : pages[n].words)
+            if (sizeOf(w) < least - 0.05)
+                found << QStringLiteral("page %1: '%2' in %3 pt").arg(n + 1).arg(w.text).arg(sizeOf(w), 0, 'f', 1);
+    return found;
+}
+
 // "page 3: 'Müller' over 'Lindenweg'" for every pair of words that overlap, and every word
 // that leaves its page.
 inline QStringList clashes(const QList<Page>& pages)
