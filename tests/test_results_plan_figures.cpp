@@ -938,7 +938,8 @@ TEST_F(PlanFigures, AFirstPlanPageWithASecondAfterItTotalsASubtotal)
         EXPECT_EQ(one["boxa_Sum_jahr"], long_ ? "Zwischen-\nsumme" : "Gesamt");
         const QStringList document = pdf();
         const QString printed = pdfwords::pageShowing(document, "Basisrente - Ihr gewählter Einzahlungsplan\n");
-        EXPECT_EQ(printed.contains(QRegularExpression("Zwischen-[^\n]*\n[^\n]*summe")), long_) << printed.toStdString();
+        // The heading's two lines stand above and below the row's figures, centred as on screen.
+        EXPECT_EQ(printed.contains(QRegularExpression("Zwischen-[^\n]*\n(?:[^\n]*\n){0,2} *summe")), long_) << printed.toStdString();
         EXPECT_EQ(printed.contains(QRegularExpression("\n *Gesamt +[\\d.]+,\\d\\d €")), !long_);
         if (long_) {
             const ShownPage two = page(pages, "SchnellErgEinzPlan1");
