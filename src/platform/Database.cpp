@@ -198,7 +198,7 @@ bool Database::open(const QString& path, OpenMode mode)
     error_.clear();
     path_ = path;
     int flags = SQLITE_OPEN_READWRITE;
-    if (openReadOnly)
+    if (openReadOnly || mode == OpenMode::ReadOnly)
         flags = SQLITE_OPEN_READONLY;
     else if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
@@ -360,17 +360,9 @@ HealthCheck Database::quickCheck()
 
 HealthCheck Database::checkFile(const QString& path)
 {
-    sqlite3* db = nullptr;
-    const QByteArray p = path.toUtf8();
-    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        return {FileHealth::Unreadable, message};
-    }
     Database file;
-    file.db_ = db;
-    file.path_ = path;
-    sqlite3_busy_timeout(db, 2000);
+    if (!file.open(path, OpenMode::ReadOnly))
+        return {FileHealth::Unreadable, file.errorMessage()};
     return file.quickCheck();
 }
 

@@ -81,7 +81,8 @@ private:
 
 class Database {
 public:
-    enum class OpenMode { Existing, CreateIfMissing };
+    // ReadOnly: an existing file, never written through this connection.
+    enum class OpenMode { Existing, CreateIfMissing, ReadOnly };
 
     Database() = default;
     ~Database();

@@ -184,7 +184,7 @@ GraphicResult fillGraphic(const GraphicInputs& in, GraphicVariant variant)
     f.setText(name("GR%1_NettoAufw", l), Util::FormWaehrC(n));
     if (alone) {
         const double rate = guardedRatio(l == 3 ? Util::Runden(s, 2) : s, r) * 100;
-        out.foerdertext = Util::FormWaehrC(rate) + u'%';
+        out.foerdertext = Util::PercentText(rate);
     } else {
         out.foerdertext = Util::FormProC(guardedRatio(s, r) * 100) + u'%';
     }

@@ -59,9 +59,7 @@ PageCountInput pageCountInput()
     in.period = ZelvBASIS::BetrachtungsLZ();
     if (in.zahlweise == 0)
         for (int row = 25; row <= 49 && !in.laterYearPayments; ++row)
-            in.laterYearPayments = ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndExtraPayment)
-                                       + ZelvBASIS::MorvikVerlauf(row, ZelvBASIS::Col::IndReinvestedSaving)
-                                   > 0;
+            in.laterYearPayments = ZelvBASIS::MorvikVerlauf.paidExtra(row) > 0;
     in.tariffShown = tariffResultShown();
     in.factsheetAvailable = !factsheetPath().isEmpty();
     return in;
