@@ -162,4 +162,41 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
     }
 }
 
+// A copied cell pasted into a shown window's field, the window then closed as the adviser
+// closes it, without Return: the amount as it stands is kept, a unit is refused with one
+// message and the amount before stays.
+TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
+{
+    const struct {
+        const char* window;
+        std::function<QDialog*()> open;
+        std::function<NumberEditField*()> field;  // a closed window may be made afresh
+        std::function<double()> stored;
+    } windows[] = {
+        {"Details_Gehalt", [] { return static_cast<QDialog*>(Details_Gehalt()); },
+         [] { return Details_Gehalt()->tSteuer->boxe_Riester_01; }, [] { return Variablen.Rewe_Riester_01; }},
+        {"Einzahlungen", [] { return static_cast<QDialog*>(Einzahlungen()); },
+         [] { return Einzahlungen()->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg; }, [] { return Variablen.vore_Ebtg[3]; }},
+    };
+    for (const auto& win : windows)
+        for (const ClosingWay& way : closingWays)
+            for (const auto& [text, taken] : {std::pair{"2100\n", true}, std::pair{"2100 EUR", false}}) {
+                const std::string what = std::string(win.window) + ", " + way.way + ", <" + text + ">";
+                NumberEditField* field = win.field();
+                typeInto(field, QStringLiteral("1000"));
+                QDialog* w = win.open();
+                ASSERT_TRUE(showActive(w)) << what;
+                messages->entries.clear();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                way.close(w, field);
+                EXPECT_FALSE(w->isVisible()) << what;
+                EXPECT_EQ(win.stored(), taken ? 2100 : 1000) << what;
+                EXPECT_EQ(messages->texts(), taken ? QStringList() : QStringList{NumberEntry::NotANumberMessage()}) << what;
+                ASSERT_TRUE(showActive(window()));
+            }
+}
+
 }  // namespace

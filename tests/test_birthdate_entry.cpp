@@ -48,8 +48,6 @@ protected:
         messages->entries.clear();
     }
 
-    TabPerson* person() { return window()->tPerson; }
-    TabModelle* models() { return window()->tModelle; }
 
     // Each step typed over the field's text and finished with Return.
     void play(std::initializer_list<Step> steps)
@@ -91,6 +89,20 @@ TEST_F(BirthDateEntry, ARefusedDateGivesOneMessageAndTheDateBeforeStays)
         {Birth, "1.7.1991", "01.07.1991", "62", ""},
     });
     EXPECT_EQ(ZelvBASIS::BetrachtungsLZ(), 14);
+}
+
+// A refused date typed without Return and left by quitting: the close ends the entry with
+// its one message, the date before stays, and quitting finds nothing to save.
+TEST_F(BirthDateEntry, ARefusedDateLeftByQuittingGivesOneMessageAndNoQuestion)
+{
+    start("");
+    const QString before = person()->boxe_Gebdat_01->text();
+    clickAndType(person()->boxe_Gebdat_01, QStringLiteral("01.01.1940"));
+    messages->entries.clear();
+    closeWithCloseBox(window());
+    EXPECT_EQ(messages->texts(), QStringList{range});
+    EXPECT_EQ(person()->boxe_Gebdat_01->text(), before);
+    EXPECT_FALSE(window()->isVisible());
 }
 
 TEST_F(BirthDateEntry, KorbeliaLimitsFollowTheBirthDateThenTheEndAge)

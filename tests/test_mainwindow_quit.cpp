@@ -363,15 +363,8 @@ TEST_F(MainWindowQuit, EveryWindowFinishesTheTypedEntryWhenItCloses)
         {"Steuerergebnis1", [] { return static_cast<QDialog*>(Steuerergebnis1()); }, "boxe_BtgVW_01"},
         {"Window1", [] { return static_cast<QDialog*>(Window1()); }, "Jahr"},
     };
-    const struct {
-        const char* way;
-        std::function<void(QDialog*, QWidget*)> close;
-    } ways[] = {
-        {"close box", [](QDialog* w, QWidget*) { closeWithCloseBox(w); }},
-        {"Escape", [](QDialog*, QWidget* field) { QTest::keyClick(field, Qt::Key_Escape); }},
-    };
     for (const auto& win : windows) {
-        for (const auto& way : ways) {
+        for (const ClosingWay& way : closingWays) {
             const std::string where = std::string(win.window) + ", " + way.way;
             QDialog* w = win.open();
             ASSERT_TRUE(showActive(w)) << where;

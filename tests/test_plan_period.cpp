@@ -41,8 +41,6 @@ protected:
         messages->entries.clear();
     }
 
-    TabPerson* person() { return window()->tPerson; }
-    TabModelle* models() { return window()->tModelle; }
 };
 
 QString tooLong(int endAge, int years)

@@ -69,9 +69,6 @@ protected:
         Variablen.VSchriftart = QStringLiteral("Arial");
     }
 
-    TabPerson* person() { return window()->tPerson; }
-    TabEinkommen* income() { return window()->tEinkommen; }
-    TabModelle* models() { return window()->tModelle; }
     TabEinVerlauf* plan() { return Einzahlungen()->tEinzahlungen; }
     CC_Verlauf::YearRow& row(int n) { return plan()->Rectangle1->rows[n]; }
     void tab(int index) { window()->TabPanel1->setCurrentIndex(index); }

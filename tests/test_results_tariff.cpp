@@ -546,7 +546,6 @@ protected:
         models()->Chec_BasPot_01->setvalue(true);
         setLast(36000, 12000);
     }
-    TabModelle* models() { return window()->tModelle; }
     // The Potential columns of the last row of a 30-year period.
     static void setLast(double contributions, double saving)
     {

@@ -97,13 +97,19 @@ public:
 
     // "Individuelle Vorgabe der Einzahlungen" on the models tab, `entries` in the plan, then
     // "Zurück". The Korbelia edition hides the button; the plan is the same in every edition.
-    void paymentPlan(const std::function<void(TabEinVerlauf*)>& entries)
+    // The plan opened from the models tab, `entries` made in it, then left by "Zurück" or
+    // as `leave` closes it.
+    void paymentPlan(const std::function<void(TabEinVerlauf*)>& entries,
+                     const std::function<void(QDialog*)>& leave = nullptr)
     {
         showTab(2);
-        inModal(models()->Comm_IndEinz_01, [&](QDialog*) {
+        inModal(models()->Comm_IndEinz_01, [&](QDialog* w) {
             TabEinVerlauf* p = plan();
             entries(p);
-            p->Comm_Zurück_06->click();
+            if (leave)
+                leave(w);
+            else
+                p->Comm_Zurück_06->click();
         });
     }
 
@@ -253,6 +259,11 @@ const Entry entries[] = {
     {"PaymentPlanExtraPayment", [](TariffResultCurrent& t) {
          t.paymentPlan([](TabEinVerlauf* p) { typeInto(p->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("2000")); });
      }, TariffResultCurrent::Model::Individuell},
+    // Typed without Return, the window closed by its close box: closing ends the entry.
+    {"PaymentPlanExtraPaymentClosed", [](TariffResultCurrent& t) {
+         t.paymentPlan([](TabEinVerlauf* p) { clickAndType(p->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("2000")); },
+                       [](QDialog* w) { closeWithCloseBox(w); });
+     }, TariffResultCurrent::Model::Individuell},
 };
 
 INSTANTIATE_TEST_SUITE_P(PersonIncomeDetailsModelsPlan, EntryAfterTheTariffResult, ::testing::ValuesIn(entries),
@@ -271,8 +282,15 @@ TEST_F(TariffResultCurrent, MovingBetweenTabsAndWindowsKeepsIt)
     for (QWidget* field : {static_cast<QWidget*>(income()->boxe_JBrutto_01), static_cast<QWidget*>(income()->boxe_SpSteuer_01),
                            static_cast<QWidget*>(income()->boxe_BasisBtg_01)})
         QTest::mouseClick(field, Qt::LeftButton);
-    // Opened twice: the second window, made afresh, shows the result as well.
-    for (int opening = 1; opening <= 2; ++opening)
+    // Opened again and again, left by "Zurück", the close box and Escape: each window, also
+    // one made afresh, shows the result as well.
+    const std::function<void(QDialog*)> leaves[] = {
+        nullptr,
+        [](QDialog* w) { closeWithCloseBox(w); },
+        [](QDialog* w) { QTest::keyClick(w, Qt::Key_Escape); },
+        nullptr,
+    };
+    for (int opening = 1; opening <= int(std::size(leaves)); ++opening)
         paymentPlan([&](TabEinVerlauf* p) {
             SCOPED_TRACE(opening);
             EXPECT_TRUE(p->TarifAnzeige2->isVisibleTo(p)) << "the plan shows the result it opens with";
@@ -280,7 +298,8 @@ TEST_F(TariffResultCurrent, MovingBetweenTabsAndWindowsKeepsIt)
             EXPECT_EQ(p->boxa_errbMR_01->text(), QString::fromLatin1(at70000.pension));
             if (opening == 2)
                 saveScreenshot(Einzahlungen(), QStringLiteral("Einzahlungen_Tarifergebnis"));
-        });
+        }, leaves[opening - 1]);
+    EXPECT_TRUE(models()->Tarifanzeige->isVisibleTo(models()));
     expectTariffPages(at70000);
     saveScreenshot(window(), QStringLiteral("MainWindow_Modelle_Tarifergebnis"));
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "controls/XEditField.h"
 
@@ -25,6 +26,17 @@ inline void closeWithCloseBox(QWidget* w)
     QCloseEvent close;
     QCoreApplication::sendEvent(w->windowHandle(), &close);
 }
+
+// The ways the adviser closes a window while a field of it is being edited: its close box,
+// or Escape in that field.
+struct ClosingWay {
+    const char* way;
+    std::function<void(QWidget* window, QWidget* field)> close;
+};
+inline const ClosingWay closingWays[] = {
+    {"close box", [](QWidget* w, QWidget*) { closeWithCloseBox(w); }},
+    {"Escape", [](QWidget*, QWidget* field) { QTest::keyClick(field, Qt::Key_Escape); }},
+};
 
 inline void clickAndType(XEditField* field, const QString& text)
 {
