@@ -131,8 +131,9 @@ protected:
     // The payment plan's window, with what the adviser does in it.
     void paymentPlan(const std::function<void()>& entries)
     {
+        // Shown and activated as the window manager does, which refreshes the plan.
         modalAnswer = [&](QDialog* d) {
-            if (d == Einzahlungen())
+            if (d == Einzahlungen() && showActive(d))
                 entries();
             return 0;
         };
@@ -504,6 +505,47 @@ TEST_F(TypedPaymentCouple, ReinvestTickAddsToATypedPaymentInEitherOrder)
         << "the own part is below 0 without the saving: year 2 pays nothing";
     EXPECT_EQ(tickedAgain, tickedFirst);
     expectPagesShow(2, tickedAgain);
+}
+
+// A typed and reinvested year, then the husband's or her own income changed afterwards: the own part stays as typed, and the year pays it with the saving the changed
+// plan reinvests, in the plan and on the pages alike.
+TEST_F(TypedPaymentCouple, ALaterIncomeOrStartChangeKeepsTheOwnPartAndPaysTheNewSaving)
+{
+    paymentPlan([&] {
+        typeYear(2, "2500");
+        clickBox(1);
+    });
+    const double savingBefore = ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"his income", [&] {
+             tab(1);
+             type(income()->boxe_JBruttoG_01, "60000");
+         }},
+        {"her income", [&] {
+             tab(1);
+             type(income()->boxe_JBrutto_01, "30000");
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const double reinvestedBefore = ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving);
+        c.make();
+        Year after;
+        double saving1 = 0;
+        paymentPlan([&] {
+            after = year(2);
+            saving1 = saving(1);
+            EXPECT_TRUE(row(1).Chec_Vorteil->Value) << "the tick stays";
+        });
+        EXPECT_EQ(ZelvBASIS::MorvikVerlauf(1, Col::IndExtraPayment), 2500) << "the own part as typed";
+        EXPECT_NE(ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving), reinvestedBefore) << "the saving follows";
+        EXPECT_EQ(amount(QString::fromStdString(after.extra)), Util::Runden(2500 + saving1, 2));
+        expectPagesShow(2, after);
+    }
+    EXPECT_NE(ZelvBASIS::MorvikVerlauf(1, Col::IndReinvestedSaving), savingBefore);
 }
 
 // "Alle Vorteile nutzen" after typed payments: each of these years pays its own part and the
