@@ -3,8 +3,6 @@
 // value before stays; never read as another amount.
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -24,47 +22,6 @@
 #include "support/UserActions.h"
 
 namespace {
-
-enum class Way { Pasted, Dropped, Typed };
-
-// Select all, paste with Ctrl+V, Return: what the adviser does with a copied cell.
-void paste(NumberEditField* field, const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-// The field emptied with the keyboard and the text dropped into it; true when the drop was
-// taken (then Return finishes the entry).
-bool drop(NumberEditField* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QMimeData data;
-    data.setText(text);
-    const QPoint at(2, field->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &drop);
-    if (field->text().isEmpty())
-        return false;
-    QTest::keyClick(field, Qt::Key_Return);
-    return true;
-}
-
-// Key by key, also keys that type no ASCII character, then Return.
-void typeKeys(NumberEditField* field, const QString& text)
-{
-    field->selectAll();
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
-        QApplication::sendEvent(field, &press);
-    }
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 class AmountTexts : public MainWindowTest {
 protected:
@@ -138,21 +95,17 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
                                      .replace(QStringLiteral("%1"), f.amount)
                                      .replace(QStringLiteral("%2"), grouped)
                                      .replace(QStringLiteral("%3"), blank);
-            const std::string what = std::string(f.name) + " <" + text.toStdString() + "> "
-                                     + (c.way == Way::Pasted ? "pasted" : c.way == Way::Dropped ? "dropped" : "typed");
+            const std::string what = std::string(f.name) + " <" + text.toStdString() + "> " + wayName(c.way);
             typeInto(f.field, f.before);
             messages->entries.clear();
-            switch (c.way) {
-            case Way::Pasted: paste(f.field, text); break;
-            case Way::Dropped: EXPECT_EQ(drop(f.field, text), c.taken) << what; break;
-            case Way::Typed: typeKeys(f.field, text); break;
-            }
+            // A refused drop leaves the field as the adviser emptied it; a taken one is finished.
+            const bool finished = enterBy(c.way, f.field, text);
             if (c.taken) {
                 EXPECT_EQ(f.field->text(), amountShown) << what;
                 EXPECT_EQ(f.stored(), amountStored) << what;
                 EXPECT_EQ(messages->texts(), QStringList()) << what;
             } else {
-                if (c.way != Way::Dropped) {
+                if (finished || c.way != Way::Dropped) {
                     EXPECT_EQ(f.field->text(), beforeShown) << what;
                 }
                 EXPECT_EQ(f.stored(), f.before.toDouble()) << what;
