@@ -61,7 +61,8 @@ protected:
     }
 };
 
-// Each text as a pattern: %1 the amount's digits, %2 grouped by points, %3 grouped by a blank.
+// Each text as a pattern: %1 the amount's digits, %2 grouped by points, %3 grouped by a blank,
+// %4 grouped by a comma (as an English text writes it).
 TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
 {
     struct Case {
@@ -78,6 +79,11 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
         {Way::Dropped, "%1 EUR", false},    {Way::Dropped, "%3", false},         {Way::Typed, "%1", true},
         // Keys no number has are not typed at all: the field shows the amount and reads it.
         {Way::Typed, "%1 €", true},         {Way::Typed, "%3", true},            {Way::Typed, "%1,,5", false},
+        // The comma is the decimal comma: three digits after it are no thousands group, and
+        // a point before decimals is no decimal point.
+        {Way::Pasted, "%4", false},         {Way::Dropped, "%4", false},         {Way::Typed, "%4", false},
+        {Way::Pasted, "%4.50", false},      {Way::Pasted, "%1.5", false},        {Way::Typed, "%1,125", false},
+        {Way::Pasted, "0,005", false},      {Way::Dropped, "0,005", false},      {Way::Typed, "0,005", false},
     };
     for (const AmountField& f : amountFields()) {
         typeInto(f.field, f.amount);
@@ -91,10 +97,12 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
         for (const Case& c : cases) {
             const QString grouped = Util::FormWaehrC(f.amount.toDouble()).chopped(3);
             const QString blank = QString(f.amount).insert(f.amount.size() - 3, u' ');
+            const QString comma = QString(grouped).replace(u'.', u',');
             const QString text = QString::fromUtf8(c.pattern)
                                      .replace(QStringLiteral("%1"), f.amount)
                                      .replace(QStringLiteral("%2"), grouped)
-                                     .replace(QStringLiteral("%3"), blank);
+                                     .replace(QStringLiteral("%3"), blank)
+                                     .replace(QStringLiteral("%4"), comma);
             const std::string what = std::string(f.name) + " <" + text.toStdString() + "> " + wayName(c.way);
             typeInto(f.field, f.before);
             messages->entries.clear();
@@ -109,7 +117,7 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
                     EXPECT_EQ(f.field->text(), beforeShown) << what;
                 }
                 EXPECT_EQ(f.stored(), f.before.toDouble()) << what;
-                EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()}) << what;
+                EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(2)}) << what;
             }
         }
     }
@@ -147,7 +155,7 @@ TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
                 way.close(w, field);
                 EXPECT_FALSE(w->isVisible()) << what;
                 EXPECT_EQ(win.stored(), taken ? 2100 : 1000) << what;
-                EXPECT_EQ(messages->texts(), taken ? QStringList() : QStringList{NumberEntry::NotANumberMessage()}) << what;
+                EXPECT_EQ(messages->texts(), taken ? QStringList() : QStringList{NumberEntry::NotANumberMessage(2)}) << what;
                 ASSERT_TRUE(showActive(window()));
             }
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
@@ -14,6 +15,7 @@
 #include "controls/NumberEditField.h"
 #include "controls/NumberEntry.h"
 #include "controls/TextEditField.h"
+#include "mainwindow/Aenderung.h"
 #include "input/CC_Verlauf.h"
 #include "input/Details_Gehalt.h"
 #include "input/Einzahlungen.h"
@@ -25,6 +27,7 @@
 #include "results/Steuerergebnis.h"
 #include "results/Steuerergebnis1.h"
 #include "results/Window1.h"
+#include "input/TabSteuer.h"
 #include "platform/Database.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
@@ -95,29 +98,191 @@ TEST_F(EntryLimits, OnlyOtherIncomeAndTheAdditionAmountTakeAMinusSign)
     EXPECT_GT(numberFields().size(), 180);
 }
 
-// A number with its unit, or with a blank between its digits, is no number in any field
-// the adviser can type into: the paste is refused with one message and the text stays.
-TEST_F(EntryLimits, EveryNumberFieldRefusesAPastedUnitOrInnerBlank)
+// What every number field the adviser can type into refuses, in which ways: a unit, a blank
+// between the digits, a comma before three digits, a third decimal, a point as decimal point,
+// a minus sign where no negative number means something, a second minus sign, and in a
+// whole-number field any decimal. ("-" keys are not typed where no minus sign may stand.)
+struct Refusal {
+    enum class Field { Every, WithoutMinus, WithMinus, Whole };
+    enum class Message { NotANumber, Minus };
+    const char* text;
+    std::vector<Way> ways;
+    Field where;
+    Message says;
+};
+const Refusal refusals[] = {
+    {"12 €", {Way::Pasted}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"14,6 %", {Way::Pasted}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"1 500", {Way::Pasted}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"1,500", {Way::Typed, Way::Pasted, Way::Dropped}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"0,005", {Way::Typed, Way::Pasted, Way::Dropped}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"1.5", {Way::Pasted}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"-0", {Way::Pasted, Way::Dropped}, Refusal::Field::WithoutMinus, Refusal::Message::Minus},
+    {"-250", {Way::Pasted, Way::Dropped}, Refusal::Field::WithoutMinus, Refusal::Message::Minus},
+    {"--5", {Way::Pasted, Way::Dropped}, Refusal::Field::WithoutMinus, Refusal::Message::Minus},
+    {"--5", {Way::Pasted, Way::Dropped}, Refusal::Field::WithMinus, Refusal::Message::NotANumber},
+    {"67,5", {Way::Typed, Way::Pasted, Way::Dropped}, Refusal::Field::Whole, Refusal::Message::NotANumber},
+};
+
+bool appliesTo(const Refusal& r, const NumberEditField* f)
+{
+    switch (r.where) {
+    case Refusal::Field::Every: return true;
+    case Refusal::Field::WithoutMinus: return !f->MinusErlaubt;
+    case Refusal::Field::WithMinus: return f->MinusErlaubt;
+    case Refusal::Field::Whole: return f->Stellen == 0;
+    }
+    return false;
+}
+
+// Each refusal gives one message; the field keeps its text and raises nothing, and nothing a
+// save stores changes.
+TEST_F(EntryLimits, EveryNumberFieldRefusesWhatIsNoNumberItShows)
 {
     ASSERT_TRUE(startUp());
-    int fields = 0;
+    Aenderung::takeLoadSnapshot();
+    const auto extraPayments = Variablen.vore_Ebtg;
+    int fields = 0, wholeFields = 0;
     for (NumberEditField* f : numberFields()) {
         if (f->isReadOnly() || !f->isEnabled())
             continue;
         ++fields;
+        wholeFields += f->Stellen == 0;
+        const std::string name = f->objectName().toStdString();
         const QString before = f->text();
-        for (const char* pasted : {"12 €", "14,6 %", "1 500"}) {
-            messages->entries.clear();
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
-            f->selectAll();
-            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-            QApplication::sendEvent(f, &paste);
-            EXPECT_EQ(f->text(), before) << f->objectName().toStdString() << " " << pasted;
-            EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()})
-                << f->objectName().toStdString() << " " << pasted;
+        QSignalSpy changed(f, &NumberEditField::ValueChanged);
+        QSignalSpy validate(f, &NumberEditField::Validate);
+        for (const Refusal& r : refusals) {
+            if (!appliesTo(r, f))
+                continue;
+            const QString message = r.says == Refusal::Message::Minus ? NumberEntry::MinusNotAllowedMessage()
+                                                                       : NumberEntry::NotANumberMessage(f->Stellen);
+            for (Way way : r.ways) {
+                const std::string what = name + " <" + r.text + "> " + wayName(way);
+                messages->entries.clear();
+                if (!enterBy(way, f, QString::fromUtf8(r.text)) && way == Way::Dropped)
+                    f->setText(before);  // the adviser emptied the field for the drop
+                EXPECT_EQ(f->text(), before) << what;
+                EXPECT_EQ(messages->texts().join(u'|').toStdString(), message.toStdString()) << what;
+            }
         }
+        EXPECT_EQ(changed.size(), 0) << name;
+        EXPECT_EQ(validate.size(), 0) << name;
+        EXPECT_EQ(Aenderung::changedInputs(), QStringList()) << name;
+        EXPECT_EQ(Variablen.vore_Ebtg, extraPayments) << name;
     }
-    EXPECT_GT(fields, 60);
+    EXPECT_GT(fields, 160);
+    // The end age, the plan's year, months and incomes of the test window.
+    EXPECT_EQ(wholeFields, 6);
+}
+
+// The entries that were read as other numbers, in the fields they were made in: a third
+// decimal and a decimal in a whole-number field are refused with one message, typed, pasted
+// or dropped, and the value before stays in the field and in what the calculation reads;
+// a valid entry after the refused one is taken as usual.
+TEST_F(EntryLimits, AThirdDecimalOrADecimalOfAWholeNumberIsRefusedInTheRealWindows)
+{
+    individuell();
+    plan()->Aktualisieren();
+    const struct {
+        const char* name;
+        NumberEditField* field;
+        std::function<double()> stored;
+        const char *before, *refused, *after;
+    } cases[] = {
+        {"Individuell contribution", modelle()->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
+         "100", "250,125", "250,12"},
+        {"Individuell contribution", modelle()->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
+         "100", "1,500", "1,5"},
+        {"KV-Zusatzbeitrag", Details_Gehalt()->tSteuer->boxe_KVZPro_01, [] { return Variablen.Rewe_KVZPro_01; },
+         "1,3", "0,900", "0,9"},
+        {"gross income", window()->tEinkommen->boxe_JBrutto_01,
+         [] { return Variablen.Rewe_JBrutto_01 + Variablen.Rewe_StbAV_01; }, "50000", "60,005", "60.005"},
+        {"plan year 3", plan()->Rectangle1->rows[3].boxa_EBtg, [] { return Variablen.vore_Ebtg[3]; },
+         "1000", "0,005", "1.000,5"},
+        {"end age", window()->tPerson->boxe_Endalter_01, [] { return double(Variablen.Rewe_Endalter_01); },
+         "66", "67,5", "67,"},
+        {"end age", window()->tPerson->boxe_Endalter_01, [] { return double(Variablen.Rewe_Endalter_01); },
+         "66", "67,99", "68"},
+        {"Window1 Jahr", Window1()->Jahr, [] { return Window1()->Jahr->value(); }, "2016", "2015,5", "2015"},
+        {"Window1 Jahr", Window1()->Jahr, [] { return Window1()->Jahr->value(); }, "2016", "2015,49", "2015,00"},
+        {"Window1 SozEK", Window1()->SozEK, [] { return Window1()->SozEK->value(); }, "70000", "80000,5", "80000"},
+    };
+    for (const auto& c : cases)
+        for (Way way : {Way::Typed, Way::Pasted, Way::Dropped}) {
+            const std::string what = std::string(c.name) + " <" + c.refused + "> " + wayName(way);
+            typeInto(c.field, QString::fromUtf8(c.before));
+            const QString shown = c.field->text();
+            const double value = c.stored();
+            ASSERT_EQ(value, NumberEntry::Read(QString::fromUtf8(c.before), c.field->Stellen)) << what;
+            messages->entries.clear();
+            QSignalSpy changed(c.field, &NumberEditField::ValueChanged);
+            EXPECT_TRUE(enterBy(way, c.field, QString::fromUtf8(c.refused))) << what;
+            EXPECT_EQ(c.field->text(), shown) << what;
+            EXPECT_EQ(c.stored(), value) << what;
+            EXPECT_EQ(changed.size(), 0) << what;
+            EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(c.field->Stellen)}) << what;
+
+            // Then a valid entry: taken, and exactly the value it shows.
+            messages->entries.clear();
+            typeKeys(c.field, QString::fromUtf8(c.after));
+            EXPECT_EQ(c.stored(), NumberEntry::Read(QString::fromUtf8(c.after), c.field->Stellen)) << what;
+            EXPECT_EQ(c.stored(), Util::AusleseC(c.field->text())) << what;
+            EXPECT_EQ(messages->texts(), QStringList()) << what;
+        }
+}
+
+// A refused entry never reaches the saved offer: the offer holds, and loads back with, the
+// values shown before the entries.
+TEST_F(EntryLimits, ARefusedEntryNeverReachesTheSavedOffer)
+{
+    individuell();
+    plan()->Aktualisieren();
+    TabSteuer* steuer = Details_Gehalt()->tSteuer;
+    NumberEditField* year3 = plan()->Rectangle1->rows[3].boxa_EBtg;
+    const struct {
+        NumberEditField* field;
+        const char *before, *refused, *shown;
+    } entries[] = {
+        {modelle()->boxe_IndBtr_01, "250", "250,125", "250,00"},
+        {steuer->boxe_KVZPro_01, "1,3", "0,900", "1,30"},
+        {window()->tEinkommen->boxe_JBrutto_01, "60000", "60,005", "60.000,00"},
+        {window()->tPerson->boxe_Endalter_01, "66", "67,5", "66"},
+        {year3, "1000", "0,005", "1.000,00"},
+    };
+    for (const auto& e : entries)
+        typeInto(e.field, QString::fromUtf8(e.before));
+    for (const auto& e : entries) {
+        typeKeys(e.field, QString::fromUtf8(e.refused));
+        pasteInto(e.field, QString::fromUtf8(e.refused));
+        EXPECT_EQ(e.field->text(), QString::fromUtf8(e.shown)) << e.refused;
+    }
+    save();
+    ASSERT_EQ(offerCount(), 1);
+
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("kd.db"), platform::Database::OpenMode::Existing));
+    const auto rs = db.select(QStringLiteral(
+        "SELECT ROWID, IndBtrg, KVZPro, JahresBrutto, Endalter, MorvikEB3 FROM Kunden WHERE ROWID > 2"));
+    EXPECT_EQ(rs->value(0, 1).toLongLong(), 250000);
+    EXPECT_EQ(rs->value(0, 2).toLongLong(), 130000);
+    EXPECT_EQ(rs->value(0, 3).toLongLong(), 60000000);
+    EXPECT_EQ(rs->value(0, 4).toString(), QStringLiteral("66"));
+    // Year 3 stores its own part: the amount less the saving it reinvests.
+    const double reinvested = ZelvBASIS::MorvikVerlauf(2, ZelvBASIS::Col::IndReinvestedSaving);
+    EXPECT_EQ(rs->value(0, 5).toLongLong() + llround(reinvested * 1000), 1000000);
+
+    // Other values typed, then the offer loaded back.
+    for (const auto& e : entries)
+        typeInto(e.field, QStringLiteral("70"));
+    ASSERT_TRUE(window()->KundeLaden(rs->value(0, 0).toInt()));
+    plan()->Aktualisieren();
+    for (const auto& e : entries)
+        EXPECT_EQ(e.field->text(), QString::fromUtf8(e.shown)) << e.field->objectName().toStdString();
+    EXPECT_EQ(Variablen.Rewe_IndBtr_01, 250);
+    EXPECT_EQ(Variablen.Rewe_KVZPro_01, 1.3);
+    EXPECT_EQ(Variablen.Rewe_Endalter_01, 66);
+    EXPECT_EQ(Variablen.vore_Ebtg[3], 1000);
 }
 
 TEST_F(EntryLimits, NoNegativeContributionOrSinglePremiumOnTheModelsTab)

@@ -13,6 +13,7 @@
 #include "controls/NumberEntry.h"
 #include "state/Util.h"
 #include "support/FieldWindow.h"
+#include "support/Typing.h"
 
 namespace {
 
@@ -68,64 +69,109 @@ TEST(NumberEntryDisplayText, ThreeModesCutTheAmountText)
     EXPECT_EQ(NumberEntry::DisplayText(2013, -1), QString());
 }
 
-// What a finished entry is read as: blanks, tabs and line breaks around the number do not
-// count; a unit, a letter, a blank between the digits or separators that make no number
-// leave no value, so the text is never read as another amount.
+// What a finished entry is read as, by the decimals the field shows: blanks, tabs and line
+// breaks around the number do not count; the comma is the decimal comma and a point stands
+// only between groups of three digits; more decimals than the field shows, a unit, a letter,
+// a blank between the digits or separators that make no number leave no value, so the text
+// is never read as another amount.
 TEST(NumberEntryRead, ANumberAsItStandsOrNone)
 {
-    const std::pair<const char*, double> numbers[] = {
-        {"", 0},
-        {"250", 250},
-        {"250\n", 250},
-        {" 250 ", 250},
-        {"\t250\r\n", 250},
-        {"1.500", 1500},
-        {"1,500", 1500},
-        {"1500,5", 1500.5},
-        {"1500,55", 1500.55},
-        {"1.234.567,89", 1234567.89},
-        {"1,234,567.89", 1234567.89},
-        {"1,234.5", 1234.5},
-        {"1.234.567", 1234567},
-        {"1.5", 1.5},
-        {",5", 0.5},
-        {"5,", 5},
-        {"1.000,", 1000},
-        {"-3", -3},
-        {"-1.234,50", -1234.5},
-        {"007", 7},
-        {"0,0", 0},
+    struct Number {
+        const char* text;
+        double value;
     };
-    for (const auto& [text, value] : numbers) {
-        const auto read = NumberEntry::Read(QString::fromUtf8(text));
-        ASSERT_TRUE(read.has_value()) << text;
-        EXPECT_DOUBLE_EQ(*read, value) << text;
+    const Number everywhere[] = {
+        {"", 0},         {"250", 250},         {"250\n", 250},           {" 250 ", 250},      {" 250\r\n", 250},
+        {"\t250\r\n", 250}, {"1.500", 1500}, {"1.234.567", 1234567}, {"5,", 5},          {"1.000,", 1000},
+        {"-3", -3},      {"007", 7},           {"67,0", 67},            {"80.000,00", 80000}, {"-0", 0},
+    };
+    const Number withDecimals[] = {
+        {"1,5", 1.5},           {"1500,5", 1500.5}, {",5", 0.5},     {"-1.234,5", -1234.5},
+        {"14,60", 14.6},        {"-,5", -0.5},      {"-1.234,50", -1234.5},
+    };
+    const Number withCents[] = {
+        {"1.234,56", 1234.56},  {"1500,55", 1500.55}, {"1.234.567,89", 1234567.89}, {"0,01", 0.01},
+        {"0,05", 0.05},
+    };
+    // Refused in every field.
+    const char* noNumber[] = {
+        "1,500", "0,005", "250,125", "0,900", "60,005", "1234,567", "12,3456", "1.234,567", "1,234.5", "1.5",
+        "1,234,567.89", "1.234.56", "1.50", "12.34", "1.2.3", "1,,5", "1,5,5", ",500", ",", "-", ".", "5-", "--5",
+        "-1-", "1.", ".500", "1234.567", "1..000", "1.000.0", "250 €", "250€", "1500 EUR", "EUR 1500", "1 500",
+        "1\t500", "2,5 %", "abc", "1e+6", "+5", "\u0665",
+    };
+    const auto readsAs = [](const char* text, int stellen, double value) {
+        const auto read = NumberEntry::Read(QString::fromUtf8(text), stellen);
+        ASSERT_TRUE(read.has_value()) << text << " in mode " << stellen;
+        EXPECT_EQ(*read, value) << text << " in mode " << stellen;
+    };
+    const auto none = [](const char* text, int stellen) {
+        EXPECT_FALSE(NumberEntry::Read(QString::fromUtf8(text), stellen).has_value()) << text << " in mode " << stellen;
+    };
+    for (int stellen : {2, 1, 0}) {
+        for (const auto& [text, value] : everywhere)
+            readsAs(text, stellen, value);
+        for (const auto& [text, value] : withDecimals)
+            stellen >= 1 ? readsAs(text, stellen, value) : none(text, stellen);
+        for (const auto& [text, value] : withCents)
+            stellen == 2 ? readsAs(text, stellen, value) : none(text, stellen);
+        for (const char* text : noNumber)
+            none(text, stellen);
     }
-    for (const char* none : {"250 €", "250€", "1500 EUR", "EUR 1500", "1 500", "1\t500", "2,5 %", "abc", "-", ",",
-                             "1,,5", "1.2.3", "1,5,5", "1234,567", "12,3456", "1.234,567", "1.234.56", "1,234.567",
-                             "1.234,567.89", ",500", "5-", "--5", "1e+6", "\u0665"}) {
-        EXPECT_FALSE(NumberEntry::Read(QString::fromUtf8(none)).has_value()) << none;
-    }
+    // A whole-number field: a decimal is refused, not cut or rounded; "67," is 67 as "5," is 5.
+    for (const char* text : {"67,5", "67,99", "67,01", "2015,5", "2015,49", "80000,5", "80.000,50", ",5", "0,1"})
+        none(text, 0);
+    for (const auto& [text, value] : {std::pair{"67,", 67.0}, std::pair{"67,00", 67.0}, std::pair{"2015", 2015.0}})
+        readsAs(text, 0, value);
+
     // Whatever the field writes itself it reads back to the value shown.
-    for (double v : {0.0, 0.5, 12.5, 999.996, 1234.567, -1234.5, 80000.0, 1234567.891, 90071992547409.91})
+    for (double v : {0.0, 0.5, 12.5, 14.6, 999.996, 1234.567, -1234.5, 80000.0, 1234567.891, 90071992547409.91})
         for (int mode : {2, 1, 0}) {
             const QString shown = NumberEntry::DisplayText(v, mode);
-            const auto read = NumberEntry::Read(shown);
+            const auto read = NumberEntry::Read(shown, mode);
             ASSERT_TRUE(read.has_value()) << shown.toStdString();
             EXPECT_EQ(*read, Util::AusleseC(shown)) << shown.toStdString();
         }
+    // So do the amount and percent texts the program writes into its fields, and the start
+    // texts of the forms (a whole-number field of the test window starts with "80.000,00").
+    for (double v : {0.0, -0.001, 0.005, 42.0, -1234.5, 1234567.891})
+        for (const QString& written : {Util::FormWaehrC(v), Util::FormProC(v)})
+            EXPECT_EQ(NumberEntry::Read(written, 2), Util::AusleseC(written)) << written.toStdString();
+}
+
+// The message of a refusal says what the field takes, and its example is such a number.
+TEST(NumberEntryRead, TheMessageNamesWhatTheFieldTakesAndItsExampleIsRead)
+{
+    for (int stellen : {2, 1, 0}) {
+        const QString message = NumberEntry::NotANumberMessage(stellen);
+        const qsizetype from = message.indexOf(QStringLiteral("z. B. ")) + 6;
+        ASSERT_GE(from, 6) << message.toStdString();
+        const QString example = message.mid(from, message.indexOf(u')', from) - from);
+        const auto read = NumberEntry::Read(example, stellen);
+        ASSERT_TRUE(read.has_value()) << example.toStdString();
+        EXPECT_EQ(NumberEntry::DisplayText(*read, stellen), example) << "the example shows all the field takes";
+        EXPECT_FALSE(message.contains(QStringLiteral("nur Ziffern"))) << message.toStdString();
+    }
+    EXPECT_TRUE(NumberEntry::NotANumberMessage(0).contains(QStringLiteral("ganze Zahl")));
+    EXPECT_NE(NumberEntry::NotANumberMessage(2), NumberEntry::NotANumberMessage(1));
 }
 
 TEST(NumberEntryCheck, WhileTypingOnlyWhatANumberIsMadeOf)
 {
     using NumberEntry::Entry;
     const double limit = NumberEntry::AmountLimit;
-    for (const char* ok : {"", "1", "1,", "1,,", "250\n", "\t1.500 ", ",", "1.2.3"})
+    // The separators are judged when the entry is finished: a half-typed number has them anywhere.
+    for (const char* ok : {"", "1", "1,", "1,,", "250\n", "\t1.500 ", ",", "1.2.3", "1,500"})
         EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(ok), false, limit), Entry::Acceptable) << ok;
     for (const char* none : {"250 €", "1500 EUR", "1 500", "a", "1\n5"})
         EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(none), false, limit), Entry::NotANumber) << none;
-    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-5 €"), false, limit), Entry::Refused);
-    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-5\n"), true, limit), Entry::Acceptable);
+    // A "-" in a field without negative numbers, wherever it stands; a second or a late one anywhere.
+    for (const char* minus : {"-250", "-0", "--5", "5-", "-5 €", "-"})
+        EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(minus), false, limit), Entry::MinusNotAllowed) << minus;
+    for (const char* late : {"--5", "5-", "-5-", "1-2"})
+        EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(late), true, limit), Entry::NotANumber) << late;
+    for (const char* ok : {"-250", "-0", "-5\n", "-"})
+        EXPECT_EQ(NumberEntry::Check(QString::fromUtf8(ok), true, limit), Entry::Acceptable) << ok;
 }
 
 class NumberField : public FieldWindowTest<NumberEditField> {
@@ -141,18 +187,88 @@ TEST_F(NumberField, ReturnFinishesTheEntryInEveryMode)
 {
     Controls.DoValidate = true;
     const std::pair<int, const char*> modes[] = {{2, "1.234,50"}, {1, "1.234,5"}, {0, "1.234"}};
-    for (const auto& [mode, shown] : modes) {
+    const std::pair<int, const char*> entries[] = {{2, "1234,5"}, {1, "1234,5"}, {0, "1234"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [mode, shown] = modes[i];
         field->Stellen = mode;
         QSignalSpy changed(field, &NumberEditField::ValueChanged);
         QSignalSpy validate(field, &NumberEditField::Validate);
-        enter(QStringLiteral("1234,5"));
+        enter(QString::fromUtf8(entries[i].second));
         EXPECT_EQ(field->text(), QString::fromUtf8(shown)) << "mode " << mode;
         ASSERT_EQ(changed.size(), 1) << "mode " << mode;
         ASSERT_EQ(validate.size(), 1) << "mode " << mode;
-        // Both events carry the value typed, not that of the shortened text.
-        EXPECT_DOUBLE_EQ(changed[0][0].toDouble(), 1234.5);
-        EXPECT_DOUBLE_EQ(validate[0][0].toDouble(), 1234.5);
+        // Both events carry the value shown: the field takes no more decimals than it shows.
+        EXPECT_EQ(changed[0][0].toDouble(), Util::AusleseC(field->text()));
+        EXPECT_EQ(validate[0][0].toDouble(), Util::AusleseC(field->text()));
         EXPECT_EQ(field->selectedText(), field->text()) << "the whole text is selected";
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// More decimals than a field shows are refused with one message, typed, pasted or dropped,
+// and the value before the entry stays: a three-digit group after the comma is no thousands
+// group, and a whole-number field cuts and rounds nothing.
+TEST_F(NumberField, MoreDecimalsThanShownAreRefusedAndTheValueBeforeStays)
+{
+    Controls.DoValidate = true;
+    struct Case {
+        int mode;
+        const char* before;  // typed before, taken
+        const char* shown;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {2, "250", "250,00", "1,500"},   {2, "250", "250,00", "0,005"},  {2, "250", "250,00", "250,125"},
+        {2, "1", "1,00", "0,900"},       {1, "14,6", "14,6", "14,65"},    {1, "14,6", "14,6", "1,500"},
+        {0, "65", "65", "67,5"},         {0, "65", "65", "67,99"},        {0, "2015", "2.015", "2015,5"},
+        {0, "2015", "2.015", "2015,49"}, {0, "80000", "80.000", "80000,5"}, {0, "65", "65", "1,500"},
+    };
+    for (const Case& c : cases)
+        for (Way way : {Way::Typed, Way::Pasted, Way::Dropped}) {
+            const std::string what = std::string(c.refused) + " " + wayName(way) + " in mode " + std::to_string(c.mode);
+            field->Stellen = c.mode;
+            enter(QString::fromUtf8(c.before));
+            ASSERT_EQ(field->text(), QString::fromUtf8(c.shown)) << what;
+            messages->entries.clear();
+            QSignalSpy changed(field, &NumberEditField::ValueChanged);
+            QSignalSpy validate(field, &NumberEditField::Validate);
+            EXPECT_TRUE(enterBy(way, field, QString::fromUtf8(c.refused))) << what;
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << what;
+            EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(c.mode)}) << what;
+            EXPECT_EQ(changed.size(), 0) << what;
+            EXPECT_EQ(validate.size(), 0) << what;
+            EXPECT_EQ(field->value(), Util::AusleseC(QString::fromUtf8(c.shown))) << what;
+        }
+}
+
+// Refused, then taken; taken, then refused: each entry is judged on its own, and a refused
+// one leaves what the taken one before it showed.
+TEST_F(NumberField, ARefusedEntryAndATakenOneInEitherOrder)
+{
+    const struct {
+        int mode;
+        const char *refused, *taken, *shown;
+        double value;
+    } cases[] = {
+        {2, "1,500", "1,5", "1,50", 1.5},
+        {2, "0,005", "1.500", "1.500,00", 1500},
+        {0, "67,5", "67,", "67", 67},
+    };
+    for (const auto& c : cases) {
+        field->Stellen = c.mode;
+        enter(QStringLiteral("40"));
+        const QString start = field->text();
+        QSignalSpy changed(field, &NumberEditField::ValueChanged);
+        messages->entries.clear();
+        enterBy(Way::Typed, field, QString::fromUtf8(c.refused));
+        EXPECT_EQ(field->text(), start) << c.refused;
+        enterBy(Way::Pasted, field, QString::fromUtf8(c.taken));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.taken;
+        enterBy(Way::Pasted, field, QString::fromUtf8(c.refused));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.refused;
+        ASSERT_EQ(changed.size(), 1) << c.taken;
+        EXPECT_EQ(changed[0][0].toDouble(), c.value);
+        EXPECT_EQ(messages->texts(), QStringList(2, NumberEntry::NotANumberMessage(c.mode))) << c.refused;
     }
 }
 
@@ -202,8 +318,18 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacterWhereItIsAllowed)
     EXPECT_EQ(field->text(), QStringLiteral("-1.000,00"));
     enter(QStringLiteral("-1-0"));
     EXPECT_EQ(field->text(), QStringLiteral("-10,00"));
+    EXPECT_EQ(messages->texts(), QStringList(2, NumberEntry::NotANumberMessage(2))) << "one per refused key";
 
-    // Pasted text follows the same rule; pasted letters are no number and change nothing.
+    // Pasted text follows the same rule, with one message; pasted letters are no number and
+    // change nothing.
+    for (const char* pasted : {"1000-", "--5", "-5-"}) {
+        messages->entries.clear();
+        pasteInto(field, QString::fromUtf8(pasted));
+        EXPECT_EQ(field->text(), QStringLiteral("-10,00")) << pasted;
+        EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(2)}) << pasted;
+    }
+    pasteInto(field, QStringLiteral("-0"));
+    EXPECT_EQ(field->text(), QStringLiteral("0,00"));
     field->setText(QStringLiteral("5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("1000-"));
     field->paste();
@@ -216,24 +342,35 @@ TEST_F(NumberField, MinusOnlyAsFirstCharacterWhereItIsAllowed)
     EXPECT_EQ(field->text(), QStringLiteral("0,00"));
 }
 
-// A contribution, a premium, a payment, an age: no minus sign, typed or pasted, as no
-// letter; a value set by the program may still be negative.
+// A contribution, a premium, a payment, an age: no minus sign. The key is not typed, as a
+// letter is not; a pasted or dropped one is refused with one message and the value before
+// stays. A value set by the program may still be negative, and finishing it is no refusal.
 TEST_F(NumberField, NoMinusSignWhereANegativeMeansNothing)
 {
     ASSERT_FALSE(field->MinusErlaubt);
     enter(QStringLiteral("-50"));
     EXPECT_EQ(field->text(), QStringLiteral("50,00"));
-    field->setText(QStringLiteral("5"));
-    for (const char* pasted : {"-5000", "-", "1-"}) {
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
-        field->selectAll();
-        field->paste();
-        EXPECT_EQ(field->text(), QStringLiteral("5")) << pasted;
-    }
-    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-1"), false, NumberEntry::AmountLimit), NumberEntry::Entry::Refused);
-    EXPECT_EQ(NumberEntry::Check(QStringLiteral("-1"), true, NumberEntry::AmountLimit), NumberEntry::Entry::Acceptable);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    QSignalSpy changed(field, &NumberEditField::ValueChanged);
+    for (Way way : {Way::Pasted, Way::Dropped})
+        for (const char* text : {"-250", "-0", "--5", "-", "1-", "-5000"}) {
+            messages->entries.clear();
+            if (!enterBy(way, field, QString::fromUtf8(text)))
+                type(field, QStringLiteral("50"));  // the field the adviser emptied for the drop
+            EXPECT_EQ(field->text(), QStringLiteral("50,00")) << text << " " << wayName(way);
+            EXPECT_EQ(messages->texts(), QStringList{NumberEntry::MinusNotAllowedMessage()})
+                << text << " " << wayName(way);
+        }
+    for (const QVariantList& args : changed)
+        EXPECT_EQ(args[0].toDouble(), 50.0);
+
+    messages->entries.clear();
     field->SetValue(-1234.5);
     EXPECT_EQ(field->text(), QStringLiteral("-1.234,50"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("-1.234,50"));
+    EXPECT_EQ(changed.last()[0].toDouble(), -1234.5);
+    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(NumberField, RefusesWhatItCannotHoldToTheCent)
@@ -379,7 +516,7 @@ TEST_F(NumberField, AFinishedTextThatIsNoNumberIsRefusedAndTheValueBeforeStays)
         QTest::keyClicks(field, QString::fromUtf8(typed));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(field->text(), QStringLiteral("1.234,50")) << typed;
-        EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()}) << typed;
+        EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(2)}) << typed;
         EXPECT_EQ(field->selectedText(), field->text());
         // Who follows the typing sees the text go back to what stood there.
         EXPECT_EQ(edited.last()[0].toString(), QStringLiteral("1.234,50"));
@@ -393,7 +530,7 @@ TEST_F(NumberField, AFinishedTextThatIsNoNumberIsRefusedAndTheValueBeforeStays)
     QTest::keyClicks(field, QStringLiteral("1,,5"));
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_EQ(field->text(), QStringLiteral("1.234,50"));
-    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()});
+    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(2)});
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
     EXPECT_EQ(changed.size(), 0);
 
@@ -411,7 +548,7 @@ TEST_F(NumberField, AFinishedTextThatIsNoNumberIsRefusedAndTheValueBeforeStays)
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(field->text(), QString::fromUtf8(shown)) << pasted;
     }
-    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage()});
+    EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(2)});
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(changed.last()[0].toDouble(), 250.0);
 }

@@ -11,18 +11,22 @@
 #include "state/Util.h"
 
 // Guards pasted, dropped and typed text alike: a "-" where the field takes none, a
-// character no number has, or more digits than the field holds, is refused and the text
-// stays as it was.
+// character no number has, or more digits than the field holds, is refused with its message
+// and the text stays as it was.
 class NumberValidator : public QValidator {
 public:
     explicit NumberValidator(NumberEditField* owner) : QValidator(owner), field(owner) {}
     State validate(QString& input, int&) const override
     {
+        // The program's own text (a negative result, say) is no entry and stands as written;
+        // judged as one, it would leave the field taking any change of the adviser's unchecked.
+        if (!field->isModified())
+            return Acceptable;
         switch (NumberEntry::Check(input, field->MinusErlaubt, field->Limit)) {
         case NumberEntry::Entry::Acceptable: return Acceptable;
         case NumberEntry::Entry::TooLarge: field->refusal = NumberEntry::TooLargeMessage(field->Limit); break;
-        case NumberEntry::Entry::NotANumber: field->refusal = NumberEntry::NotANumberMessage(); break;
-        case NumberEntry::Entry::Refused: break;
+        case NumberEntry::Entry::NotANumber: field->refusal = NumberEntry::NotANumberMessage(field->Stellen); break;
+        case NumberEntry::Entry::MinusNotAllowed: field->refusal = NumberEntry::MinusNotAllowedMessage(); break;
         }
         return Invalid;
     }
@@ -97,7 +101,7 @@ bool NumberEditField::Event_KeyDown(char16_t code)
 
 void NumberEditField::CheckNumber()
 {
-    const std::optional<double> read = NumberEntry::Read(text());
+    const std::optional<double> read = NumberEntry::Read(text(), Stellen);
     if (!read) {
         refuseEntry();
         return;
@@ -111,20 +115,23 @@ void NumberEditField::CheckNumber()
 void NumberEditField::refuseEntry()
 {
     const bool typed = isModified();
-    const QString before = NumberEntry::Read(writtenText) ? writtenText : NumberEntry::DisplayText(lastShown, Stellen);
+    const QString before =
+        NumberEntry::Read(writtenText, Stellen) ? writtenText : NumberEntry::DisplayText(lastShown, Stellen);
     setText(before);
     // Whoever follows the adviser's typing sees the entry taken back.
     if (typed)
         emit textEdited(before);
     selectAll();
     SetFocusLater();
-    platform::Messages::show(NumberEntry::NotANumberMessage());
+    platform::Messages::show(NumberEntry::NotANumberMessage(Stellen));
 }
 
 void NumberEditField::SetValue(double x)
 {
     lastShown = showable(x);
     setText(NumberEntry::DisplayText(lastShown, Stellen));
+    // Also when the text typed was the one shown now, which changes no text.
+    writtenText = text();
     emit ValueChanged(lastShown);
 }
 

@@ -7,7 +7,7 @@ class NumberEditField : public XEditField {
 public:
     explicit NumberEditField(QWidget* parent = nullptr);
 
-    qint32 Stellen = 0;         // display mode: 2, 1 or 0 decimals shown
+    qint32 Stellen = 0;         // display mode: 2, 1 or 0 decimals shown, and taken
     // Whether a "-" may be typed or pasted: only where a negative number means something.
     bool MinusErlaubt = false;
     // Typed or pasted numbers at or above this magnitude are refused with a message.
@@ -17,8 +17,9 @@ public:
     // True when the key is consumed and not typed.
     bool Event_KeyDown(char16_t code) override;
     // Finishes an entry: rewrites the text from its value, raises ValueChanged, then
-    // Validate while the entry-check gate is open. A text that is no number is refused
-    // with a message: the field shows again what it showed before the entry, and raises nothing.
+    // Validate while the entry-check gate is open. A text that is no number, or one with more
+    // decimals than the field shows (NumberEntry::Read), is refused with a message: the field
+    // shows again what it showed before the entry, and raises nothing.
     virtual void CheckNumber();
     void CommitTyped() override { CheckNumber(); }
     // Writes x in the display mode and raises ValueChanged with x, on every call. A value

@@ -25,13 +25,31 @@ bool MinusOnlyAtStart(const QString& text) { return text.lastIndexOf(u'-') <= 0;
 namespace {
 bool isSeparator(QChar c) { return c == u',' || c == u'.'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool allDigits(QStringView s) { return std::all_of(s.begin(), s.end(), isDigit); }
+
+// The digits before the decimal comma: none, plain digits, or one to three digits followed
+// by groups of three, each after a point.
+bool isWholePart(QStringView s)
+{
+    const QList<QStringView> groups = s.split(u'.');
+    if (groups.size() == 1)
+        return allDigits(s);
+    if (groups.front().isEmpty() || groups.front().size() > 3 || !allDigits(groups.front()))
+        return false;
+    return std::all_of(groups.begin() + 1, groups.end(), [](QStringView g) { return g.size() == 3 && allDigits(g); });
+}
+
+// The decimals a field shows, as Read and the messages take them.
+int shownDecimals(int stellen) { return std::clamp(stellen, 0, 2); }
 }  // namespace
 
 Entry Check(const QString& text, bool minusAllowed, double limit)
 {
     const QString t = text.trimmed();
-    if (minusAllowed ? !MinusOnlyAtStart(t) : t.contains(u'-'))
-        return Entry::Refused;
+    if (t.contains(u'-') && !minusAllowed)
+        return Entry::MinusNotAllowed;
+    if (!MinusOnlyAtStart(t))
+        return Entry::NotANumber;
     if (!std::all_of(t.begin(), t.end(), [](QChar c) { return isDigit(c) || isSeparator(c) || c == u'-'; }))
         return Entry::NotANumber;
     // Too many digits read as infinity: too large as well.
@@ -39,7 +57,7 @@ Entry Check(const QString& text, bool minusAllowed, double limit)
     return std::isfinite(x) && std::fabs(x) < limit ? Entry::Acceptable : Entry::TooLarge;
 }
 
-std::optional<double> Read(const QString& text)
+std::optional<double> Read(const QString& text, int stellen)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -47,41 +65,17 @@ std::optional<double> Read(const QString& text)
     QStringView body(t);
     if (body.startsWith(u'-'))
         body = body.mid(1);
-    // The runs of digits between the separators; two separators in a row leave an empty run.
-    QList<QStringView> runs;
-    QString separators;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i <= body.size(); ++i) {
-        if (i < body.size() && isDigit(body[i]))
-            continue;
-        if (i < body.size() && !isSeparator(body[i]))
-            return std::nullopt;
-        runs.append(body.sliced(from, i - from));
-        if (i < body.size())
-            separators.append(body[i]);
-        from = i + 1;
-    }
-    const bool anyDigit = std::any_of(runs.begin(), runs.end(), [](QStringView r) { return !r.isEmpty(); });
-    if (!anyDigit)
+    const qsizetype comma = body.indexOf(u',');
+    const QStringView whole = comma < 0 ? body : body.first(comma);
+    const QStringView decimals = comma < 0 ? QStringView() : body.sliced(comma + 1);
+    if (whole.isEmpty() && decimals.isEmpty())
         return std::nullopt;
-    // A last run of at most two digits after a separator is the decimals; every other
-    // separator stands before a group of three, after a first group of one to three digits,
-    // and all of them are the same character, the other one than the decimal separator.
-    if (runs.size() > 1 && runs.last().size() <= 2) {
-        const QChar decimal = separators.back();
-        separators.chop(1);
-        runs.removeLast();
-        if (separators.contains(decimal))
-            return std::nullopt;
-    }
-    if (!separators.isEmpty()) {
-        if (separators.count(separators.front()) != separators.size())
-            return std::nullopt;
-        if (runs.first().isEmpty() || runs.first().size() > 3)
-            return std::nullopt;
-        if (std::any_of(runs.begin() + 1, runs.end(), [](QStringView r) { return r.size() != 3; }))
-            return std::nullopt;
-    }
+    if (!isWholePart(whole) || !allDigits(decimals) || decimals.size() > 2)
+        return std::nullopt;
+    // Decimals the field does not show are taken as zeros only: nothing is cut unseen.
+    const QStringView unseen = decimals.sliced(std::min<qsizetype>(decimals.size(), shownDecimals(stellen)));
+    if (!std::all_of(unseen.begin(), unseen.end(), [](QChar c) { return c == u'0'; }))
+        return std::nullopt;
     return Util::AusleseC(t);
 }
 
@@ -91,10 +85,27 @@ QString TooLargeMessage(double limit)
            + QStringLiteral(" ein!");
 }
 
-QString NotANumberMessage()
+QString NotANumberMessage(int stellen)
 {
-    return QStringLiteral("Die Eingabe ist keine Zahl. Bitte geben Sie nur Ziffern ein, mit Komma vor den "
-                          "Nachkommastellen (z. B. 1.234,56), ohne Leerzeichen und ohne Einheit!");
+    switch (shownDecimals(stellen)) {
+    case 0:
+        return QStringLiteral("Hier ist nur eine ganze Zahl möglich. Bitte geben Sie Ziffern ohne Nachkommastellen "
+                              "ein, Punkte nur zwischen den Tausendern (z. B. 1.234), ohne Leerzeichen und ohne "
+                              "Einheit!");
+    case 1:
+        return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
+                              "den Tausendern und ein Komma vor höchstens einer Nachkommastelle (z. B. 1.234,5), "
+                              "ohne Leerzeichen und ohne Einheit!");
+    default:
+        return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
+                              "den Tausendern und ein Komma vor höchstens zwei Nachkommastellen (z. B. 1.234,56), "
+                              "ohne Leerzeichen und ohne Einheit!");
+    }
+}
+
+QString MinusNotAllowedMessage()
+{
+    return QStringLiteral("Hier ist keine negative Zahl möglich. Bitte geben Sie die Zahl ohne Minuszeichen ein!");
 }
 
 QString DisplayText(double value, int stellen)

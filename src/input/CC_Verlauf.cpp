@@ -179,7 +179,8 @@ struct GridForm {
                 }
             if (i == EditCell) {
                 row.textColor = Green;
-                row.decimals = 0;
+                // An amount with cents, as the plan writes it: the cell takes what it shows.
+                row.decimals = 2;
                 row.tabOrder = tab++;
             } else if (i == CheckCell) {
                 row.background = tinted(n) ? RowTint : White;
