@@ -553,7 +553,7 @@ void TabPerson::boxe_Endalter_01_ValueChanged(double value)
             boxe_Endalter_01->SetValue(value);
             platform::Messages::show(bounded.message);
         }
-        Variablen.Rewe_Endalter_01 = qint32(value);  // a fraction is cut off, as the field shows whole years
+        Variablen.Rewe_Endalter_01 = qint32(value);  // whole years: the field refuses a fraction
         if (boxe_Endalter_01->text() != Variablen.Vore_Endalter_01)
             clearComputedFlags();
     }
