@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "controls/CheckboxControl.h"
@@ -111,7 +112,7 @@ TEST_F(IncomeTest, GrossIncomeTable)
         {false, 2, 6011, 2027, "10000", "10.000,00", {}},      // the sum reaches it
         {false, 2, 20000, 2027, "1000", "5.400,12", {minimumClient}},
         {false, 2, 20000, 2012, "1000", "1.000,00", {}},       // no minimum before 2013
-        {false, 1, 0, 2027, "300", "8.006,00", {thresholdSingle, thresholdSingle, minimumClient}},
+        {false, 1, 0, 2027, "300", "8.006,00", {thresholdSingle, minimumClient}},
         {true, 2, 50000, 2010, "100", "400,01", {minimumSpouse}},  // every contract year
     };
     for (const Case& c : cases) {
@@ -828,6 +829,105 @@ TEST_F(IncomeTest, Screenshots)
     estimator->UpdateNow();
     estimator->SetColors(c1, c2, c3);
     saveScreenshot(estimator, QStringLiteral("KV_Ermittlung"));
+}
+
+}  // namespace
+
+namespace {
+
+// Low gross incomes typed into the real main window and left in each way an adviser leaves
+// a field: the threshold's message and the minimum's come once each per entry, the
+// threshold's first; the field keeps the larger of the two amounts.
+class GrossIncomeEntry : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(startUp());
+        ASSERT_TRUE(showActive(window()));
+    }
+
+    NumberEditField* gross(bool spouse) { return spouse ? income()->boxe_JBruttoG_01 : income()->boxe_JBrutto_01; }
+
+    void familyStatus(const QString& status)
+    {
+        showTab(0);
+        choose(person()->Comb_FamStand_01, status);
+        if (status == u"verheiratet")
+            choose(person()->Comb_BerufsGG_01, QStringLiteral("Arbeitnehmer"));
+        showTab(1);
+    }
+};
+
+TEST_F(GrossIncomeEntry, EachMessageOncePerEntry)
+{
+    const QString threshold2 =
+        QStringLiteral("Bei einem Einkommen unter 16.011,00 EUR können keine Steuervorteile über die Basisrente erzielt werden!");
+    const QString minimumSpouse = QStringLiteral("Einkommen unter 400,01 EUR können nicht vorgegeben werden.");
+    struct Income {
+        bool spouse;
+        const char* typed;
+    };
+    struct Case {
+        const char* status;
+        std::vector<Income> before;  // typed first, in this order
+        Income entry;
+        const char* shown;
+        QStringList texts;
+    };
+    const Income client50000{false, "50000"};
+    const std::vector<Income> married{client50000, {true, "10000"}};
+    const std::vector<Income> lowClient{{true, "10000"}, {false, "6011"}};  // together just the threshold
+    const Case cases[] = {
+        {"ledig", {client50000}, {false, "400"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "450"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "520"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "538"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "1000"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "2000"}, "8.006,00", {thresholdSingle, minimumClient}},
+        {"ledig", {client50000}, {false, "6000"}, "8.006,00", {thresholdSingle}},
+        {"ledig", {client50000}, {false, "8006"}, "8.006,00", {}},
+        {"verheiratet", {{true, "20000"}, client50000}, {false, "1000"}, "5.400,12", {minimumClient}},
+        {"verheiratet", married, {false, "538"}, "6.011,00", {threshold2, minimumClient}},
+        {"verheiratet", married, {false, "2000"}, "6.011,00", {threshold2, minimumClient}},
+        {"verheiratet", married, {false, "5500"}, "6.011,00", {threshold2}},
+        {"verheiratet", married, {true, "400"}, "400,01", {minimumSpouse}},
+        {"verheiratet", married, {true, "450"}, "450,00", {}},
+        {"verheiratet", lowClient, {true, "400"}, "10.000,00", {threshold2, minimumSpouse}},
+        {"verheiratet", lowClient, {true, "520"}, "10.000,00", {threshold2}},
+        {"verheiratet", lowClient, {true, "2000"}, "10.000,00", {threshold2}},
+    };
+    const struct {
+        const char* way;
+        std::function<void(NumberEditField*)> leave;
+    } ways[] = {
+        {"Return", [](NumberEditField* f) { QTest::keyClick(f, Qt::Key_Return); }},
+        {"Tab", [](NumberEditField* f) { QTest::keyClick(f, Qt::Key_Tab); }},
+        {"a click into another field", [this](NumberEditField*) { QTest::mouseClick(income()->boxe_BasisBtg_01, Qt::LeftButton); }},
+        {"Weitere Angaben", [this](NumberEditField*) { details([](TabSteuer*) {}); }},
+    };
+    const char* status = "";
+    for (const Case& c : cases) {
+        if (qstrcmp(status, c.status) != 0)
+            familyStatus(QString::fromUtf8(status = c.status));
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(c.status) + (c.entry.spouse ? ", spouse " : ", client ") + c.entry.typed + " left by " + w.way);
+            for (const Income& i : c.before)
+                typeInto(gross(i.spouse), QString::fromUtf8(i.typed));
+            ASSERT_TRUE(gross(c.entry.spouse)->isVisible());
+            messages->entries.clear();
+            NumberEditField* field = gross(c.entry.spouse);
+            clickAndType(field, QString::fromUtf8(c.entry.typed));
+            w.leave(field);
+            // The focus the minimum asks back comes; then the adviser moves on.
+            QTest::qWait(10);
+            QTest::mouseClick(income()->boxe_BasisBtg_01, Qt::LeftButton);
+            EXPECT_EQ(field->text().toStdString(), c.shown);
+            EXPECT_EQ(messages->texts().join(u'|').toStdString(), c.texts.join(u'|').toStdString());
+            EXPECT_DOUBLE_EQ(c.entry.spouse ? Variablen.Rewe_JBruttoG_01 : Variablen.Rewe_JBrutto_01 + Variablen.Rewe_StbAV_01,
+                             Util::AusleseC(field->text()));
+        }
+    }
 }
 
 }  // namespace

@@ -258,6 +258,110 @@ TEST_F(KundeLadenTest, LongEntriesShowTheirStart)
     saveScreenshot(window(), QStringLiteral("MainWindow_long_entries"));
 }
 
+// The adviser types long names and an address and saves them as offers; whichever way an
+// offer comes back (the same offer loaded again, another one, the start-up load), every text
+// field of the person tab shows the start of its text.
+class LongEntriesAfterALoad : public MainWindowTest {
+protected:
+    using Entries = std::map<QString, QString>;  // field name, text
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(startUp());
+        ASSERT_TRUE(showActive(window()));
+    }
+
+    // Typed into each field, left with Tab, then saved as an offer.
+    void typeAndSave(const Entries& entries, const QString& memo)
+    {
+        showTab(0);
+        choose(person()->Comb_FamStand_01, QStringLiteral("verheiratet"));
+        for (const auto& [name, text] : entries) {
+            auto* field = person()->controls.find<TextEditField>(name);
+            clickAndType(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        saveOffer(memo);
+    }
+
+    // Every text field of the person tab shows `entries`, each from its start; but a field
+    // the focus entered by Tab (the first one, once the window comes up) has its whole text
+    // selected, for an entry that replaces it.
+    void expectShownFromTheStart(const Entries& entries, const char* after)
+    {
+        SCOPED_TRACE(after);
+        showTab(0);
+        int fields = 0;
+        int selected = 0;
+        for (QWidget* w : person()->controls.inOrder()) {
+            auto* field = qobject_cast<TextEditField*>(w);
+            if (!field)
+                continue;
+            ++fields;
+            const std::string name = field->objectName().toStdString();
+            ASSERT_TRUE(entries.count(field->objectName())) << name << " is not typed into";
+            EXPECT_EQ(field->text(), entries.at(field->objectName())) << name;
+            EXPECT_TRUE(field->isVisible()) << name;
+            if (field->hasFocus() && field->selectedText() == field->text()) {
+                ++selected;
+                continue;
+            }
+            EXPECT_TRUE(showsItsStart(field)) << name << ": cursor at " << field->cursorPosition();
+        }
+        EXPECT_EQ(fields, int(entries.size()));
+        EXPECT_LE(selected, 1);
+    }
+
+    const Entries first{
+        {"boxe_Vorname_01", QStringLiteral("Maximiliane-Charlotte Friederike Sophie")},
+        {"boxe_Name_01", QStringLiteral("Hohenzollern-Schmidt-Lüdenscheidt-Brauer")},
+        {"boxe_Strasse_01", QStringLiteral("Hauptstraße der Kurfürsten-Residenz 112a")},
+        {"boxe_PLZ_01", QStringLiteral("78048")},
+        {"boxe_Ort_01", QStringLiteral("Villingen-Schwenningen, Ortsteil Obereschach")},
+        {"boxe_VornamG_01", QStringLiteral("Karl-Theodor Maria Nikolaus Johann")},
+        {"boxe_NameG_01", QStringLiteral("Hohenzollern-Schmidt-Lüdenscheidt-Brauer")},
+    };
+    const Entries second{
+        {"boxe_Vorname_01", QStringLiteral("Anna-Lena Walburga Theresia Hildegard")},
+        {"boxe_Name_01", QStringLiteral("Schäfer-Überlingen-Großkopf-Wöhrmann")},
+        {"boxe_Strasse_01", QStringLiteral("Am Ölberg hinter der Stiftskirche 7, Hinterhaus")},
+        {"boxe_PLZ_01", QStringLiteral("10115")},
+        {"boxe_Ort_01", QStringLiteral("Frankfurt am Main-Sachsenhausen")},
+        {"boxe_VornamG_01", QStringLiteral("Ludwig-Ferdinand Maximilian Otto")},
+        {"boxe_NameG_01", QStringLiteral("Schäfer-Überlingen-Großkopf-Wöhrmann")},
+    };
+};
+
+TEST_F(LongEntriesAfterALoad, EveryLoadShowsTheStartOfEveryTextField)
+{
+    typeAndSave(first, QStringLiteral("erstes"));
+    for (const auto& [name, text] : first)
+        if (name != u"boxe_PLZ_01") {
+            auto* field = person()->controls.find<TextEditField>(name);
+            EXPECT_GT(field->fontMetrics().horizontalAdvance(text), field->contentsRect().width())
+                << name.toStdString() << " is too narrow for the test";
+        }
+    expectShownFromTheStart(first, "typing and saving");
+
+    ASSERT_TRUE(loadOffer(QStringLiteral("erstes")));
+    expectShownFromTheStart(first, "loading the offer shown");
+    ASSERT_TRUE(loadOffer(QStringLiteral("erstes")));
+    expectShownFromTheStart(first, "loading it once more");
+
+    typeAndSave(second, QStringLiteral("zweites"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("erstes")));
+    expectShownFromTheStart(first, "loading another offer");
+    ASSERT_TRUE(loadOffer(QStringLiteral("zweites")));
+    expectShownFromTheStart(second, "loading the other one back");
+
+    restart();  // loads the offer saved last
+    expectShownFromTheStart(second, "the start-up load");
+    ASSERT_TRUE(loadOffer(QStringLiteral("zweites")));
+    expectShownFromTheStart(second, "loading the offer the start loaded");
+    saveScreenshot(window(), QStringLiteral("MainWindow_long_entries_loaded_again"));
+}
+
 TEST_F(KundeLadenTest, TheContributionKindCarriesOverByRowWhenTheStoredOneIsNoRow)
 {
     const QString noRow = QStringLiteral("Sonderbeitrag");

@@ -65,18 +65,7 @@ protected:
     virtual bool loadsSecondStandardRow() const { return true; }
 
     // The program ended (without a question) and started again on the same data folder.
-    void restart()
-    {
-        platform::resetAllModuleState();
-        messages = platform::Messages::installRecorder();
-        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(16, 45)));
-        scriptWindowsAndViewer();
-        platform::StartEnvironment env = startEnvironment();
-        env.productProvider = edition();
-        ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(showActive(window()));
-        messages->entries.clear();
-    }
+    void restart() { MainWindowTest::restart(edition()); }
 
     TabSteuer* steuer() { return Details_Gehalt()->tSteuer; }
 
@@ -112,71 +101,6 @@ protected:
         typeInto(models()->boxe_IndBtr_01, QStringLiteral("200"));
     }
 
-    // "Angebot speichern" on the income tab, with the memo typed over the proposal, then a
-    // button of the memo prompt: PushButton1 adds a new offer, PushButton3 replaces the one
-    // loaded, PushButton2 cancels.
-    void memoPrompt(const QString& memo, QPushButton* Merkerabfrage::*button)
-    {
-        showTab(1);
-        inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
-            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
-                clickAndType(prompt->Merkereingabe, memo);
-                QTest::mouseClick(prompt->*button, Qt::LeftButton);
-            }
-        });
-    }
-
-    // "Angebot speichern" on the income tab, added as a new offer.
-    void saveOffer(const QString& memo = QStringLiteral("Test"), QPushButton* Merkerabfrage::*button = &Merkerabfrage::PushButton1)
-    {
-        memoPrompt(memo, button);
-        ASSERT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")))
-            << messages->texts().join(" | ").toStdString();
-        messages->entries.clear();
-    }
-
-    // "Angebote" on the person tab, then "Angebot laden" on the offer saved last.
-    void loadLastOffer()
-    {
-        showTab(0);
-        inModal(person()->Comm_Angebote_01, [](QDialog* d) {
-            if (auto* browser = qobject_cast<class Angebote*>(d))
-                QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
-        });
-        messages->entries.clear();
-    }
-
-    // "Angebote" on the person tab, a click on the offer saved with `memo`, "Angebot laden";
-    // `answer` answers a question the load asks. The browser is closed if it stays open.
-    // True when the browser showed the offer.
-    bool loadOffer(const QString& memo, const char* answer = "Laden")
-    {
-        bool listed = false;
-        showTab(0);
-        messages->scriptAnswer(QString::fromUtf8(answer));
-        inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
-            auto* browser = qobject_cast<class Angebote*>(d);
-            if (!browser)
-                return;
-            for (int row = 0; row < browser->rowCount(); ++row)
-                if (browser->cellText(row, 1) == memo) {
-                    const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
-                    QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
-                                      browser->Listbox1->visualRect(cell).center());
-                    listed = browser->selectedRow() == row;
-                    break;
-                }
-            if (!listed)
-                return;
-            QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
-            browserStayedOpen = browser->isVisible();
-            if (browserStayedOpen)
-                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
-        });
-        messages->answers.clear();
-        return listed;
-    }
-    bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
 
     // Every tab, the tax details (left by "Zurück" and by the close box), the print settings
     // and, where the models offer it, the payment plan, each only looked at.

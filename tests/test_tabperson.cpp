@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 #include <span>
 
 #include "controls/CheckboxControl.h"
@@ -614,6 +615,51 @@ TEST_F(PersonTab, ALongEntryShowsItsStartOnceTheEntryEnds)
     QTest::mouseClick(p->boxe_Vorname_01, Qt::LeftButton);
     EXPECT_TRUE(showsItsStart(p->boxe_Name_01));
     EXPECT_EQ(Variablen.Vore_Name_01, entries[1].typed);
+}
+
+// Code that writes a field's text (a load, the calculation, a field rewriting its value): a
+// field the adviser is not in shows the start of it, also when the text stays the same; in
+// the field being edited the cursor and the selection stay while the text stays, and the
+// cursor goes behind a new text.
+TEST_F(PersonTab, ATextSetByCodeShowsItsStartUnlessTheFieldIsBeingEdited)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    const QString name = QStringLiteral("Hohenzollern-Schmidt-Lüdenscheidt-Brauer");
+    const QString street = QStringLiteral("Hauptstraße der Kurfürsten-Residenz 112a");
+    clickAndType(p->boxe_Strasse_01, street);
+    clickAndType(p->boxe_Name_01, name);
+    // The adviser selects "zoll" from its end to its start.
+    QTest::keyClick(p->boxe_Name_01, Qt::Key_Home);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(p->boxe_Name_01, Qt::Key_Right);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(p->boxe_Name_01, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(p->boxe_Name_01->selectedText(), QStringLiteral("zoll"));
+
+    const struct {
+        XEditField* field;
+        std::function<void()> setAgain;
+    } notEdited[] = {
+        {p->boxe_Strasse_01, [&] { p->boxe_Strasse_01->setText(street); }},
+        {p->boxe_Endalter_01, [&] { p->boxe_Endalter_01->SetValue(p->boxe_Endalter_01->value()); }},
+        {p->boxe_Gebdat_01, [&] { p->boxe_Gebdat_01->SetValue(Variablen.Rewe_Gebdat_01); }},
+    };
+    for (const auto& f : notEdited) {
+        const QString before = f.field->text();
+        f.field->setCursorPosition(2);  // where a click left it
+        f.setAgain();
+        EXPECT_EQ(f.field->text(), before) << f.field->objectName().toStdString();
+        EXPECT_TRUE(showsItsStart(f.field)) << f.field->objectName().toStdString() << ": cursor at " << f.field->cursorPosition();
+    }
+
+    ASSERT_TRUE(p->boxe_Name_01->hasFocus());
+    p->boxe_Name_01->setText(name);
+    EXPECT_EQ(p->boxe_Name_01->selectedText(), QStringLiteral("zoll"));
+    EXPECT_EQ(p->boxe_Name_01->cursorPosition(), 5);
+    p->boxe_Name_01->setText(QStringLiteral("Müller"));
+    EXPECT_FALSE(p->boxe_Name_01->hasSelectedText());
+    EXPECT_EQ(p->boxe_Name_01->cursorPosition(), 6);
 }
 
 TEST_F(PersonTab, Screenshot)

@@ -98,8 +98,20 @@ private:
     }
 };
 
-// Puts the line's cursor to the start when an entry ends or code sets its text. Seeing the
-// start is a matter of display: the move tells no handler of the line's signals.
+// Seeing the start, or keeping the cursor, is a matter of display: the move tells no
+// handler of the line's signals.
+void placeCursorQuietly(QLineEdit* line, int cursor, int anchor)
+{
+    const QSignalBlocker quiet(line);
+    if (anchor == cursor)
+        line->setCursorPosition(cursor);
+    else
+        line->setSelection(anchor, cursor - anchor);
+}
+
+void showStart(QLineEdit* line) { placeCursorQuietly(line, 0, 0); }
+
+// Puts the line's cursor to the start when an entry ends or code changes its text.
 class StartInView : public QObject {
 public:
     explicit StartInView(QLineEdit* shown) : QObject(shown), line(shown)
@@ -121,11 +133,7 @@ public:
     }
 
 private:
-    void toStart()
-    {
-        const QSignalBlocker quiet(line);
-        line->setCursorPosition(0);
-    }
+    void toStart() { showStart(line); }
     QLineEdit* line;
     bool typed = false;
 };
@@ -154,6 +162,20 @@ XEditField::XEditField(QWidget* parent) : QLineEdit(parent)
     setCursor(Qt::ArrowCursor);
     watchEntryEnds();
     keepStartInView(this);
+}
+
+void XEditField::setText(const QString& text)
+{
+    const QString before = this->text();
+    const int cursor = cursorPosition();
+    const int anchor = !hasSelectedText() ? cursor : cursor == selectionStart() ? selectionEnd() : selectionStart();
+    // QLineEdit puts the cursor behind the text even when the text stays the same, and
+    // then no textChanged tells the start-in-view rule.
+    QLineEdit::setText(text);
+    if (!hasFocus())
+        showStart(this);
+    else if (this->text() == before)
+        placeCursorQuietly(this, cursor, anchor);
 }
 
 void XEditField::Event_MouseEnter()

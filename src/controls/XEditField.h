@@ -31,7 +31,7 @@ public:
 };
 
 // A line that is not being edited shows the start of its text: its cursor goes to the start
-// when the entry ends (the focus moves on) and when code sets its text while the line has
+// when the entry ends (the focus moves on) and when code changes its text while the line has
 // no focus (a loaded client, a value set by the calculation). Typing, and code that rewrites
 // the line being edited, keep the cursor where it is.
 void keepStartInView(QLineEdit* line);
@@ -43,6 +43,12 @@ public:
     static inline const QColor NormalColor{0xFF, 0xFF, 0xFF};
 
     explicit XEditField(QWidget* parent = nullptr);
+
+    // The text code writes: a field not being edited shows the start of it, also when the
+    // text stays the same; the field being edited keeps its cursor and selection when the
+    // text stays the same, and puts the cursor behind a new text. QLineEdit's setText is not
+    // virtual: code sets a field's text through this type, never through a QLineEdit pointer.
+    void setText(const QString& text);
 
     bool CheckFormat = false;  // carried by the form data, read by nothing
     QPointer<RecalcTimer> timer;

@@ -290,7 +290,10 @@ void TabEinkommen::grossIncomeValidate(double amount)
         return;
     if (amount >= who.minimum)
         return;
-    field->SetValue(who.minimum);
+    // The threshold may have raised the entry above the minimum already: the minimum put
+    // over it would lower it, and the threshold would raise it again with its message anew.
+    if (field->value() < who.minimum)
+        field->SetValue(who.minimum);
     field->SetFocusLater();
     platform::Messages::show(QString::fromUtf8(who.minimumMessage));
 }

@@ -154,7 +154,7 @@ private:
     const platform::RecordSet& rs_;
 };
 
-QString setText(QLineEdit* field, const QString& text)
+QString setText(XEditField* field, const QString& text)
 {
     field->setText(text);
     return field->text();

@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <functional>
 
+#include "controls/TextEditField.h"
+#include "input/Angebote.h"
 #include "input/Details_Gehalt.h"
+#include "input/Merkerabfrage.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
@@ -109,6 +113,87 @@ protected:
             QTest::mouseClick(s->Comm_Zurück_03, Qt::LeftButton);
         });
     }
+
+    // The program ended (without a question) and started again on the same data folder,
+    // later that day, as the edition `provider`; its main window shown and active.
+    void restart(const QString& provider = {})
+    {
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(16, 45)));
+        scriptWindowsAndViewer();
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = provider;
+        ASSERT_TRUE(window()->Oeffnen(env));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+    }
+
+    // "Angebot speichern" on the income tab, with the memo typed over the proposal, then a
+    // button of the memo prompt: PushButton1 adds a new offer, PushButton3 replaces the one
+    // loaded, PushButton2 cancels.
+    void memoPrompt(const QString& memo, QPushButton* Merkerabfrage::*button)
+    {
+        showTab(1);
+        inModal(income()->Comm_Beenden_011, [&](QDialog* d) {
+            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
+                clickAndType(prompt->Merkereingabe, memo);
+                QTest::mouseClick(prompt->*button, Qt::LeftButton);
+            }
+        });
+    }
+
+    // "Angebot speichern" on the income tab, added as a new offer.
+    void saveOffer(const QString& memo = QStringLiteral("Test"), QPushButton* Merkerabfrage::*button = &Merkerabfrage::PushButton1)
+    {
+        memoPrompt(memo, button);
+        ASSERT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")))
+            << messages->texts().join(" | ").toStdString();
+        messages->entries.clear();
+    }
+
+    // "Angebote" on the person tab, then "Angebot laden" on the offer saved last.
+    void loadLastOffer()
+    {
+        showTab(0);
+        inModal(person()->Comm_Angebote_01, [](QDialog* d) {
+            if (auto* browser = qobject_cast<class Angebote*>(d))
+                QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
+        });
+        messages->entries.clear();
+    }
+
+    // "Angebote" on the person tab, a click on the offer saved with `memo`, "Angebot laden";
+    // `answer` answers a question the load asks. The browser is closed if it stays open.
+    // True when the browser showed the offer.
+    bool loadOffer(const QString& memo, const char* answer = "Laden")
+    {
+        bool listed = false;
+        showTab(0);
+        messages->scriptAnswer(QString::fromUtf8(answer));
+        inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
+            auto* browser = qobject_cast<class Angebote*>(d);
+            if (!browser)
+                return;
+            for (int row = 0; row < browser->rowCount(); ++row)
+                if (browser->cellText(row, 1) == memo) {
+                    const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
+                    QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
+                                      browser->Listbox1->visualRect(cell).center());
+                    listed = browser->selectedRow() == row;
+                    break;
+                }
+            if (!listed)
+                return;
+            QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
+            browserStayedOpen = browser->isVisible();
+            if (browserStayedOpen)
+                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+        });
+        messages->answers.clear();
+        return listed;
+    }
+    bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
 
     // Writes build/screenshots/<name>.png.
     static void saveScreenshot(QWidget* w, const QString& name)

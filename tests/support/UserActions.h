@@ -38,11 +38,22 @@ inline const ClosingWay closingWays[] = {
     {"Escape", [](QWidget*, QWidget* field) { QTest::keyClick(field, Qt::Key_Escape); }},
 };
 
+// The text key by key, as a German keyboard types it: an umlaut or ß is a key of its own.
+inline void typeKeys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 inline void clickAndType(XEditField* field, const QString& text)
 {
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
+    typeKeys(field, text);
 }
 
 // Whether the line shows the start of its text: its cursor at the start, and once the line
