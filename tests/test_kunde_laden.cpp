@@ -285,9 +285,9 @@ protected:
         saveOffer(memo);
     }
 
-    // Every text field of the person tab shows `entries`, each from its start; but a field
-    // the focus entered by Tab (the first one, once the window comes up) has its whole text
-    // selected, for an entry that replaces it.
+    // Every text field of the person tab shows `entries`, each from its start; a field the
+    // focus entered by Tab (the first one, once the window comes up) too, with its whole text
+    // selected for an entry that replaces it.
     void expectShownFromTheStart(const Entries& entries, const char* after)
     {
         SCOPED_TRACE(after);
@@ -303,10 +303,8 @@ protected:
             ASSERT_TRUE(entries.count(field->objectName())) << name << " is not typed into";
             EXPECT_EQ(field->text(), entries.at(field->objectName())) << name;
             EXPECT_TRUE(field->isVisible()) << name;
-            if (field->hasFocus() && field->selectedText() == field->text()) {
+            if (field->hasFocus() && field->selectedText() == field->text())
                 ++selected;
-                continue;
-            }
             EXPECT_TRUE(showsItsStart(field)) << name << ": cursor at " << field->cursorPosition();
         }
         EXPECT_EQ(fields, int(entries.size()));

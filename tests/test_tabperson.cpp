@@ -1,6 +1,7 @@
 // The person tab: form, person-data handlers, occupational groups and the offer list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -660,6 +661,24 @@ TEST_F(PersonTab, ATextSetByCodeShowsItsStartUnlessTheFieldIsBeingEdited)
     p->boxe_Name_01->setText(QStringLiteral("Müller"));
     EXPECT_FALSE(p->boxe_Name_01->hasSelectedText());
     EXPECT_EQ(p->boxe_Name_01->cursorPosition(), 6);
+}
+
+// Entering a field by Tab selects its whole text for an entry that replaces it; a long
+// text still reads from its first letter, and the entry replaces all of it.
+TEST_F(PersonTab, AFieldEnteredByTabShowsTheStartOfItsSelectedText)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    const QString street = QStringLiteral("Hauptstraße der Kurfürsten-Residenz 112a");
+    clickAndType(p->boxe_Strasse_01, street);
+    QTest::keyClick(p->boxe_Strasse_01, Qt::Key_Tab);
+    ASSERT_FALSE(p->boxe_Strasse_01->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(p->boxe_Strasse_01->hasFocus());
+    EXPECT_EQ(p->boxe_Strasse_01->selectedText(), street);
+    EXPECT_TRUE(showsItsStart(p->boxe_Strasse_01)) << "cursor at " << p->boxe_Strasse_01->cursorPosition();
+    typeKeys(p->boxe_Strasse_01, QStringLiteral("Am Markt 1"));
+    EXPECT_EQ(p->boxe_Strasse_01->text(), QStringLiteral("Am Markt 1"));
 }
 
 TEST_F(PersonTab, Screenshot)

@@ -121,7 +121,7 @@ void NumberEditField::refuseEntry()
     // Whoever follows the adviser's typing sees the entry taken back.
     if (typed)
         emit textEdited(before);
-    selectAll();
+    selectAllFromStart();
     SetFocusLater();
     platform::Messages::show(NumberEntry::NotANumberMessage(Stellen));
 }

@@ -34,7 +34,7 @@ void FocusTimer::Event_Action()
     target = nullptr;
     field->setFocus(Qt::OtherFocusReason);
     if (field)
-        field->selectAll();
+        field->selectAllFromStart();
 }
 
 namespace {
@@ -178,6 +178,8 @@ void XEditField::setText(const QString& text)
         placeCursorQuietly(this, cursor, anchor);
 }
 
+void XEditField::selectAllFromStart() { placeCursorQuietly(this, 0, int(text().size())); }
+
 void XEditField::Event_MouseEnter()
 {
     if (isEnabled() && !isReadOnly())
@@ -286,6 +288,9 @@ void XEditField::leaveEvent(QEvent* event)
 void XEditField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // Entered by Tab, QLineEdit selects the whole text with the cursor behind it.
+    if (hasSelectedText() && selectedText() == text())
+        selectAllFromStart();
     Event_GotFocus();
 }
 

@@ -49,6 +49,9 @@ public:
     // text stays the same, and puts the cursor behind a new text. QLineEdit's setText is not
     // virtual: code sets a field's text through this type, never through a QLineEdit pointer.
     void setText(const QString& text);
+    // Selects the whole text with the cursor at its start: an entry replaces it, and a long
+    // text shows its first letters, not its last.
+    void selectAllFromStart();
 
     bool CheckFormat = false;  // carried by the form data, read by nothing
     QPointer<RecalcTimer> timer;
