@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "input/Angebote.h"
 #include "input/Details_Gehalt.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
@@ -108,6 +109,28 @@ protected:
             entries(s);
             QTest::mouseClick(s->Comm_Zurück_03, Qt::LeftButton);
         });
+    }
+
+    // The client saved as a new offer ("Beenden" on the models tab, "Angebot hinzufügen" in the
+    // memo prompt), `meanwhile` done to the saved data, then "Angebot laden" of the newest
+    // offer.
+    void saveNewOfferAndLoad(const std::function<void()>& meanwhile = {})
+    {
+        modalAnswer = [](QDialog* d) {
+            if (d->objectName() == u"Merkerabfrage")
+                d->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+            return 0;
+        };
+        models()->Comm_Beenden_011->click();
+        if (meanwhile)
+            meanwhile();
+        modalAnswer = [](QDialog* d) {
+            if (auto* browser = qobject_cast<class Angebote*>(d))
+                browser->PushButton1->click();
+            return 0;
+        };
+        person()->Comm_Angebote_01->click();
+        modalAnswer = nullptr;
     }
 
     // Writes build/screenshots/<name>.png.
