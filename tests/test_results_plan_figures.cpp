@@ -32,9 +32,11 @@
 #include "plan/PlanResults.h"
 #include "results/PageNumbering.h"
 #include "results/ResultPage.h"
+#include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PagePdf.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -937,6 +939,55 @@ TEST_F(ContractStartKorbelia, StartTypedFirstOrChangedAfterwardsGivesTheSamePlan
     contractStart("01.01.2032");
     EXPECT_EQ(messages->texts(), QStringList());
     expectSameOutcome(changed, outcome());
+}
+
+// The start-up client with 20 000 a year, born 15.06.1970 and retiring at 68: her Potential
+// contribution, 65 a month, is above the tariff's minimum of 50 for her term of 12 years; a
+// shorter term's minimum is higher (7 200 over 8 years is 75 a month).
+// Whatever term the entries passed through, the plan floors at the minimum of the term as it
+// stands, and so do the later recalculations: her end age typed before or after her birth
+// date, or typed into an offer saved with an end age below the minimum.
+TEST_F(ContractStartKorbelia, PotentialFloorsAtTheMinimumOfTheTermAsItStands)
+{
+    const struct {
+        const char* order;
+        std::function<void()> entries;
+    } orders[] = {
+        {"birth date, then end age", [&] {
+             tab(0);
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+             type(person()->boxe_Endalter_01, "68");
+         }},
+        {"end age, then birth date", [&] {
+             tab(0);
+             type(person()->boxe_Endalter_01, "64");
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+         }},
+        {"an offer saved with the end age 64, then the end age", [&] {
+             tab(0);
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+             saveNewOfferAndLoad([] {
+                 runSql(QStringLiteral("UPDATE Kunden SET Endalter = '64' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+             });
+             ASSERT_EQ(person()->boxe_Endalter_01->text(), "64");
+             type(person()->boxe_Endalter_01, "68");
+         }},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.order);
+        restart();
+        tab(1);
+        type(income()->boxe_JBrutto_01, "20000");
+        tab(2);
+        if (!models()->Chec_BasPot_01->Value)
+            QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+        o.entries();
+        tab(2);
+        EXPECT_EQ(person()->boxe_Endalter_01->text(), "68");
+        EXPECT_EQ(Tarife::Tariflaufzeit(), 12);
+        EXPECT_EQ(Tarife::Mindestbeitrag, 50);
+        EXPECT_EQ(models()->boxa_PotBtr_01->text().toStdString(), "65,00");
+    }
 }
 
 // A saving paid in that is below the tariff's minimum extra payment shows as what it is, so
