@@ -15,6 +15,7 @@
 #include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PlanEntries.h"
 #include "support/UserActions.h"
 
@@ -67,6 +68,9 @@ protected:
             EXPECT_EQ(Variablen.Vore_Gebdat_01, s.birth);
             EXPECT_EQ(QString::number(Variablen.Rewe_Endalter_01), s.endAge);
             EXPECT_EQ(Variablen.Vore_Endalter_01, s.endAge);
+            const QString start = models()->boxe_VersBeg_01->text();
+            EXPECT_EQ(Variablen.Rewe_VersBeg_01.toString(QStringLiteral("dd.MM.yyyy")), start);
+            EXPECT_EQ(Variablen.Vore_VersBeg_01, start);
             EXPECT_GE(Variablen.Rewe_Endalter_01, Tarife::MindestEndalter);
             EXPECT_LE(Variablen.Rewe_Endalter_01, Tarife::HöchstEndalter);
         }
@@ -150,6 +154,56 @@ TEST_F(BirthDateEntry, KorbeliaRefusedBirthDateKeepsTheLimitsBefore)
         {Birth, "15.06.2008", "01.01.1975", "75",
          QStringLiteral("Bis zum Rentenalter von 75 Jahren umfasst der Plan 57 Jahre, höchstens 50 sind möglich!")},
         {EndAge, "63", "01.01.1975", "64", lowest(64)},
+    });
+}
+
+QString tooLong(int endAge, int years)
+{
+    return QStringLiteral("Bis zum Rentenalter von %1 Jahren umfasst der Plan %2 Jahre, höchstens 50 sind möglich!")
+        .arg(endAge)
+        .arg(years);
+}
+
+// A new contract start bounds the end age by the limits of the new entry age as a new birth
+// date does, with the same message; a start the plan would not fit with the bounded end age
+// is refused as such a birth date is.
+TEST_F(BirthDateEntry, KorbeliaEndAgeFollowsTheContractStart)
+{
+    start("Korbelia");
+    play({
+        // The start-up client born 01.01.1975 enters at 56 in 2032: at least 68.
+        {Start, "01.01.2032", "01.01.1975", "68", lowest(68)},
+        {EndAge, "65", "01.01.1975", "68", lowest(68)},
+        {EndAge, "70", "01.01.1975", "70", ""},
+        // At 60 in 2036: at least 72.
+        {Start, "01.01.2036", "01.01.1975", "72", lowest(72)},
+        // Born 1980, at 55: at least 67; the end age stays.
+        {Birth, "15.06.1980", "15.06.1980", "72", ""},
+        {EndAge, "67", "15.06.1980", "67", ""},
+        {Start, "14.01.2027", "15.06.1980", "67", ""},
+        {Birth, "15.06.2005", "15.06.2005", "67", ""},
+        {EndAge, "70", "15.06.2005", "70", ""},
+        // At 10 in 2016: at most 67, which still leaves 57 years.
+        {Start, "01.01.2016", "15.06.2005", "70", tooLong(67, 57)},
+        // The same dates in the other order.
+        {Birth, "01.01.1975", "01.01.1975", "70", ""},
+        {Start, "01.01.2016", "01.01.1975", "70", ""},
+        {Birth, "15.06.2005", "01.01.1975", "70", tooLong(67, 57)},
+    });
+    EXPECT_EQ(models()->boxe_VersBeg_01->text(), "01.01.2016");
+}
+
+// An offer saved with an end age above the tariff's highest loads as saved; a new contract
+// start lowers it as an entry of the end age does.
+TEST_F(BirthDateEntry, KorbeliaLoadedEndAgeAboveTheHighestFollowsTheContractStart)
+{
+    start("Korbelia");
+    saveNewOfferAndLoad(
+        [] { runSql(QStringLiteral("UPDATE Kunden SET Endalter = '80' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)")); });
+    ASSERT_EQ(person()->boxe_Endalter_01->text(), "80");
+    play({
+        {Start, "01.01.2030", "01.01.1975", "75", highest(75)},
+        {EndAge, "80", "01.01.1975", "75", highest(75)},
     });
 }
 

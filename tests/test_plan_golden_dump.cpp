@@ -329,7 +329,6 @@ const std::vector<Fall>& faelle()
          [](FormChoices& fc) {
              beginn(2026, 4, 28);
              Variablen.Produktgeber = QStringLiteral("Korbelia");
-             fc.Comb_ProdG_01 = QStringLiteral("Korbelia");
              fc.Comb_Tarif_01 = QString();
              fc.Comb_BLand_01 = QStringLiteral("Hessen");
              fc.Comb_KiStpfl_01 = QStringLiteral("Ja");

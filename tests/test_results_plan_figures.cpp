@@ -32,9 +32,11 @@
 #include "plan/PlanResults.h"
 #include "results/PageNumbering.h"
 #include "results/ResultPage.h"
+#include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PagePdf.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -814,6 +816,179 @@ INSTANTIATE_TEST_SUITE_P(PlanFigures, JoiningYearsKorbelia, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
                              return param.param ? std::string("ContractStartFirst") : std::string("PersonFirst");
                          });
+
+// ---- the contract start bounds the end age -------------------------------------------------
+
+// What a client comes to: the end age, the year table, the models tab's figures, the pages
+// of the run and the printed document.
+struct Outcome {
+    std::string endAge;
+    std::vector<double> table;
+    std::vector<std::string> figures;
+    QList<ShownPage> pages;
+    QStringList document;
+};
+
+void expectSameOutcome(const Outcome& a, const Outcome& b)
+{
+    EXPECT_EQ(a.endAge, b.endAge);
+    EXPECT_EQ(a.table, b.table) << "the year table";
+    EXPECT_EQ(a.figures, b.figures) << "the models tab";
+    ASSERT_EQ(a.pages.size(), b.pages.size());
+    for (qsizetype i = 0; i < a.pages.size(); ++i) {
+        EXPECT_EQ(a.pages[i].name, b.pages[i].name);
+        for (const auto& [label, text] : a.pages[i].labels)
+            EXPECT_EQ(text.toStdString(), b.pages[i][label].toStdString()) << a.pages[i].name.toStdString() << " " << label.toStdString();
+        EXPECT_EQ(a.pages[i].labels.size(), b.pages[i].labels.size()) << a.pages[i].name.toStdString();
+    }
+    EXPECT_FALSE(a.document.isEmpty());
+    EXPECT_EQ(a.document, b.document) << "the PDF";
+}
+
+// Korbelia: a single employee in Hesse with 20 000 a year, born 15.06.1970, who types the
+// end age 64, and the Potential model beside 100 a month. From a contract start in 2032 she
+// enters at 61, so her end age is at least 73: typed first or changed afterwards, the start
+// gives that end age with its message, and the same plan and pages.
+class ContractStartKorbelia : public PlanFigures {
+protected:
+    void herEntries()
+    {
+        personData("Frau", "15.06.1970", "ledig", "Hessen", "Arbeitnehmer");
+        type(person()->boxe_Endalter_01, "64");
+        tab(1);
+        type(income()->boxe_JBrutto_01, "20000");
+        tab(2);
+        if (!models()->Chec_BasPot_01->Value)
+            QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+        individuell("monatlich", "100");
+    }
+    void contractStart(const char* date)
+    {
+        tab(2);
+        type(models()->boxe_VersBeg_01, date);
+    }
+    // The program ended and started afresh, in the Korbelia edition.
+    void restart()
+    {
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        scriptWindowsAndViewer();
+        start("Korbelia");
+    }
+    Outcome outcome()
+    {
+        Outcome o;
+        o.endAge = person()->boxe_Endalter_01->text().toStdString();
+        tab(2);  // which computes the plan
+        for (int r = 0; r < ZelvBASIS::YearTable::Rows; ++r)
+            for (int c = 0; c < ZelvBASIS::YearTable::Columns; ++c)
+                o.table.push_back(ZelvBASIS::MorvikVerlauf(r, c));
+        for (NumberEditField* f : {models()->boxa_PotBtr_01, models()->boxa_GBtrAufw_01, models()->boxa_StFoerd_01,
+                                   models()->boxa_Nettaufw_01, models()->TarifLZ, models()->BetrachtLZ})
+            o.figures.push_back(f->text().toStdString());
+        o.pages = run();
+        o.document = pdf();
+        return o;
+    }
+    static QString lowest(int age)
+    {
+        return QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!").arg(age);
+    }
+};
+
+TEST_F(ContractStartKorbelia, StartTypedFirstOrChangedAfterwardsGivesTheSamePlan)
+{
+    start("Korbelia");
+    herEntries();
+    ASSERT_EQ(person()->boxe_Endalter_01->text(), "68") << "entry age 56 from 14.01.2027";
+    messages->entries.clear();
+    contractStart("01.01.2032");
+    EXPECT_EQ(messages->texts(), QStringList{lowest(73)});
+    const Outcome afterwards = outcome();
+    EXPECT_EQ(afterwards.endAge, "73");
+    EXPECT_EQ(ZelvBASIS::BetrachtungsLZ(), 12);
+
+    restart();
+    contractStart("01.01.2032");
+    herEntries();
+    const Outcome first = outcome();
+    expectSameOutcome(afterwards, first);
+
+    // Later entries still take effect: the end age typed again is held against the same
+    // bound; a later birth date lowers the bound and keeps the end age, and a lower end age
+    // is then taken.
+    tab(0);
+    messages->entries.clear();
+    type(person()->boxe_Endalter_01, "70");
+    EXPECT_EQ(messages->texts(), QStringList{lowest(73)});
+    EXPECT_EQ(person()->boxe_Endalter_01->text(), "73");
+    type(person()->boxe_Gebdat_01, "15.06.1975");
+    EXPECT_EQ(person()->boxe_Endalter_01->text(), "73");
+    type(person()->boxe_Endalter_01, "70");
+    EXPECT_EQ(person()->boxe_Endalter_01->text(), "70");
+    EXPECT_EQ(ZelvBASIS::BetrachtungsLZ(), 14);
+    const Outcome changed = outcome();
+    EXPECT_NE(changed.figures, first.figures);
+
+    // Saved and loaded, the offer starts at today's standard start; typed again, the start
+    // gives the plan as it was saved.
+    saveNewOfferAndLoad();
+    EXPECT_EQ(person()->boxe_Endalter_01->text(), "70");
+    EXPECT_EQ(models()->boxe_VersBeg_01->text(), "14.01.2027");
+    messages->entries.clear();
+    contractStart("01.01.2032");
+    EXPECT_EQ(messages->texts(), QStringList());
+    expectSameOutcome(changed, outcome());
+}
+
+// The start-up client with 20 000 a year, born 15.06.1970 and retiring at 68: her Potential
+// contribution, 65 a month, is above the tariff's minimum of 50 for her term of 12 years; a
+// shorter term's minimum is higher (7 200 over 8 years is 75 a month).
+// Whatever term the entries passed through, the plan floors at the minimum of the term as it
+// stands, and so do the later recalculations: her end age typed before or after her birth
+// date, or typed into an offer saved with an end age below the minimum.
+TEST_F(ContractStartKorbelia, PotentialFloorsAtTheMinimumOfTheTermAsItStands)
+{
+    const struct {
+        const char* order;
+        std::function<void()> entries;
+    } orders[] = {
+        {"birth date, then end age", [&] {
+             tab(0);
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+             type(person()->boxe_Endalter_01, "68");
+         }},
+        {"end age, then birth date", [&] {
+             tab(0);
+             type(person()->boxe_Endalter_01, "64");
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+         }},
+        {"an offer saved with the end age 64, then the end age", [&] {
+             tab(0);
+             type(person()->boxe_Gebdat_01, "15.06.1970");
+             saveNewOfferAndLoad([] {
+                 runSql(QStringLiteral("UPDATE Kunden SET Endalter = '64' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+             });
+             ASSERT_EQ(person()->boxe_Endalter_01->text(), "64");
+             type(person()->boxe_Endalter_01, "68");
+         }},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.order);
+        restart();
+        tab(1);
+        type(income()->boxe_JBrutto_01, "20000");
+        tab(2);
+        if (!models()->Chec_BasPot_01->Value)
+            QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
+        o.entries();
+        tab(2);
+        EXPECT_EQ(person()->boxe_Endalter_01->text(), "68");
+        EXPECT_EQ(Tarife::Tariflaufzeit(), 12);
+        EXPECT_EQ(Tarife::Mindestbeitrag, 50);
+        EXPECT_EQ(models()->boxa_PotBtr_01->text().toStdString(), "65,00");
+    }
+}
 
 // A saving paid in that is below the tariff's minimum extra payment shows as what it is, so
 // the rows and the totals of the payment plan and of its pages add up.

@@ -20,6 +20,7 @@
 #include "input/Merkerabfrage.h"
 #include "input/TabEinVerlauf.h"
 #include "input/TabEinkommen.h"
+#include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
@@ -582,18 +583,21 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
         platform::Messages::show(QStringLiteral("Eine Rückdatierung vor das Jahr 2016 ist nicht zulässig!"));
         start = QDate(2016, 1, 1);
     }
-    // A start that leaves the plan without a contract year before the end age, or past the
-    // plan's years, is refused: the start before stays.
-    const ZelvBASIS::PlanPeriod plan =
-        ZelvBASIS::planPeriod(Variablen.Rewe_Gebdat_01, start, Variablen.Rewe_Endalter_01);
-    if (!plan.fits()) {
+    // The new entry age bounds the end age as a new birth date does. A start that leaves the
+    // plan without a contract year before that end age, or past the plan's years, is
+    // refused: the start before stays.
+    const TabPerson::EndAgeForDates dates = TabPerson::endAgeForDates(Variablen.Rewe_Gebdat_01, start);
+    if (!dates.plan.fits()) {
         boxe_VersBeg_01->ShowAccepted(Variablen.Rewe_VersBeg_01, Variablen.Vore_VersBeg_01);
         boxe_VersBeg_01->SetFocusLater();
-        platform::Messages::show(plan.problem());
+        platform::Messages::show(dates.plan.problem());
         return;
     }
     Variablen.Rewe_VersBeg_01 = start;
     Globale_Funktionen::Alter_Vbeg();
+    // Before the handlers below recalculate, so they see the start with the end age it
+    // bounds and the tariff's limits of both.
+    MainWindow()->tPerson->takeEndAge(dates);
     // Every result belongs to the old start from here on: the rate handlers below
     // recalculate, and must not read a year table of the old period.
     Variablen.Rewe_ZVE_01 = 0;
@@ -610,7 +614,6 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
             rate->SetValue(14.6);
 
     MainWindow()->tEinkommen->Comb_StandBer_01->setCurrentIndex(start.year() == 2016 ? 0 : 1);
-    Tarife::MindestEndalter = std::max(Tarife::MindestEndalter, 62);
 
     Variablen.Rewe_ZVE_01 = 0;
     Variablen.EinkommenBerechnet = false;
@@ -628,8 +631,6 @@ void TabModelle::boxe_VersBeg_01_Validate(const QDate& date, const QString&)
     // "individuell" amount stays as the adviser typed it.
     MainWindow()->applyPensionContributions();
 
-    Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
-                       ZelvBASIS::GR_VBegAlter());
     MainWindow()->Tarifergebnisse_löschen();
     Variablen.Vore_VersBeg_01 = boxe_VersBeg_01->text();
     MainWindow()->Aktualisieren();

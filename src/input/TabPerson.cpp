@@ -128,9 +128,9 @@ void clearComputedFlags()
 }
 
 // The contract-start year the rules count in; today's year while no contract start is set.
-int contractYear()
+int contractYear(const QDate& start = Variablen.Rewe_VersBeg_01)
 {
-    return Variablen.Rewe_VersBeg_01.isValid() ? Variablen.Rewe_VersBeg_01.year() : platform::Clock::today().year();
+    return start.isValid() ? start.year() : platform::Clock::today().year();
 }
 
 
@@ -439,20 +439,14 @@ void TabPerson::Comb_Veranl_01_Change()
 namespace {
 // Contracts from 2012 on pay out at 62 at the earliest; the raised minimum stays until the
 // tariff's limits are read anew.
-Tarife::Endalter withLawMinimum(Tarife::Endalter limits)
+Tarife::Endalter withLawMinimum(Tarife::Endalter limits, const QDate& start = Variablen.Rewe_VersBeg_01)
 {
-    if (contractYear() > 2011)
+    if (contractYear(start) > 2011)
         limits.mindest = std::max(limits.mindest, 62);
     return limits;
 }
 
-// An end age held against the limits of an entry: raised to the lowest or lowered to the
-// highest, with the message that says so.
-struct BoundedEndAge {
-    double age;
-    QString message;  // empty when the age was within the limits
-};
-BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
+TabPerson::BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
 {
     if (age < limits.mindest) {
         const QString lowest = QStringLiteral("Das Endalter muss bei der Basisrente mindestens %1 Jahre betragen!");
@@ -465,20 +459,20 @@ BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
 
 QString chosenTariff() { return MainWindow()->tModelle->Comb_Tarif_01->currentText(); }
 
-// The end-age limits of the tariff for a client born on `birth`, as an entry of the end age
-// holds them, before the date is taken.
-Tarife::Endalter endAgeLimitsFor(const QDate& birth)
+// The end-age limits of the tariff for a client born on `birth` with the contract from
+// `start`, as an entry of the end age holds them, before the dates are taken.
+Tarife::Endalter endAgeLimitsFor(const QDate& birth, const QDate& start)
 {
-    const QDate& start = Variablen.Rewe_VersBeg_01;
     const int entryAge = start.isValid() ? Globale_Funktionen::AgeAtStart(birth, start) : 0;
     return withLawMinimum(Tarife::Endaltergrenzen(Variablen.Produktgeber, chosenTariff(), entryAge, start.year(),
-                                                  {Tarife::MindestEndalter, Tarife::HöchstEndalter}));
+                                                  {Tarife::MindestEndalter, Tarife::HöchstEndalter}),
+                          start);
 }
 
 // Client's and spouse's birth date: a date out of range, no date at all, or one that leaves
 // the plan without a contract year or past its years, is refused with one message and the
-// date before stays. The client's date reads the tariff's limits anew, and an end age
-// outside them is raised or lowered as at its entry.
+// date before stays. The client's date bounds the end age by the tariff's limits for the
+// new entry age.
 void checkBirthDate(DateEditfield* field, const QDate& date, const BirthDateRule& rule)
 {
     if (Variablen.Start == 1 || field->text() == Variablen.*rule.remembered)
@@ -495,35 +489,47 @@ void checkBirthDate(DateEditfield* field, const QDate& date, const BirthDateRule
     if (age < rule.minAge || age > rule.maxAge)
         return refuse(QString::fromUtf8(rule.rangeMessage));
 
-    BoundedEndAge endAge{double(Variablen.Rewe_Endalter_01), {}};
+    TabPerson::EndAgeForDates dates;
     if (rule.spansThePlan) {
-        if (Variablen.Rewe_Endalter_01 > 0)
-            endAge = boundedEndAge(Variablen.Rewe_Endalter_01, endAgeLimitsFor(date));
-        const ZelvBASIS::PlanPeriod plan = ZelvBASIS::planPeriod(date, Variablen.Rewe_VersBeg_01, qint32(endAge.age));
-        if (!plan.fits())
-            return refuse(plan.problem());
+        dates = TabPerson::endAgeForDates(date, Variablen.Rewe_VersBeg_01);
+        if (!dates.plan.fits())
+            return refuse(dates.plan.problem());
     }
     Variablen.*rule.value = date;
-    if (rule.spansThePlan) {
-        Tarife::Tarifwerte(Variablen.Produktgeber, chosenTariff(), Variablen.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
-        Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
-        if (!endAge.message.isEmpty()) {
-            TabPerson* person = MainWindow()->tPerson;
-            {
-                const StartGuard hold;  // taken over here, not by the end age's own handler
-                person->boxe_Endalter_01->SetValue(endAge.age);
-            }
-            Variablen.Rewe_Endalter_01 = qint32(endAge.age);
-            Variablen.Vore_Endalter_01 = person->boxe_Endalter_01->text();
-            platform::Messages::show(endAge.message);
-        }
-    }
+    if (rule.spansThePlan)
+        MainWindow()->tPerson->takeEndAge(dates);
     if (rule.clearsFlags && field->text() != Variablen.*rule.remembered)
         clearComputedFlags();
     MainWindow()->RecalcWork();
     Variablen.*rule.remembered = field->text();
 }
 }  // namespace
+
+TabPerson::EndAgeForDates TabPerson::endAgeForDates(const QDate& birth, const QDate& start)
+{
+    BoundedEndAge endAge{double(Variablen.Rewe_Endalter_01), {}};
+    if (Variablen.Rewe_Endalter_01 > 0)
+        endAge = boundedEndAge(Variablen.Rewe_Endalter_01, endAgeLimitsFor(birth, start));
+    return {endAge, ZelvBASIS::planPeriod(birth, start, qint32(endAge.age))};
+}
+
+void TabPerson::takeEndAge(const EndAgeForDates& dates)
+{
+    const BoundedEndAge& endAge = dates.endAge;
+    if (!endAge.message.isEmpty()) {
+        {
+            const StartGuard hold;  // taken over here, not by the end age's own handler
+            boxe_Endalter_01->SetValue(endAge.age);
+        }
+        Variablen.Rewe_Endalter_01 = qint32(endAge.age);
+        Variablen.Vore_Endalter_01 = boxe_Endalter_01->text();
+    }
+    // With the end age in place, so the minimum contribution is that of the new term.
+    Tarife::Tarifwerte(Variablen.Produktgeber, chosenTariff(), Variablen.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
+    Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
+    if (!endAge.message.isEmpty())
+        platform::Messages::show(endAge.message);
+}
 
 void TabPerson::boxe_Gebdat_01_Validate(const QDate& date, const QString&)
 { checkBirthDate(boxe_Gebdat_01, date, clientBirthDate); }

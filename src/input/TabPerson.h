@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "controls/Form.h"
+#include "state/PlanBasis.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,6 +22,24 @@ public:
 
     // Caption labels: background c1, text c2; c3 is not used here.
     void SetColors(const QColor& c1, const QColor& c2, const QColor& c3);
+
+    // An end age held against the tariff's limits: raised to the lowest or lowered to the
+    // highest, with the message that says so.
+    struct BoundedEndAge {
+        double age = 0;
+        QString message;  // empty when the age was within the limits
+    };
+    // What new plan dates, the client's birth date or the contract start, make of the end
+    // age: the tariff's limits for the new entry age bound it, and the plan's years are
+    // those of the dates with the bounded end age. An end age not yet set (0) stays.
+    struct EndAgeForDates {
+        BoundedEndAge endAge;
+        ZelvBASIS::PlanPeriod plan;
+    };
+    static EndAgeForDates endAgeForDates(const QDate& birth, const QDate& start);
+    // Once the new dates are held: shows the bounded end age, reads the tariff's limits anew
+    // for the dates and that end age, and tells the adviser when the end age moved.
+    void takeEndAge(const EndAgeForDates& dates);
 
     // Input handlers, connected to their controls; public so tests and other windows can
     // raise them as the framework would.

@@ -240,7 +240,6 @@ void MainWindow::installFormChoicesProvider()
         const TabModelle* m = w->tModelle;
         fc.Comb_ZW_01 = m->Comb_ZW_01->currentText();
         fc.Comb_AltEink_01 = m->Comb_AltEink_01->currentText();
-        fc.Comb_ProdG_01 = m->Comb_ProdG_01->currentText();
         fc.Comb_Tarif_01 = m->Comb_Tarif_01->currentText();
         fc.Comb_WEAusw_01 = m->Comb_WEAusw_01->currentText();
         fc.Comb_BtrDyn_01 = m->Comb_BtrDyn_01->currentText();

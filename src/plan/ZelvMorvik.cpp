@@ -84,7 +84,9 @@ void ZelvMorvik(const QString& Auswahl)
 
     // Preamble.
     Altein = !Util::GleicherText(fc.Comb_AltEink_01, u"Nein");
-    Tarife::Tarifwerte(fc.Comb_ProdG_01, fc.Comb_Tarif_01, Z, GR_VBegAlter());
+    // The edition's provider, as every caller passes it: the provider list only names it, and
+    // its name would leave the minimum contribution as an earlier term had it.
+    Tarife::Tarifwerte(Variablen.Produktgeber, fc.Comb_Tarif_01, Z, GR_VBegAlter());
     const QDate& beginn = Variablen.Rewe_VersBeg_01;
     const double Y0 = beginn.year();
     const Zahlungsaufteilung at = ZahlungenAufteilen(Z, beginn.month());

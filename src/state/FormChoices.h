@@ -29,7 +29,6 @@ struct FormChoices {
     // tModelle
     QString Comb_ZW_01 = QStringLiteral("monatlich");
     QString Comb_AltEink_01 = QStringLiteral("Ja");
-    QString Comb_ProdG_01 = QStringLiteral("Korbelia");
     QString Comb_Tarif_01;
     QString Comb_WEAusw_01 = QStringLiteral("6,0%");
     QString Comb_BtrDyn_01;

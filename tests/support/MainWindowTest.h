@@ -195,6 +195,16 @@ protected:
     }
     bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
 
+    // The client saved as a new offer, `meanwhile` done to the saved data, then "Angebot
+    // laden" of the newest offer.
+    void saveNewOfferAndLoad(const std::function<void()>& meanwhile = {})
+    {
+        saveOffer();
+        if (meanwhile)
+            meanwhile();
+        loadLastOffer();
+    }
+
     // Writes build/screenshots/<name>.png.
     static void saveScreenshot(QWidget* w, const QString& name)
     {

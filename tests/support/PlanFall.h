@@ -44,7 +44,6 @@ inline FormChoices Zustand(int n)
     fc.Comb_KiStpfl_01 = QStringLiteral("Nein");
     fc.Comb_ZW_01 = QStringLiteral("monatlich");
     fc.Comb_AltEink_01 = QStringLiteral("Ja");
-    fc.Comb_ProdG_01 = QStringLiteral("Brenhall");
     fc.Comb_Tarif_01 = QStringLiteral("Brenhall Plan Basic");
     return fc;
 }

@@ -48,7 +48,7 @@ inline void ImFenster(int n)
     // The provider and tariff rows follow the edition, as the start and the models view
     // fill them.
     m->Comb_ProdG_01->clear();
-    m->Comb_ProdG_01->addItem(fc.Comb_ProdG_01);
+    m->Comb_ProdG_01->addItem(Variablen.Produktgeber);
     m->Comb_Tarif_01->clear();
     m->Comb_Tarif_01->addItem(fc.Comb_Tarif_01);
 }
