@@ -86,34 +86,6 @@ protected:
 
     static std::string shown(const QLineEdit* f) { return f->text().toStdString(); }
 
-    // "Angebot speichern" with a memo: the memo prompt's "hinzufügen" (PushButton1) or
-    // "ersetzen" (PushButton3).
-    void saveOffer(const char* button, const char* memo)
-    {
-        modalAnswer = [&](QDialog* d) {
-            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d)) {
-                prompt->Merkereingabe->setText(QString::fromUtf8(memo));
-                prompt->findChild<QPushButton*>(QString::fromUtf8(button))->click();
-            }
-            return 0;
-        };
-        income->Comm_Beenden_011->click();
-        modalAnswer = nullptr;
-    }
-
-    // "Angebote" on the person tab, then "Angebot laden" on the offer the browser selects
-    // when it opens (the last one saved).
-    void loadLastOffer()
-    {
-        modalAnswer = [](QDialog* d) {
-            if (auto* browser = qobject_cast<class Angebote*>(d))
-                browser->PushButton1_Action();
-            return 0;
-        };
-        person->Comm_Angebote_01->click();
-        modalAnswer = nullptr;
-    }
-
     qint64 storedAmount(const char* column)
     {
         platform::Database db;
@@ -273,7 +245,7 @@ TEST_F(Agreement, LoadThenTaxDetailsOpenedAndClosedClosesWithoutQuestion)
 {
     showTab(1);
     type(income->boxe_JBrutto_01, "64000");
-    saveOffer("PushButton1", "ohne Änderung");
+    saveOffer(QStringLiteral("ohne Änderung"));
     type(income->boxe_JBrutto_01, "30000");
     showTab(0);
     loadLastOffer();
@@ -308,7 +280,7 @@ TEST_F(Agreement, SpouseHealthInsuranceRemembersTheRowItEndsOn)
     EXPECT_EQ(Variablen.Vore_ArtKVG_01, steuer->Comb_ArtKVG_01->currentIndex());
     EXPECT_FALSE(steuer->boxe_KVSatzG_01->isHidden());
 
-    saveOffer("PushButton1", "Ehepaar");
+    saveOffer(QStringLiteral("Ehepaar"));
     showTab(0);
     loadLastOffer();
     EXPECT_EQ(changedInputs(), "");
@@ -331,10 +303,10 @@ TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
     ASSERT_TRUE(income->boxe_GRV_01->isEnabled());
     type(income->boxe_GRV_01, "9999,99");
     type(income->boxe_GRVG_01, "8888,88");
-    saveOffer("PushButton1", "andere Kundin");
+    saveOffer(QStringLiteral("andere Kundin"));
     type(income->boxe_GRV_01, "1111,11");
     type(income->boxe_GRVG_01, "2222,22");
-    saveOffer("PushButton1", "diese Kundin");
+    saveOffer(QStringLiteral("diese Kundin"));
     type(income->boxe_GRV_01, "9999,99");  // what the previous client left in the fields
     type(income->boxe_GRVG_01, "8888,88");
     details([&] { pick(steuer->Comb_ArtGRV_01, "Mindestbeitrag"); });
@@ -351,7 +323,7 @@ TEST_F(Agreement, IndividualContributionComesBackWithTheOffer)
     EXPECT_TRUE(income->boxe_GRVG_01->isEnabled());
     EXPECT_EQ(changedInputs(), "");
 
-    saveOffer("PushButton3", "diese Kundin");
+    saveOffer(QStringLiteral("diese Kundin"), &Merkerabfrage::PushButton3);
     EXPECT_EQ(storedAmount("GRVBtg"), 1111110);
     EXPECT_EQ(storedAmount("GRVBtgG"), 2222220);
 

@@ -314,7 +314,7 @@ class OfferOutsideThePlanYears : public TariffResultCurrent {
 public:
     // The client above saved as an offer and stored since with birth 15.06.2008 and end age
     // 75, then loaded: from the contract start of today, 14.01.2027, the plan spans 57 years.
-    void loadOffer()
+    void loadFiftySevenYearOffer()
     {
         enterClient(at70000.gross, Model::Individuell);
         type(person()->boxe_Name_01, QStringLiteral("Jung"));
@@ -353,7 +353,7 @@ public:
 // 0,00; what the adviser does on the tab meanwhile is not interrupted again.
 TEST_F(OfferOutsideThePlanYears, TheModelsTabSaysWhyOnceAndShowsNoSums)
 {
-    loadOffer();
+    loadFiftySevenYearOffer();
     showTab(2);
     EXPECT_EQ(messages->texts(), QStringList{fiftySevenYears});
     expectSumsEmpty();
@@ -377,7 +377,7 @@ TEST_F(OfferOutsideThePlanYears, TheModelsTabSaysWhyOnceAndShowsNoSums)
 // give the reason and compute nothing; once mended, each works.
 TEST_F(OfferOutsideThePlanYears, EveryCommandThatComputesFromItGivesTheReason)
 {
-    loadOffer();
+    loadFiftySevenYearOffer();
     showTab(2);
     TabModelle* m = models();
     for (QPushButton* command : {m->Comm_TrfErg_01, m->Comm_ErgGraf_01, m->Comm_IndEinz_01, m->Comm_SchnellE_01,
