@@ -28,6 +28,7 @@
 #include "mainwindow/StartUp.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/Typing.h"
 
 namespace {
@@ -238,6 +239,23 @@ TEST_F(MainWindowStart, AFailureOnTheClientDatabaseEndsTheStartWithoutNetworkWor
     EXPECT_EQ(messages->texts(), QStringList{"Zelv Morvik! konnte die Eingaben aus der Datenbankdatei \"kd.db\" nicht "
                                              "laden und wird jetzt beendet.\nTechnische Angabe: Der Versicherungsbeginn "
                                              "fehlt."});
+}
+
+// The folder stands whole on its own line: the real message box is wide enough for it, also
+// for folder names with blanks.
+TEST_F(MainWindowStart, AMessageNeverBreaksTheFolderInsideAFolderName)
+{
+    platform::StartEnvironment env = startEnvironment();
+    env.appDataFolder = tempDir.path() + QStringLiteral("/Unterlagen der Beratung/Zelv Daten für alle");
+    const QString folder = env.appDataFolder + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/kd.db"), "keine Datenbank");
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(window()->Oeffnen(env));
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const MessageBoxWatcher::Seen& box = watcher.seen[0];
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\nOrdner:\n") + folder + QStringLiteral("\n"))) << box.text.toStdString();
+    EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(folder));
 }
 
 // kd.db as the program wrote it, with saved offers, and the two backups the starts after it
