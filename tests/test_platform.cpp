@@ -10,6 +10,14 @@ namespace {
 
 using Platform = ZelvTest;
 
+// A page of bytes that no database begins with.
+void writeNoDatabase(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x5a'));
+}
+
 TEST_F(Platform, DataFolderFollowsTheOverride)
 {
     EXPECT_EQ(platform::DataFolder::dataFolder(), tempDir.path() + "/Hemro/Lintava/Zelv MorvSys!/data");
@@ -70,10 +78,7 @@ TEST_F(Platform, DatabaseReportsTheEnginesMessage)
 
 TEST_F(Platform, CorruptFileGivesAnErrorNotACrash)
 {
-    QFile f(dataPath("kaputt.db"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, '\x5a'));
-    f.close();
+    writeNoDatabase(dataPath("kaputt.db"));
     platform::Database db;
     ASSERT_TRUE(db.open(dataPath("kaputt.db"), platform::Database::OpenMode::Existing));
     EXPECT_FALSE(db.select("SELECT * FROM Kunden").has_value());
@@ -84,10 +89,7 @@ TEST_F(Platform, CorruptFileGivesAnErrorNotACrash)
 // the target of a backup; the engine's own words stand only on the last line.
 TEST_F(Platform, AFailureIsSaidInGermanWithTheEnginesWordsLast)
 {
-    QFile garbage(dataPath("kaputt.db"));
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, '\x5a'));
-    garbage.close();
+    writeNoDatabase(dataPath("kaputt.db"));
     platform::Database db;
     ASSERT_TRUE(db.open(dataPath("t.db")));
     platform::Database corrupt;
