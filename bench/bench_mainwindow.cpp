@@ -58,8 +58,11 @@ void startUp(benchmark::State& state, int offers)
         platform::Messages::installRecorder();
         QTemporaryDir dir;
         if (!database.isEmpty()) {
+            // A later start, as on every working day: the start before left its backup, which
+            // this one checks before it moves it on.
             QDir().mkpath(dataFolder(dir.path()));
-            QFile::copy(database, dataFolder(dir.path()) + QStringLiteral("/kd.db"));
+            for (const char* file : {"/kd.db", "/kd_save.db"})
+                QFile::copy(database, dataFolder(dir.path()) + QLatin1String(file));
         }
         state.ResumeTiming();
 
@@ -81,6 +84,9 @@ BENCHMARK(BM_StartUpNewDataFolder)->Unit(benchmark::kMillisecond);
 static void BM_StartUpWith1000Offers(benchmark::State& state) { startUp(state, 1000); }
 BENCHMARK(BM_StartUpWith1000Offers)->Unit(benchmark::kMillisecond);
 
+static void BM_StartUpWith10000Offers(benchmark::State& state) { startUp(state, 10000); }
+BENCHMARK(BM_StartUpWith10000Offers)->Unit(benchmark::kMillisecond);
+
 // The check of kd.db that every start runs before it writes to the file or backs it up.
 static void BM_StartUpCheckOfKundenDatei(benchmark::State& state)
 {
@@ -89,7 +95,7 @@ static void BM_StartUpCheckOfKundenDatei(benchmark::State& state)
     for (auto _ : state) {
         platform::Database kd;
         kd.open(database, platform::Database::OpenMode::Existing);
-        if (kd.quickCheck().health != platform::FileHealth::Intact)
+        if (kd.checkIntegrity().health != platform::FileHealth::Intact)
             state.SkipWithError("the file is not intact");
     }
 }

@@ -317,7 +317,8 @@ TEST_F(OfferBrowser, DeleteFaultKeepsListAndLoadedOffer)
     runSql(QStringLiteral("DROP TABLE Kunden"));
     messages->scriptAnswer(QStringLiteral("Löschen"));
     b->PushButton3_Action();
-    EXPECT_EQ(messages->texts().last(), QStringLiteral("Datenbankfehler: no such table: Kunden"));
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Datenbankfehler: Die Datei \"kd.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                                       "Technische Angabe: no such table: Kunden"));
     EXPECT_EQ(b->rowCount(), 3);
     EXPECT_EQ(Variablen.AngID, QString::number(ids[0]));
 }

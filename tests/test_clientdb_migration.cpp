@@ -140,7 +140,9 @@ TEST_F(Migration, AFailureHalfWayLeavesTheOldTableExactlyAsItWas)
     db.RestrukturKundenDB(7);
 
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: database or disk is full");
+    EXPECT_EQ(messages->texts()[0],
+              "Datenbankfehler: Der Datenträger ist voll: die Datei \"kd.db\" kann nicht weiter wachsen.\n"
+              "Technische Angabe: database or disk is full");
     EXPECT_EQ(db.KundenDB.get(), connection);
     EXPECT_EQ(bytes("kd.db"), before) << "byte for byte as before";
     EXPECT_FALSE(exists("kd.db-journal"));

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
 #include <stdexcept>
 
 #include "social/SozVers.h"
@@ -211,9 +214,11 @@ TEST_F(OpenKundenDB, ACorruptFileGivesTheDatabaseMessageAndLeavesTheInputsLive)
     EXPECT_FALSE(db.OpenKundenDB()) << "the start must end";
     ASSERT_EQ(messages->entries.size(), 1u);
     EXPECT_TRUE(messages->texts()[0].startsWith(
-        "Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
-        "ersetzt.\nfile is not a database\n\n"))
+        "Die Datei \"kd.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+        "ersetzt.\n\n"))
         << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].endsWith("\n\nTechnische Angabe: file is not a database"))
+        << "the engine's words come last";
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(Variablen.Start, 0);
     EXPECT_FALSE(db.KundenDB->isOpen());
@@ -285,7 +290,8 @@ TEST_F(OpenKundenDB, AReadOnlyFileWithAnEmptyTableStopsAtTheFirstFailure)
     platform::Database::setReadOnlyForTests(true);
     openAtStart();
     ASSERT_EQ(messages->entries.size(), 1u) << messages->texts().join('|').toStdString();
-    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: attempt to write a readonly database");
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: Die Datei \"kd.db\" ist schreibgeschützt: Zelv Morvik! kann "
+                                    "nichts in ihr ändern.\nTechnische Angabe: attempt to write a readonly database");
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(startWhileRecalculating.empty());
     EXPECT_EQ(Variablen.Start, 0);
@@ -298,11 +304,12 @@ TEST_F(OpenKundenDB, TheStartupRowQueryReportsItsFailures)
     ASSERT_TRUE(db.KundenDB->open(dataPath("kd.db")));
     db.KundenDatenLaden();
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: no such table: Kunden");
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: Die Datei \"kd.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                    "Technische Angabe: no such table: Kunden");
     run("kd.db", {"CREATE TABLE Kunden(Vorname varchar)"});
     db.KundenDatenLaden();
     ASSERT_EQ(messages->entries.size(), 2u);
-    EXPECT_EQ(messages->texts()[1], "No data in database?");
+    EXPECT_EQ(messages->texts()[1], "Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer.");
     EXPECT_TRUE(loaded.empty());
 }
 
@@ -392,19 +399,94 @@ TEST_F(OpenSVDB, AnExistingFileIsLeftUnchanged)
     EXPECT_EQ(bytes("sv.db"), before);
 }
 
-TEST_F(OpenSVDB, AFileWithoutTableIsFinishedAndACorruptOneReported)
+TEST_F(OpenSVDB, AFileWithoutTableIsFinished)
 {
     writeBytes("sv.db", {});
     db.OpenSVDB();
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
     EXPECT_EQ(query("sv.db", "SELECT count(*) FROM SV").value(0, 0).toInt(), 8);
+}
 
-    writeBytes("sv.db", QByteArray(2048, 'x'));
+// sv.db holds nothing but the built-in records: a damaged one is kept aside under the name
+// the one message gives, never over an earlier kept one, and made anew; the next open is
+// silent and reads the new file.
+TEST_F(OpenSVDB, ADamagedFileIsKeptAsideAndMadeAnew)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        QString reason;
+        QString technical;
+        QString kept;
+    };
+    const auto damagedPage = [this] {
+        db.OpenSVDB();
+        db.SVDB->close();
+        QByteArray file = bytes("sv.db");
+        file.replace(file.size() - 3000, 3000, QByteArray(3000, '\0'));
+        writeBytes("sv.db", file);
+    };
+    const Case cases[] = {
+        {"no database", [this] { writeBytes("sv.db", QByteArray(2048, 'x')); },
+         "Die Datei \"sv.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+         "ersetzt.",
+         "file is not a database", "sv_defekt.db"},
+        {"a damaged page", damagedPage, "Die Datei \"sv.db\" ist beschädigt.", "", "sv_defekt.db"},
+        {"an earlier kept file",
+         [this] {
+             writeBytes("sv_defekt.db", "früher aufbewahrt");
+             writeBytes("sv.db", QByteArray(2048, 'x'));
+         },
+         "Die Datei \"sv.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+         "ersetzt.",
+         "file is not a database", "sv_defekt2.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"sv.db", "sv_defekt.db", "sv_defekt2.db"})
+            QFile::remove(dataPath(file));
+        c.damage();
+        const QByteArray damaged = bytes("sv.db");
+        messages->entries.clear();
+
+        db.OpenSVDB();
+        ASSERT_EQ(messages->entries.size(), 1u) << messages->texts().join('|').toStdString();
+        const QString text = messages->texts()[0];
+        EXPECT_TRUE(text.startsWith(c.reason + "\nSie enthält nur die eingebauten Werte der Sozialversicherung: Zelv "
+                                                "Morvik! legt deshalb eine neue \"sv.db\" mit diesen Werten an. Die "
+                                                "beschädigte Datei ist aufbewahrt als:\n"
+                                    + QDir::toNativeSeparators(dataPath(c.kept)) + "\n\nTechnische Angabe: "))
+            << text.toStdString();
+        if (!c.technical.isEmpty()) {
+            EXPECT_TRUE(text.endsWith("Technische Angabe: " + c.technical)) << text.toStdString();
+        }
+        EXPECT_EQ(text.count("Technische Angabe: "), 1) << "the engine's words once, on the last line";
+        EXPECT_EQ(bytes(c.kept), damaged) << "kept as it was";
+        if (QString(c.kept) != "sv_defekt.db") {
+            EXPECT_EQ(bytes("sv_defekt.db"), "früher aufbewahrt") << "an earlier kept file stays";
+        }
+        EXPECT_EQ(query("sv.db", "SELECT count(*) FROM SV").value(0, 0).toInt(), 8);
+        EXPECT_EQ(SozVers::GetSVfromDatabase(2016, 7), SozVers::BuiltInSV(2016, 7)) << "read from the new file";
+
+        messages->entries.clear();
+        db.OpenSVDB();
+        EXPECT_EQ(SozVers::GetSVfromDatabase(2016, 1), SozVers::BuiltInSV(2016, 1));
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    }
+}
+
+// A path the engine may not be given, or a file it cannot open, is not moved: one message
+// says why, and the built-in records serve without a word at every lookup.
+TEST_F(OpenSVDB, AnUnusableFileGivesOneMessageAndTheBuiltInRecords)
+{
+    ASSERT_TRUE(QDir().mkpath(dataPath("sv.db")));
     db.OpenSVDB();
-    ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0], "Die Datenbankdatei \"sv.db\" konnte nicht geöffnet werden.\nfile is not a database");
-    EXPECT_EQ(SozVers::SVDB, db.SVDB.get()) << "the unconnected object stays in place";
-    EXPECT_FALSE(db.SVDB->isOpen());
+    for (int year = 2014; year < 2030; ++year)
+        EXPECT_EQ(SozVers::GetSV(year, 1), SozVers::BuiltInSV(year, 1)) << year;
+    EXPECT_EQ(messages->texts(), QStringList{"Die Datenbankdatei \"sv.db\" konnte nicht geöffnet werden.\nDie Datei "
+                                             "\"sv.db\" ist keine gewöhnliche Datei, sondern ein Ordner."});
+    EXPECT_TRUE(QFileInfo(dataPath("sv.db")).isDir());
+    EXPECT_FALSE(exists("sv_defekt.db"));
 }
 
 TEST_F(OpenSVDB, ATableThatCannotBeMadeGivesOneMessageAndTheBuiltInRecords)

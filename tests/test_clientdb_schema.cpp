@@ -241,7 +241,8 @@ TEST_F(KundenSchema, StandardRowsWithoutATableReportOnceAndStillReconnect)
     platform::Database* before = db.KundenDB.get();
     EXPECT_FALSE(db.AddDefaultKunde());
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: no such table: Kunden");
+    EXPECT_EQ(messages->texts()[0], "Datenbankfehler: Die Datei \"kd.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                    "Technische Angabe: no such table: Kunden");
     EXPECT_NE(db.KundenDB.get(), before);
     EXPECT_TRUE(db.KundenDB->isOpen());
     EXPECT_EQ(startWhileRecalculating.size(), 1u);
@@ -255,7 +256,9 @@ TEST_F(KundenSchema, StandardRowsAreWrittenBothOrNeither)
     ASSERT_TRUE(db.KundenDB->exec("INSERT INTO Kunden (ROWID, Vorname) VALUES (2, 'Angebot')"));
     EXPECT_FALSE(db.AddDefaultKunde());
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: UNIQUE constraint failed")) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: Ein Wert passt nicht zu den Regeln der Tabelle in der "
+                                                "Datei \"kd.db\".\nTechnische Angabe: UNIQUE constraint failed"))
+        << messages->texts()[0].toStdString();
     EXPECT_EQ(ints("ROWID"), std::vector<qint64>{2});
     EXPECT_EQ(texts("Vorname"), std::vector<QString>{"Angebot"});
 }

@@ -193,7 +193,9 @@ TEST_F(KundeLadenTest, AMissingRowChangesNothing)
     for (const qint32 rowId : {0, -3, 999}) {
         messages->entries.clear();
         EXPECT_FALSE(window()->KundeLaden(rowId));
-        EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("No data in database?")});
+        EXPECT_EQ(messages->texts(),
+                  QStringList{QStringLiteral("Die Datenbankdatei \"kd.db\" enthält keine Zeile mit der Nummer %1 (mehr).")
+                                  .arg(rowId)});
         EXPECT_EQ(p()->boxe_Vorname_01->text(), "Vera");
         EXPECT_EQ(e()->boxe_JBrutto_01->text(), gross);
         EXPECT_EQ(Variablen.Start, 0);
@@ -205,8 +207,10 @@ TEST_F(KundeLadenTest, ADatabaseErrorIsShownAndReleasesTheInputs)
     ASSERT_TRUE(kd().exec(QStringLiteral("ALTER TABLE Kunden RENAME TO Weg")));
     Variablen.Start = 1;
     EXPECT_FALSE(window()->KundeLaden(1));
-    ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts().front().startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Datenbankfehler: Die Datei \"kd.db\" ist nicht so aufgebaut, wie Zelv Morvik! "
+                                         "es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                         "Technische Angabe: no such table: Kunden")});
     EXPECT_EQ(Variablen.Start, 0);
 }
 
@@ -673,6 +677,22 @@ TEST_F(KundeRoundTrip, SavedForms)
     EXPECT_EQ(at("ErstellZeit").toString(), "09:05:07");
     EXPECT_EQ(clientdb::dateFromDb(at("ErstellDatum")), QDate(2025, 4, 3));
     EXPECT_EQ(at("intern1").toString(), "Rundreise");
+}
+
+// A save into a file that may not be written says so in German, the engine's words last.
+TEST_F(KundeRoundTrip, ASaveIntoAFileThatCannotBeWrittenSaysWhy)
+{
+    const int rows = kd().select(QStringLiteral("SELECT ROWID FROM Kunden"))->rowCount();
+    messages->entries.clear();
+    platform::Database::setReadOnlyForTests(true);
+    Variablen.Merker = QStringLiteral("Schreibschutz");
+    Variablen.Merker2 = 1;
+    EXPECT_FALSE(window()->KundenDatenSichern());
+    platform::Database::setReadOnlyForTests(false);
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Datenbankfehler: Die Datei \"kd.db\" ist schreibgeschützt: Zelv Morvik! kann "
+                                         "nichts in ihr ändern.\nTechnische Angabe: attempt to write a readonly database")});
+    EXPECT_EQ(kd().select(QStringLiteral("SELECT ROWID FROM Kunden"))->rowCount(), rows);
 }
 
 TEST_F(KundeRoundTrip, ReplacingAnOfferThatIsGoneIsNotReportedAsSaved)

@@ -9,9 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "clientdb/Datenbanken.h"
 #include "controls/ControlsState.h"
@@ -25,6 +28,7 @@
 #include "mainwindow/StartUp.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/Typing.h"
 
 namespace {
@@ -188,15 +192,70 @@ TEST_F(MainWindowStart, GarbageClientDatabaseEndsTheStartAndTouchesNoFile)
     const QStringList texts = messages->texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral(
-        "Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
-        "ersetzt.\nfile is not a database\n\n")))
+        "Die Datei \"kd.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei "
+        "ersetzt.\n\n")))
         << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains(QStringLiteral("\"kd_save2.db\" vom "))) << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains(QStringLiteral("2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".")));
+    EXPECT_TRUE(texts.first().endsWith(QStringLiteral("\n\nTechnische Angabe: file is not a database")));
     EXPECT_EQ(fileBytes(data("kd.db")), kd);
     EXPECT_EQ(fileBytes(data("kd_save.db")), save);
     EXPECT_EQ(fileBytes(data("kd_save2.db")), save2);
     EXPECT_FALSE(window()->isVisible());
+}
+
+// A kd.db deleted while the backups hold no offer is a first start again: it is made anew
+// without a word.
+TEST_F(MainWindowStart, AMissingFileWithBackupsWithoutOffersIsMadeAnew)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(restart());
+    delete window();
+    ASSERT_TRUE(QFile::remove(data("kd.db")));
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(data("kd.db")));
+}
+
+// A start that fails on kd.db says why in German and ends: the text about network problems
+// is for a data folder that cannot be made, not for a file on this computer.
+TEST_F(MainWindowStart, AFailureOnTheClientDatabaseEndsTheStartWithoutNetworkWording)
+{
+    platform::Database::setReadOnlyForTests(true);  // kd.db cannot be made
+    EXPECT_FALSE(startUp());
+    platform::Database::setReadOnlyForTests(false);
+    EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Die Datenbankdatei \"kd.db\" konnte nicht erzeugt werden.\nDie Datei \"kd.db\" lässt sich "
+                          "nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner darf nicht gelesen oder "
+                          "beschrieben werden.\nTechnische Angabe: unable to open database file"});
+
+    delete window();
+    platform::resetAllModuleState();
+    messages = platform::Messages::installRecorder();
+    window()->db->KundeLaden = [](int) {};  // a load that gives the inputs nothing
+    EXPECT_FALSE(startUp());
+    EXPECT_TRUE(Variablen.AnwendungsStartFehler);
+    EXPECT_EQ(messages->texts(), QStringList{"Zelv Morvik! konnte die Eingaben aus der Datenbankdatei \"kd.db\" nicht "
+                                             "laden und wird jetzt beendet.\nTechnische Angabe: Der Versicherungsbeginn "
+                                             "fehlt."});
+}
+
+// The folder stands whole on its own line: the real message box is wide enough for it, also
+// for folder names with blanks.
+TEST_F(MainWindowStart, AMessageNeverBreaksTheFolderInsideAFolderName)
+{
+    platform::StartEnvironment env = startEnvironment();
+    env.appDataFolder = tempDir.path() + QStringLiteral("/Unterlagen der Beratung/Zelv Daten für alle");
+    const QString folder = env.appDataFolder + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/kd.db"), "keine Datenbank");
+    MessageBoxWatcher watcher;
+    EXPECT_FALSE(window()->Oeffnen(env));
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const MessageBoxWatcher::Seen& box = watcher.seen[0];
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\nOrdner:\n") + folder + QStringLiteral("\n"))) << box.text.toStdString();
+    EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(folder));
 }
 
 // kd.db as the program wrote it, with saved offers, and the two backups the starts after it
@@ -226,6 +285,8 @@ protected:
         pages = kd.size() / pageSize;
     }
 
+    QString data(const QString& file) const { return MainWindowStart::data(file.toUtf8().constData()); }
+
     void setTaken(const char* file, const QDateTime& when)
     {
         QFile f(data(file));
@@ -233,13 +294,24 @@ protected:
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
     }
 
+    // Whatever stands at the path: a link, a folder or a file.
+    void removePath(const QString& path)
+    {
+        const QFileInfo at(path);
+        if (at.isDir() && !at.isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+
     // Every file back as the program left it, backup times included.
     void restoreFiles()
     {
         delete window();
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"}) {
-            QDir(data(file)).removeRecursively();
-            writeFile(data(file), kept[file]);
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db", "kd_defekt.db"}) {
+            removePath(data(file));
+            if (kept.count(file))
+                writeFile(data(file), kept[file]);
         }
         stampBackups();
     }
@@ -259,40 +331,148 @@ protected:
         ASSERT_EQ(f.write(QByteArray(count, '\0')), count);
     }
 
-    // The start ended with one message: its headline, the engine's finding on the second
-    // line, then `rest`; no file of the data folder was written.
-    void expectRefusal(const QString& headline, const QString& rest, const std::map<QString, QByteArray>& files)
+    void runSql(const char* file, const QString& sql)
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(data(file), platform::Database::OpenMode::Existing));
+        ASSERT_TRUE(db.exec(sql)) << db.errorMessage().toStdString();
+    }
+
+    // The offer browser's index entry of "Kundin 10" names "Kundin 99"; her row stays as
+    // it is. Only a check that compares the index with the rows sees it.
+    void flipIndexEntry(const char* file)
+    {
+        std::vector<qint64> indexPages;
+        {
+            platform::Database db;
+            ASSERT_TRUE(db.open(data(file), platform::Database::OpenMode::ReadOnly));
+            const auto rs = db.select(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'KundenListe'"));
+            ASSERT_TRUE(rs) << db.errorMessage().toStdString();
+            for (int r = 0; r < rs->rowCount(); ++r)
+                indexPages.push_back(rs->value(r, 0).toLongLong());
+        }
+        QByteArray bytes = fileBytes(data(file));
+        int flipped = 0;
+        for (const qint64 page : indexPages) {
+            const qint64 start = (page - 1) * pageSize;
+            const qint64 at = bytes.indexOf("Kundin 10", start);
+            if (at >= 0 && at < start + pageSize) {
+                bytes.replace(at, 9, "Kundin 99");
+                ++flipped;
+            }
+        }
+        ASSERT_EQ(flipped, 1);
+        writeFile(data(file), bytes);
+    }
+
+    // What stands at the path, to compare: a link's target, else the bytes (a folder has none).
+    QByteArray stateOf(const QString& file)
+    {
+        const QFileInfo at(data(file));
+        if (at.isSymLink())
+            return "-> " + at.symLinkTarget().toUtf8();
+        return at.isFile() ? fileBytes(data(file)) : QByteArray(at.exists() ? "folder" : "missing");
+    }
+
+    std::map<QString, QByteArray> states()
+    {
+        std::map<QString, QByteArray> now;
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
+            now[file] = stateOf(file);
+        return now;
+    }
+
+    qint64 offersIn(const QString& file)
+    {
+        platform::Database db;
+        if (!db.open(data(file), platform::Database::OpenMode::ReadOnly))
+            return -1;
+        const auto rs = db.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
+        return rs ? rs->value(0, 0).toLongLong() : -1;
+    }
+
+    // The start ended with one message: `german` in full and, when `engineWords` is given,
+    // a last line "Technische Angabe: " with the engine's words, which hold `engineWords`;
+    // no file of the data folder was written.
+    void expectRefusal(const QString& german, const std::optional<QString>& engineWords,
+                       const std::map<QString, QByteArray>& files)
     {
         EXPECT_TRUE(Variablen.AnwendungsStartFehler);
         EXPECT_FALSE(window()->isVisible());
         const QStringList texts = messages->texts();
         ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
-        const QStringList lines = texts[0].split(u'\n');
-        ASSERT_GE(lines.size(), 3);
-        EXPECT_EQ(lines[0].toStdString(), headline.toStdString());
-        EXPECT_FALSE(lines[1].isEmpty()) << "the engine's finding";
-        EXPECT_EQ(texts[0].mid(lines[0].size() + 1 + lines[1].size()).toStdString(), rest.toStdString());
-        for (const auto& [file, bytes] : files)
-            EXPECT_EQ(fileBytes(data(file.toUtf8().constData())), bytes) << file.toStdString();
+        const QString& text = texts[0];
+        EXPECT_EQ(text.left(german.size()).toStdString(), german.toStdString());
+        const QString technical = text.mid(german.size());
+        if (engineWords) {
+            EXPECT_TRUE(technical.startsWith(QStringLiteral("\n\nTechnische Angabe: "))) << technical.toStdString();
+            EXPECT_TRUE(technical.contains(*engineWords)) << technical.toStdString();
+            EXPECT_FALSE(technical.trimmed().contains(u'\n')) << "the engine's words are the last line";
+        } else {
+            EXPECT_EQ(technical.toStdString(), "");
+        }
+        EXPECT_EQ(states(), files);
         for (const char* file : {"kd_save.db.neu", "kd_save_Rerorg.db"})
             EXPECT_FALSE(QFile::exists(data(file))) << file;
     }
 
     QString folder() const { return tempDir.path() + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"); }
 
-    QString restWithBothBackups() const
+    // What the message says below its headline, with both backups intact; `made` when kd.db
+    // was missing.
+    QString restWithBothBackups(const QString& backups = bothIntact, bool missing = false) const
     {
-        return QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung überschrieben und wird "
-                              "jetzt beendet.\n\nOrdner: ")
-               + folder()
-               + QStringLiteral("\nSicherungen:\n"
-                                "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt\n"
-                                "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt\n\n"
-                                "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
-                                "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
-                                "2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
-                                "3. Starten Sie Zelv Morvik! neu.\n"
-                                "Was danach gespeichert wurde, fehlt in der Sicherung.");
+        return QStringLiteral("\n\nZelv Morvik! hat ")
+               + (missing ? QStringLiteral("keine neue \"kd.db\" angelegt") : QStringLiteral("die Datei nicht verändert"))
+               + QStringLiteral(", keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n") + folder()
+               + QStringLiteral("\n\nSicherungen:\n") + backups + QStringLiteral("\n\n")
+               + (missing ? copyingBack : keepingAndCopyingBack);
+    }
+
+    static inline const QString bothIntact = QStringLiteral(
+        "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"
+        "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote");
+    static inline const QString keepingAndCopyingBack = QStringLiteral(
+        "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
+        "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
+        "2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
+        "3. Starten Sie Zelv Morvik! neu.\n"
+        "Was danach gespeichert wurde, fehlt in der Sicherung.");
+    static inline const QString copyingBack = QStringLiteral(
+        "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
+        "1. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
+        "2. Starten Sie Zelv Morvik! neu.\n"
+        "Was danach gespeichert wurde, fehlt in der Sicherung.");
+
+    // Does what the numbered steps of the message say, as the adviser would: renames and
+    // copies in the data folder.
+    void followTheWayBack(const QString& message)
+    {
+        static const QRegularExpression renameStep(QStringLiteral("^\\d\\. Benennen Sie \"([^\"]+)\" in \"([^\"]+)\" um"));
+        static const QRegularExpression copyStep(QStringLiteral("^\\d\\. Kopieren Sie \"([^\"]+)\" nach \"([^\"]+)\""));
+        int copies = 0;
+        for (const QString& line : message.split(u'\n')) {
+            if (const auto step = renameStep.match(line); step.hasMatch()) {
+                // A link is renamed as itself, also one to nothing.
+                ASSERT_EQ(std::rename(QFile::encodeName(data(step.captured(1))).constData(),
+                                      QFile::encodeName(data(step.captured(2))).constData()),
+                          0);
+            } else if (const auto copy = copyStep.match(line); copy.hasMatch()) {
+                ASSERT_TRUE(QFile::copy(data(copy.captured(1)), data(copy.captured(2))));
+                ++copies;
+            }
+        }
+        EXPECT_EQ(copies, 1) << message.toStdString();
+    }
+
+    // The start after the way back: no message, every offer, the last one saved in the inputs.
+    void expectEveryOfferBack()
+    {
+        ASSERT_TRUE(restart());
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+        EXPECT_FALSE(Variablen.AnwendungsStartFehler);
+        EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50")) << "the last offer saved";
+        EXPECT_EQ(offersIn("kd.db"), 50);
     }
 
     std::map<QString, QByteArray> kept;
@@ -312,11 +492,10 @@ TEST_F(UntrustedClientDatabase, DamageOnAnyPageEndsTheStartAndKeepsBothBackups)
             SCOPED_TRACE(QStringLiteral("page %1 of %2 at %3").arg(page).arg(pages).arg(offset).toStdString());
             restoreFiles();
             zero("kd.db", (page - 1) * pageSize + offset, 3000);
-            std::map<QString, QByteArray> files = kept;
-            files["kd.db"] = fileBytes(data("kd.db"));
+            const auto files = states();
             EXPECT_FALSE(restart());
-            expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(),
-                          files);
+            expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.") + restWithBothBackups(),
+                          QString(), files);
         }
     }
 }
@@ -326,22 +505,78 @@ TEST_F(UntrustedClientDatabase, DamageOnAnyPageEndsTheStartAndKeepsBothBackups)
 TEST_F(UntrustedClientDatabase, EveryLaterStartRefusesAgain)
 {
     zero("kd.db", (pages / 2) * pageSize + 500, 3000);
-    std::map<QString, QByteArray> files = kept;
-    files["kd.db"] = fileBytes(data("kd.db"));
+    const auto files = states();
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE(start);
         EXPECT_FALSE(restart());
-        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), restWithBothBackups(), files);
+        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.") + restWithBothBackups(), QString(),
+                      files);
+    }
+}
+
+// kd.db lost, emptied, left without its table or rows, damaged where only a comparison of
+// index and rows sees it, or no file at all: two starts refuse alike, write nothing and move
+// no backup. The message says what is wrong in German, names both backups with their offers
+// and the way back, the engine's words last; following it gives every offer back.
+TEST_F(UntrustedClientDatabase, ALostOrDamagedFileNeverReachesTheBackups)
+{
+    const QString lost = QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.");
+    const QString unreadable = QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.\nDie Datei \"kd.db\" ");
+    const QString nowhere = tempDir.path() + QStringLiteral("/nirgends/kd.db");
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        QString headline;
+        bool missing;
+        std::optional<QString> engineWords;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { QFile::remove(data("kd.db")); }, "Die Datenbankdatei \"kd.db\" fehlt." + lost, true,
+         std::nullopt},
+        {"emptied to 0 bytes", [&] { writeFile(data("kd.db"), {}); },
+         "Die Datenbankdatei \"kd.db\" ist leer (0 Byte)." + lost, false, std::nullopt},
+        {"its table dropped", [&] { runSql("kd.db", QStringLiteral("DROP TABLE Kunden")); },
+         "Die Datenbankdatei \"kd.db\" enthält keine Tabelle \"Kunden\"." + lost, false, std::nullopt},
+        {"every row deleted", [&] { runSql("kd.db", QStringLiteral("DELETE FROM Kunden")); },
+         "Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer." + lost, false, std::nullopt},
+        {"an index entry differs from its row", [&] { flipIndexEntry("kd.db"); },
+         QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."), false, QStringLiteral("KundenListe")},
+        {"a link to /dev/zero",
+         [&] {
+             QFile::remove(data("kd.db"));
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), data("kd.db")));
+         },
+         unreadable + "ist keine gewöhnliche Datei, sie verweist auf ein Gerät oder eine Sonderdatei:\n/dev/zero", false,
+         std::nullopt},
+        {"a link to nothing",
+         [&] {
+             QFile::remove(data("kd.db"));
+             ASSERT_TRUE(QFile::link(nowhere, data("kd.db")));
+         },
+         unreadable + "verweist auf eine Datei, die es nicht gibt:\n" + nowhere, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        c.damage();
+        const auto files = states();
+        QString message;
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            EXPECT_FALSE(restart());
+            expectRefusal(c.headline + restWithBothBackups(bothIntact, c.missing), c.engineWords, files);
+            message = messages->texts().value(0);
+        }
+        delete window();
+        followTheWayBack(message);
+        expectEveryOfferBack();
     }
 }
 
 // Each backup is checked too: the message names the state of each and leads back to the
-// newest intact one, or says that there is none.
+// newest intact one with offers, or says that there is none.
 TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLeadsBack)
 {
-    const QString common = QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung "
-                                          "überschrieben und wird jetzt beendet.\n\nOrdner: ")
-                           + folder() + QStringLiteral("\nSicherungen:\n");
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -355,7 +590,19 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
              setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
          },
          "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n"
-         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt",
+         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote",
+         "So holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n"
+         "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
+         "2. Kopieren Sie \"kd_save2.db\" nach \"kd.db\".\n"
+         "3. Starten Sie Zelv Morvik! neu.\n"
+         "Was danach gespeichert wurde, fehlt in der Sicherung."},
+        {"the newer backup without offers",
+         [&] {
+             runSql("kd_save.db", QStringLiteral("DELETE FROM Kunden WHERE ROWID > 2"));
+             setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
+         },
+         "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, keine Angebote\n"
+         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote",
          "So holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n"
          "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
          "2. Kopieren Sie \"kd_save2.db\" nach \"kd.db\".\n"
@@ -378,47 +625,57 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
         restoreFiles();
         zero("kd.db", 3 * pageSize, 3000);
         c.prepare();
-        std::map<QString, QByteArray> files;
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
-            files[file] = fileBytes(data(file));
+        const auto files = states();
         EXPECT_FALSE(restart());
-        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt."),
-                      common + c.backups + QStringLiteral("\n\n") + c.wayBack, files);
+        QString rest = restWithBothBackups(c.backups);
+        rest.replace(keepingAndCopyingBack, c.wayBack);
+        expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.") + rest, QString(), files);
         if (c.backups.contains(QStringLiteral("nicht vorhanden"))) {
             EXPECT_FALSE(QFile::exists(data("kd_save.db"))) << "a missing backup stays missing";
         }
     }
 }
 
-// A kd.db whose header is gone is no database, and a kd.db that cannot be opened cannot be
-// read: each message says so, instead of the one about network problems.
+// A kd.db whose header is gone is no database; a folder in its place is no file, and a file
+// another program holds locked cannot be read: each message says so in German, instead of the
+// one about network problems, and quotes the engine only on its last line.
 TEST_F(UntrustedClientDatabase, NoDatabaseOrAnUnreadableFileIsNamedAsSuch)
 {
     zero("kd.db", 0, 100);
-    std::map<QString, QByteArray> files = kept;
-    files["kd.db"] = fileBytes(data("kd.db"));
+    auto files = states();
     EXPECT_FALSE(restart());
-    expectRefusal(QStringLiteral("Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde "
-                                 "durch eine andere Datei ersetzt."),
-                  restWithBothBackups(), files);
-    EXPECT_EQ(messages->texts().value(0).section(u'\n', 1, 1), QStringLiteral("file is not a database"));
+    expectRefusal(QStringLiteral("Die Datei \"kd.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde "
+                                 "durch eine andere Datei ersetzt.")
+                      + restWithBothBackups(),
+                  QStringLiteral("file is not a database"), files);
 
     restoreFiles();
     QFile::remove(data("kd.db"));
     ASSERT_TRUE(QDir().mkpath(data("kd.db")));  // in its place a folder, which no one can read as a file
-    files = kept;
-    files.erase("kd.db");
+    files = states();
+    EXPECT_FALSE(restart());
+    expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.\nDie Datei \"kd.db\" ist "
+                                 "keine gewöhnliche Datei, sondern ein Ordner.")
+                      + restWithBothBackups(),
+                  std::nullopt, files);
+    EXPECT_TRUE(QFileInfo(data("kd.db")).isDir());
+
+    restoreFiles();
+    platform::Database other;
+    ASSERT_TRUE(other.open(data("kd.db"), platform::Database::OpenMode::Existing));
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    files = states();
     EXPECT_FALSE(restart());
     const QString rest = restWithBothBackups();
     const qsizetype wayBack = rest.indexOf(QStringLiteral("So holen Sie"));
-    expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden."),
-                  rest.left(wayBack)
+    expectRefusal(QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.\nDie Datei \"kd.db\" ist "
+                                 "gesperrt: ein anderes Programm benutzt sie gerade.")
+                      + rest.left(wayBack)
                       + QStringLiteral("Prüfen Sie zuerst, ob Sie die Datei lesen dürfen und ob ein anderes Programm sie "
                                        "gerade benutzt; starten Sie Zelv Morvik! dann neu.\n\nIst die Datei verloren: ")
                       + rest.mid(wayBack),
-                  files);
-    EXPECT_EQ(messages->texts().value(0).section(u'\n', 1, 1), QStringLiteral("unable to open database file"));
-    EXPECT_TRUE(QFileInfo(data("kd.db")).isDir());
+                  QStringLiteral("database is locked"), files);
+    other.rollback();
 }
 
 // The way back the message gives brings the offers of the backup back.
@@ -428,18 +685,76 @@ TEST_F(UntrustedClientDatabase, TheWayBackTheMessageGivesWorks)
     EXPECT_FALSE(restart());
     ASSERT_EQ(messages->entries.size(), 1u);
     delete window();
-    ASSERT_TRUE(QFile::rename(data("kd.db"), data("kd_defekt.db")));
-    ASSERT_TRUE(QFile::copy(data("kd_save.db"), data("kd.db")));
-    const QByteArray damaged = fileBytes(data("kd_defekt.db"));
+    const QByteArray damaged = fileBytes(data("kd.db"));
+    followTheWayBack(messages->texts().value(0));
+    expectEveryOfferBack();
+    EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue";
+}
+
+// A kd_save.db that is not intact never moves over the intact kd_save2.db: the new backup
+// takes its place, one message names the damaged one with the engine's words last, and the
+// next start rotates as always.
+TEST_F(UntrustedClientDatabase, ADamagedNewerBackupIsReplacedAndTheOlderOneKept)
+{
+    const QString replaced = QStringLiteral("\nZelv Morvik! hat diese Sicherung durch die neue Sicherung von \"kd.db\" "
+                                            "ersetzt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war.");
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        QString reason;
+        QString engineWords;
+    };
+    const Case cases[] = {
+        {"an index entry differs from its row", [&] { flipIndexEntry("kd_save.db"); },
+         "Die Datei \"kd_save.db\" ist beschädigt.", "KundenListe"},
+        {"its header gone", [&] { zero("kd_save.db", 0, 100); },
+         "Die Datei \"kd_save.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere "
+         "Datei ersetzt.",
+         "file is not a database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        c.damage();
+        ASSERT_TRUE(restart());
+        const QStringList texts = messages->texts();
+        EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        const QString text = texts.value(0);
+        EXPECT_TRUE(text.startsWith(c.reason + replaced + "\n\nTechnische Angabe: ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.engineWords)) << text.toStdString();
+        EXPECT_EQ(text.count(u'\n'), 3) << "the engine's words are the last line";
+        EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+        EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
+        EXPECT_EQ(offersIn("kd_save.db"), 50);
+
+        const QByteArray fresh = fileBytes(data("kd_save.db"));
+        ASSERT_TRUE(restart());
+        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
+        EXPECT_EQ(fileBytes(data("kd_save2.db")), fresh) << "an intact backup moves on";
+    }
+}
+
+// sv.db holds the built-in records only: a damaged one is set aside at the first start after
+// the damage, under the name the one message gives, and made anew; the next start is silent.
+TEST_F(UntrustedClientDatabase, ADamagedSvDbIsMadeAnewWithOneMessage)
+{
+    restoreFiles();
+    const QByteArray garbage = QByteArray("kein sv\n").repeated(500);
+    writeFile(data("sv.db"), garbage);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Die Datei \"sv.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch "
+                          "eine andere Datei ersetzt.\nSie enthält nur die eingebauten Werte der Sozialversicherung: "
+                          "Zelv Morvik! legt deshalb eine neue \"sv.db\" mit diesen Werten an. Die beschädigte Datei ist "
+                          "aufbewahrt als:\n"
+                          + folder() + "/sv_defekt.db\n\nTechnische Angabe: file is not a database"});
+    EXPECT_EQ(fileBytes(data("sv_defekt.db")), garbage);
+    EXPECT_EQ(platform::Database::checkFile(data("sv.db")).health, platform::FileHealth::Intact);
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50"));
 
     ASSERT_TRUE(restart());
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
-    EXPECT_FALSE(Variablen.AnwendungsStartFehler);
-    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50")) << "the last offer saved";
-    platform::Database kd;
-    ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::Existing));
-    EXPECT_EQ(kd.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID > 2"))->value(0, 0).toInt(), 50);
-    EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue";
+    EXPECT_EQ(fileBytes(data("sv_defekt.db")), garbage);
 }
 
 // From the second start on, a rotation that fails at any step leaves kd.db and at least
@@ -447,6 +762,16 @@ TEST_F(UntrustedClientDatabase, TheWayBackTheMessageGivesWorks)
 TEST_F(MainWindowStart, FailedRotationKeepsTheDatabaseAndABackup)
 {
     enum Step { Backup, MovePrevious, PlaceNew };
+    const QString failed = QStringLiteral("Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. ");
+    const std::map<Step, QString> said{
+        {Backup, failed + "Die bisherigen Sicherungen bleiben, wie sie waren.\nDie Datei \"kd_save.db.neu\" lässt sich "
+                          "nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner darf nicht gelesen oder "
+                          "beschrieben werden.\nTechnische Angabe: unable to open database file"},
+        {MovePrevious, failed + "\"kd_save.db\" konnte nicht in \"kd_save2.db\" umbenannt werden; die bisherigen "
+                                "Sicherungen bleiben, wie sie waren."},
+        {PlaceNew, failed + "Die neue Sicherung konnte nicht als \"kd_save.db\" abgelegt werden; die Sicherung des "
+                            "vorigen Starts liegt in \"kd_save2.db\"."},
+    };
     for (const Step step : {Backup, MovePrevious, PlaceNew}) {
         SCOPED_TRACE(int(step));
         QDir(tempDir.path() + "/Hemro").removeRecursively();
@@ -467,8 +792,7 @@ TEST_F(MainWindowStart, FailedRotationKeepsTheDatabaseAndABackup)
         platform::setFileOps(ops);
         ASSERT_TRUE(startUp());
 
-        ASSERT_EQ(messages->entries.size(), 1u);
-        EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        EXPECT_EQ(messages->texts(), QStringList{said.at(step)});
         EXPECT_EQ(fileBytes(data("kd.db")), kd);
         if (step == PlaceNew) {
             // The previous backup moved on; the new one was not placed.

@@ -31,6 +31,7 @@
 #include "results/ResultPage.h"
 #include "support/ChooseTariff.h"
 #include "support/MainWindowTest.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/ObservationPeriod.h"
 #include "support/PagePdf.h"
 
@@ -536,32 +537,6 @@ TEST_F(PdfDocumentTest, LeftoversOfAKilledRunAreRemoved)
     expected.sort();
     EXPECT_EQ(print.entryList(QDir::Files, QDir::Name), expected);
 }
-
-// What the program's own message boxes showed, each closed with its last button as it opened.
-class MessageBoxWatcher {
-public:
-    struct Seen {
-        Qt::TextFormat format;     // of the box's text label
-        QString text;
-    };
-    MessageBoxWatcher()
-    {
-        platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            seen.push_back({label ? label->textFormat() : box->textFormat(), label ? label->text() : QString()});
-            box->buttons().last()->click();
-        });
-        timer.start(5);
-    }
-    std::vector<Seen> seen;
-
-private:
-    QTimer timer;
-};
 
 // A name with markup in a message is shown as it was typed, never read as markup: in a
 // message (the print failure names the file) and in a question alike.

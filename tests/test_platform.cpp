@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <sqlite3.h>
 
 #include "platform/Database.h"
 #include "support/ZelvTest.h"
@@ -7,6 +9,14 @@
 namespace {
 
 using Platform = ZelvTest;
+
+// A page of bytes that no database begins with.
+void writeNoDatabase(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x5a'));
+}
 
 TEST_F(Platform, DataFolderFollowsTheOverride)
 {
@@ -68,14 +78,66 @@ TEST_F(Platform, DatabaseReportsTheEnginesMessage)
 
 TEST_F(Platform, CorruptFileGivesAnErrorNotACrash)
 {
-    QFile f(dataPath("kaputt.db"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, '\x5a'));
-    f.close();
+    writeNoDatabase(dataPath("kaputt.db"));
     platform::Database db;
     ASSERT_TRUE(db.open(dataPath("kaputt.db"), platform::Database::OpenMode::Existing));
     EXPECT_FALSE(db.select("SELECT * FROM Kunden").has_value());
     EXPECT_TRUE(db.errorMessage().contains("not a database")) << db.errorMessage().toStdString();
+}
+
+// What goes wrong is said in German and names the file: the one the failure concerns, also
+// the target of a backup; the engine's own words stand only on the last line.
+TEST_F(Platform, AFailureIsSaidInGermanWithTheEnginesWordsLast)
+{
+    writeNoDatabase(dataPath("kaputt.db"));
+    platform::Database db;
+    ASSERT_TRUE(db.open(dataPath("t.db")));
+    platform::Database corrupt;
+    ASSERT_TRUE(corrupt.open(dataPath("kaputt.db"), platform::Database::OpenMode::Existing));
+    platform::Database missing;
+    platform::Database readOnly;
+    ASSERT_TRUE(readOnly.open(dataPath("t.db"), platform::Database::OpenMode::ReadOnly));
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        platform::Database& on;
+        QString said;
+    };
+    const Case cases[] = {
+        {"a table that is not there", [&] { db.select("SELECT nope FROM fehlt"); }, db,
+         "Die Datei \"t.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder "
+         "ist anders angelegt.\nTechnische Angabe: no such table: fehlt"},
+        {"no database", [&] { corrupt.select("SELECT * FROM Kunden"); }, corrupt,
+         "Die Datei \"kaputt.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere "
+         "Datei ersetzt.\nTechnische Angabe: file is not a database"},
+        {"a file that is not there", [&] { missing.open(dataPath("nicht.db"), platform::Database::OpenMode::Existing); },
+         missing,
+         "Die Datei \"nicht.db\" lässt sich nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner darf "
+         "nicht gelesen oder beschrieben werden.\nTechnische Angabe: unable to open database file"},
+        {"a backup into a folder that is not there", [&] { db.backupTo(tempDir.path() + "/kein/ordner/x.db"); }, db,
+         "Die Datei \"x.db\" lässt sich nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner darf nicht "
+         "gelesen oder beschrieben werden.\nTechnische Angabe: unable to open database file"},
+        {"a write through a read-only connection", [&] { readOnly.exec("CREATE TABLE t (a int64)"); }, readOnly,
+         "Die Datei \"t.db\" ist schreibgeschützt: Zelv Morvik! kann nichts in ihr ändern.\nTechnische Angabe: attempt "
+         "to write a readonly database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fail();
+        EXPECT_EQ(c.on.failureText().toStdString(), c.said.toStdString());
+    }
+
+    // Every code the engine gives for a file has a sentence of its own that names the file.
+    const QString fallback = platform::failureReason(QStringLiteral("kd.db"), SQLITE_INTERNAL);
+    for (const int code : {SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_FULL, SQLITE_READONLY,
+                           SQLITE_PERM, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_NOMEM, SQLITE_CONSTRAINT, SQLITE_ERROR,
+                           SQLITE_IOERR_SHORT_READ}) {
+        const QString reason = platform::failureReason(QStringLiteral("kd.db"), code);
+        EXPECT_NE(reason, fallback) << code;
+        EXPECT_TRUE(reason.contains(QStringLiteral("Datei \"kd.db\""))) << reason.toStdString();
+        EXPECT_EQ(platform::failureText(QStringLiteral("kd.db"), code, QStringLiteral("engine words")),
+                  reason + QStringLiteral("\nTechnische Angabe: engine words"));
+    }
 }
 
 TEST_F(Platform, TransactionRollsBackUnlessCommitted)

@@ -151,7 +151,8 @@ TEST_F(SozVersTest, UnreadableFileReportsOnceAndFallsBack)
         EXPECT_EQ(SozVers::GetSV(year, 7), SozVers::BuiltInSV(year, 7));
     }
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_TRUE(messages->entries[0].text.startsWith("Datenbankfehler: no such table")) << messages->entries[0].text.toStdString();
+    EXPECT_EQ(messages->entries[0].text, "Datenbankfehler: Die Datei \"sv.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                         "Technische Angabe: no such table: SV");
 }
 
 TEST_F(SozVersTest, CreateTableFailureIsReported)
@@ -161,7 +162,8 @@ TEST_F(SozVersTest, CreateTableFailureIsReported)
     ASSERT_TRUE(SozVers::CreateTableSV());
     EXPECT_FALSE(SozVers::CreateTableSV());
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->entries[0].text, "Datenbankfehler: table SV already exists");
+    EXPECT_EQ(messages->entries[0].text, "Datenbankfehler: Die Datei \"sv.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                         "Technische Angabe: table SV already exists");
 }
 
 TEST_F(SozVersTest, BuiltInRecordsAreIndependentCopies)

@@ -573,7 +573,8 @@ TEST_F(PersonTab, OfferListReportsDatabaseFaults)
     writeOffers({{"m", "A", "B", "1965-03-07", QVariant()}});
     runSql(QStringLiteral("DROP TABLE Kunden"));
     p->Comm_Angebote_01_Action();
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Datenbankfehler: no such table: Kunden")});
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Datenbankfehler: Die Datei \"kd.db\" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder Spalte fehlt oder ist anders angelegt.\n"
+                                                            "Technische Angabe: no such table: Kunden")});
     EXPECT_TRUE(modalWindows.isEmpty());
 }
 

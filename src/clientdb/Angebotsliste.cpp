@@ -200,7 +200,7 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search, BirthD
     platform::Statement st = db.prepare(sql);
     const auto failed = [&] {
         result.ok = false;
-        result.error = st.isValid() ? st.errorMessage() : db.errorMessage();
+        result.error = st.isValid() ? st.failureText() : db.failureText();
         result.rows = {};
         return result;
     };
@@ -230,7 +230,7 @@ DeleteResult deleteOffer(platform::Database& db, qint64 id)
     DeleteResult result;
     if (!db.exec(QStringLiteral("delete from Kunden where ROWID=? and ROWID>2"), {id})) {
         result.ok = false;
-        result.error = db.errorMessage();
+        result.error = db.failureText();
         return result;
     }
     result.deleted = db.changes();
@@ -249,13 +249,13 @@ bool openKundenDatei(platform::Database& db)
     if (db.open(Variablen.ZelvMorvData + QStringLiteral("/kd.db"), platform::Database::OpenMode::Existing))
         return true;
     platform::Messages::show(QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\n")
-                             + db.errorMessage());
+                             + db.failureText());
     return false;
 }
 
-void showDatabaseError(const QString& engineText)
+void showDatabaseError(const QString& failure)
 {
-    platform::Messages::show(QStringLiteral("Datenbankfehler: ") + engineText);
+    platform::Messages::show(QStringLiteral("Datenbankfehler: ") + failure);
 }
 
 QString memoProposal(const QString& firstName, const QString& surname, const std::optional<MemoModel>& model,

@@ -80,7 +80,7 @@ private:
 
 struct OfferQuery {
     bool ok = true;
-    QString error;  // the engine's text when !ok
+    QString error;  // what went wrong, in German, when !ok
     int found = 0;  // rows the engine returned, listed or not
     OfferRows rows;
 };
@@ -107,7 +107,7 @@ OfferQuery queryOffers(platform::Database& db, const OfferSearch& search = {},
 
 struct DeleteResult {
     bool ok = true;
-    QString error;    // the engine's text when !ok
+    QString error;    // what went wrong, in German, when !ok
     int deleted = 0;  // rows the engine removed (0 when the offer was gone already)
 };
 // Deletes the one offer with that ROWID; rows 1 and 2 are never offers and stay.
@@ -121,8 +121,8 @@ int selectionAfterRemoval(int rowCount, int selected);
 // kd.db in the data folder, opened (never created) into db; on failure the program's
 // open-failure message is shown and false returned.
 bool openKundenDatei(platform::Database& db);
-// "Datenbankfehler: " and the engine's text.
-void showDatabaseError(const QString& engineText);
+// "Datenbankfehler: " and what went wrong (a failure text of the database).
+void showDatabaseError(const QString& failure);
 
 // The memo an offer is saved with when the adviser types none: initial of the first
 // name, a blank, the first 12 characters of the surname, "_<tag><amount> EUR" for the

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "clientdb/Angebotsliste.h"
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
+#include "platform/FileOps.h"
 #include "platform/Messages.h"
 #include "social/SozVers.h"
 #include "state/Globale_Funktionen.h"
@@ -25,27 +27,46 @@ namespace {
 // Files older than this layout are migrated.
 constexpr int currentSchemaVersion = 10;
 
-void showDatabaseError(const QString& engineMessage)
-{
-    platform::Messages::show(QStringLiteral("Datenbankfehler: ") + engineMessage);
-}
+void showDatabaseError(const QString& failure) { platform::Messages::show(QStringLiteral("Datenbankfehler: ") + failure); }
 
-void showFileFailure(const QString& fileName, const char* what, const QString& engineMessage)
+void showDatabaseError(const Database& db) { showDatabaseError(db.failureText()); }
+
+// "Die Datenbankdatei ... konnte nicht geöffnet werden." and, on the lines below, why.
+void showFileFailure(const QString& fileName, const char* what, const QString& failure)
 {
     platform::Messages::show(QStringLiteral("Die Datenbankdatei \"") + fileName + QStringLiteral("\" konnte nicht ")
-                             + QString::fromUtf8(what) + QStringLiteral(" werden.\n") + engineMessage);
+                             + QString::fromUtf8(what) + QStringLiteral(" werden.\n") + failure);
 }
 
-// Opens an existing file and reads its schema once, so that a file which is no database
-// fails here, like a connection that does not open, and not half-way through the start.
-bool connectExisting(Database& db, const QString& path)
+using platform::withTechnicalLine;
+
+// A long message keeps the engine's words apart, after a blank line.
+QString withTechnicalParagraph(const QString& text, const QString& engineMessage)
 {
-    if (!db.open(path, Database::OpenMode::Existing))
-        return false;
-    if (db.select(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return true;
-    db.close();  // keeps the engine's message
-    return false;
+    return withTechnicalLine(text, engineMessage, QStringLiteral("\n\n"));
+}
+
+QString emptyKundenTable() { return QStringLiteral("Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer."); }
+
+// Whether anything is at the path, a link to nothing included.
+bool present(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+// Renames the file to the first free name of "<name>_defekt.db", "<name>_defekt2.db", ...
+// beside it, so an earlier kept file stays; the new path, or empty when it could not.
+QString setAside(const QString& path)
+{
+    const QFileInfo file(path);
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt")
+                                                 + (n > 1 ? QString::number(n) : QString()) + u'.' + file.suffix());
+        if (!present(kept))
+            return platform::fileOps().rename(path, kept) ? kept : QString();
+    }
+    return {};
 }
 
 enum class TableState { Missing, Empty, HasRows, Unknown };
@@ -71,9 +92,19 @@ bool commitOrReport(platform::Transaction& tx, Database& db)
 {
     if (tx.commit())
         return true;
-    showDatabaseError(db.errorMessage());
+    showDatabaseError(db);
     db.rollback();
     return false;
+}
+
+// The saved offers (every row but the standard rows) of a file no one writes to.
+qint64 savedOffers(const QString& path)
+{
+    Database file;
+    if (!file.open(path, Database::OpenMode::ReadOnly) || tableState(file, QStringLiteral("Kunden")) != TableState::HasRows)
+        return 0;
+    const auto rs = file.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
+    return rs && rs->rowCount() == 1 ? rs->value(0, 0).toLongLong() : 0;
 }
 
 }  // namespace
@@ -112,19 +143,34 @@ std::vector<BackupFile> checkBackups(const QString& folder)
 {
     std::vector<BackupFile> backups;
     for (const char* name : {"kd_save.db", "kd_save2.db"}) {
-        BackupFile backup{QString::fromLatin1(name), std::nullopt, {}};
+        BackupFile backup{QString::fromLatin1(name), std::nullopt, {}, 0};
         const QFileInfo file(folder + u'/' + backup.name);
-        if (file.exists()) {
+        if (present(file.filePath())) {
             backup.check = Database::checkFile(file.filePath());
             backup.taken = file.lastModified();
+            if (backup.check->health == platform::FileHealth::Intact)
+                backup.offers = savedOffers(file.filePath());
         }
         backups.push_back(std::move(backup));
     }
     return backups;
 }
 
+bool holdOffers(const std::vector<BackupFile>& backups)
+{
+    return std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.offers > 0; });
+}
+
 namespace {
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
+
+QString offerCount(qint64 offers)
+{
+    if (offers == 0)
+        return QStringLiteral("keine Angebote");
+    return QLocale(QLocale::German, QLocale::Germany).toString(offers)
+           + (offers == 1 ? QStringLiteral(" Angebot") : QStringLiteral(" Angebote"));
+}
 
 QString whenTaken(const QDateTime& taken)
 {
@@ -140,7 +186,7 @@ QString backupLine(const BackupFile& backup)
         line += QStringLiteral(" vom ") + whenTaken(backup.taken);
     switch (backup.check->health) {
     case platform::FileHealth::Intact:
-        return line + QStringLiteral(": unbeschädigt");
+        return line + QStringLiteral(": unbeschädigt, ") + offerCount(backup.offers);
     case platform::FileHealth::Damaged:
         return line + QStringLiteral(": beschädigt");
     case platform::FileHealth::NotADatabase:
@@ -150,51 +196,83 @@ QString backupLine(const BackupFile& backup)
     }
     return line + QStringLiteral(": nicht lesbar");
 }
+
+// The newest intact backup with offers, else the newest intact one, is the way back; a
+// file still in kd.db's place is kept for a rescue.
+QString wayBack(bool kdMissing, const std::vector<BackupFile>& backups)
+{
+    const auto intact = [](const BackupFile& b) { return b.check && b.check->health == platform::FileHealth::Intact; };
+    auto good = std::find_if(backups.cbegin(), backups.cend(), [&](const BackupFile& b) { return intact(b) && b.offers > 0; });
+    if (good == backups.cend())
+        good = std::find_if(backups.cbegin(), backups.cend(), intact);
+    const QString keep = QStringLiteral("Benennen Sie \"kd.db\" in \"kd_defekt.db\" um");
+    if (good == backups.cend())
+        return QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep
+               + QStringLiteral(" und bewahren Sie sie für eine Rettung auf; beim nächsten Start legt Zelv Morvik! "
+                                "eine neue \"kd.db\" ohne gespeicherte Angebote an.");
+    QStringList steps;
+    if (!kdMissing)
+        steps << keep + QStringLiteral(" (für eine spätere Rettung).");
+    steps << QStringLiteral("Kopieren Sie ") + quoted(good->name) + QStringLiteral(" nach \"kd.db\".")
+          << QStringLiteral("Starten Sie Zelv Morvik! neu.");
+    const QString state = good->taken.isValid() ? QStringLiteral("den Stand vom ") + whenTaken(good->taken)
+                                                : QStringLiteral("den Stand der Sicherung");
+    QString text = QStringLiteral("So holen Sie ") + state + QStringLiteral(" zurück:");
+    for (int i = 0; i < steps.size(); ++i)
+        text += QStringLiteral("\n%1. ").arg(i + 1) + steps[i];
+    return text + QStringLiteral("\nWas danach gespeichert wurde, fehlt in der Sicherung.");
+}
 }  // namespace
 
-QString untrustedDatabaseText(const QString& folder, const platform::HealthCheck& kd,
-                              const std::vector<BackupFile>& backups)
+QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, const std::vector<BackupFile>& backups)
 {
-    const bool unreadable = kd.health == platform::FileHealth::Unreadable;
+    using Reason = UntrustedFile::Reason;
+    const platform::HealthCheck& check = kd.check;
     QString text;
-    switch (kd.health) {
-    case platform::FileHealth::NotADatabase:
-        text = QStringLiteral("Die Datei \"kd.db\" ist keine Datenbank: Ihr Anfang ist beschädigt, oder sie wurde "
-                              "durch eine andere Datei ersetzt.");
+    switch (kd.reason) {
+    case Reason::Missing:
+        text = QStringLiteral("Die Datenbankdatei \"kd.db\" fehlt.");
         break;
-    case platform::FileHealth::Unreadable:
-        text = QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.");
+    case Reason::Empty:
+        text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist leer (0 Byte).");
         break;
-    default:
-        text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.");
+    case Reason::WithoutTable:
+        text = QStringLiteral("Die Datenbankdatei \"kd.db\" enthält keine Tabelle \"Kunden\".");
+        break;
+    case Reason::WithoutRows:
+        text = emptyKundenTable();
+        break;
+    case Reason::FailedCheck:
+        switch (check.health) {
+        case platform::FileHealth::NotADatabase:
+            text = check.reason;
+            break;
+        case platform::FileHealth::Unreadable:
+            text = QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.\n") + check.reason;
+            break;
+        default:
+            text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.");
+            break;
+        }
         break;
     }
-    text += u'\n' + kd.finding;
-    text += QStringLiteral("\n\nZelv Morvik! hat die Datei nicht verändert, keine Sicherung überschrieben und wird "
-                           "jetzt beendet.\n\nOrdner: ")
-            + folder + QStringLiteral("\nSicherungen:");
+    const bool lost = kd.reason != Reason::FailedCheck;
+    if (lost)
+        text += QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.");
+    text += QStringLiteral("\n\nZelv Morvik! hat ")
+            + (kd.reason == Reason::Missing ? QStringLiteral("keine neue \"kd.db\" angelegt")
+                                            : QStringLiteral("die Datei nicht verändert"))
+            + QStringLiteral(", keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n") + folder
+            + QStringLiteral("\n\nSicherungen:");
     for (const BackupFile& backup : backups)
         text += u'\n' + backupLine(backup);
     text += QStringLiteral("\n\n");
-    if (unreadable)
+    // A file the engine could not read may be readable once its rights or a lock are
+    // mended; a path that is no file will not become one.
+    if (!lost && check.health == platform::FileHealth::Unreadable && !check.finding.isEmpty())
         text += QStringLiteral("Prüfen Sie zuerst, ob Sie die Datei lesen dürfen und ob ein anderes Programm sie gerade "
                                "benutzt; starten Sie Zelv Morvik! dann neu.\n\nIst die Datei verloren: ");
-
-    // The newest intact backup is the way back; the damaged file is kept for a rescue.
-    const auto good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) {
-        return b.check && b.check->health == platform::FileHealth::Intact;
-    });
-    const QString keep = QStringLiteral("Benennen Sie \"kd.db\" in \"kd_defekt.db\" um");
-    if (good == backups.cend())
-        return text + QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep
-               + QStringLiteral(" und bewahren Sie sie für eine Rettung auf; beim nächsten Start legt Zelv Morvik! "
-                                "eine neue \"kd.db\" ohne gespeicherte Angebote an.");
-    const QString state = good->taken.isValid() ? QStringLiteral("den Stand vom ") + whenTaken(good->taken)
-                                                : QStringLiteral("den Stand der Sicherung");
-    return text + QStringLiteral("So holen Sie ") + state + QStringLiteral(" zurück:\n1. ") + keep
-           + QStringLiteral(" (für eine spätere Rettung).\n2. Kopieren Sie ") + quoted(good->name)
-           + QStringLiteral(" nach \"kd.db\".\n3. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt "
-                            "in der Sicherung.");
+    return withTechnicalParagraph(text + wayBack(kd.reason == Reason::Missing, backups), check.finding);
 }
 
 }  // namespace clientdb
@@ -227,7 +305,7 @@ bool Datenbanken::createTable(QString& error)
 {
     if (KundenDB->exec(clientdb::createTableKundenSql()))
         return true;
-    error = KundenDB->errorMessage();
+    error = KundenDB->failureText();
     return false;
 }
 
@@ -256,14 +334,14 @@ bool Datenbanken::addStandardRows(const std::vector<qint64>& rowIds)
     const int key = clientdb::KundenColumnIndex(QStringLiteral("Schlüssel")) + 1;
     platform::Transaction tx(*KundenDB);
     if (!tx.active()) {
-        showDatabaseError(KundenDB->errorMessage());
+        showDatabaseError(*KundenDB);
         return false;
     }
     for (const qint64 rowId : rowIds) {
         row[0] = rowId;
         row[key] = rowId;
         if (!KundenDB->exec(insert, row)) {
-            showDatabaseError(KundenDB->errorMessage());
+            showDatabaseError(*KundenDB);
             return false;
         }
     }
@@ -282,7 +360,7 @@ bool Datenbanken::restoreStandardRows()
 {
     const auto rs = KundenDB->select(QStringLiteral("SELECT ROWID FROM Kunden WHERE ROWID IN (1, 2) ORDER BY ROWID"));
     if (!rs) {
-        showDatabaseError(KundenDB->errorMessage());
+        showDatabaseError(*KundenDB);
         return false;
     }
     std::vector<qint64> missing{1, 2};
@@ -298,46 +376,66 @@ bool Datenbanken::OpenKundenDB()
     const QString path = kundenDateiPfad();
     const QString fileName = QFileInfo(path).fileName();
     KundenDB = std::make_unique<Database>();
+    using Reason = clientdb::UntrustedFile::Reason;
 
+    // Nothing is written to a file the start does not trust, and no backup moves: the
+    // message says why and how to go back, and the start ends.
+    const auto refuse = [this](const clientdb::UntrustedFile& kd, const std::vector<clientdb::BackupFile>& backups) {
+        KundenDB->close();
+        platform::Messages::show(
+            clientdb::untrustedDatabaseText(QDir::toNativeSeparators(Variablen.ZelvMorvData), kd, backups));
+    };
     // Each step needs the one before: the first failure is the one message, and nothing is loaded.
     const auto fillNewFile = [this] {
-        if (CreateTableKunde() && AddDefaultKunde()) {
-            addOfferListIndex();
-            StandardWerteLaden();
-        }
+        if (!CreateTableKunde() || !AddDefaultKunde())
+            return false;
+        addOfferListIndex();
+        StandardWerteLaden();
+        return true;
+    };
+    // A file that lost its offers is made or finished like a new one only when no backup
+    // holds offers either: else the start would take it as the newest backup, over them.
+    const auto refusedForLostOffers = [&](Reason reason) {
+        const std::vector<clientdb::BackupFile> backups = clientdb::checkBackups(Variablen.ZelvMorvData);
+        if (!clientdb::holdOffers(backups))
+            return false;
+        refuse({reason, {}}, backups);
+        return true;
     };
 
-    if (!QFileInfo::exists(path)) {
+    if (!present(path)) {
+        if (refusedForLostOffers(Reason::Missing))
+            return false;
         if (!KundenDB->open(path, Database::OpenMode::CreateIfMissing)) {
-            showFileFailure(fileName, "erzeugt", KundenDB->errorMessage());
-            return true;
+            showFileFailure(fileName, "erzeugt", KundenDB->failureText());
+            return false;
         }
-        fillNewFile();
-        return true;
+        return fillNewFile();
     }
 
     // Checked before anything writes to it or copies it: a damaged file would otherwise be
-    // finished, migrated and then taken as the newest backup over a good one.
-    const platform::HealthCheck health = KundenDB->open(path, Database::OpenMode::Existing)
-                                             ? KundenDB->quickCheck()
-                                             : platform::HealthCheck{platform::FileHealth::Unreadable,
-                                                                     KundenDB->errorMessage()};
+    // finished, migrated and then taken as the newest backup over a good one. A link to
+    // nothing, a folder or a device is never given to the engine.
+    const platform::HealthCheck health = KundenDB->openChecked(path, Database::OpenMode::Existing);
     if (health.health != platform::FileHealth::Intact) {
-        KundenDB->close();
-        platform::Messages::show(clientdb::untrustedDatabaseText(
-            QDir::toNativeSeparators(Variablen.ZelvMorvData), health, clientdb::checkBackups(Variablen.ZelvMorvData)));
+        refuse({Reason::FailedCheck, health}, clientdb::checkBackups(Variablen.ZelvMorvData));
         return false;
     }
+
     // A first start that ended before the standard rows were written leaves a file
     // without them; nothing is saved in it yet, so it is finished like a new one.
     const TableState kunden = tableState(*KundenDB, QStringLiteral("Kunden"));
     if (kunden == TableState::Missing || kunden == TableState::Empty) {
+        const Reason reason = QFileInfo(path).size() == 0      ? Reason::Empty
+                              : kunden == TableState::Missing ? Reason::WithoutTable
+                                                              : Reason::WithoutRows;
+        if (refusedForLostOffers(reason))
+            return false;
         if (kunden == TableState::Empty && !KundenDB->exec(QStringLiteral("DROP TABLE Kunden"))) {
-            showDatabaseError(KundenDB->errorMessage());
-            return true;
+            showDatabaseError(*KundenDB);
+            return false;
         }
-        fillNewFile();
-        return true;
+        return fillNewFile();
     }
 
     const auto version = Globale_Funktionen::RecordSetErmitteln(QStringLiteral("SELECT DBVersion from Kunden where ROWID=1"));
@@ -348,7 +446,7 @@ bool Datenbanken::OpenKundenDB()
         current = backupBeforeMigration() && RestrukturKundenDB(*from);
     // Standard rows that went missing come back under their ids; the offers stay as they are.
     if (current && !restoreStandardRows())
-        return true;
+        return false;
     // Files of earlier releases have no list index yet.
     if (current)
         addOfferListIndex();
@@ -374,20 +472,24 @@ bool Datenbanken::backupBeforeMigration()
     QString reason;
     QFile::remove(fresh);
     if (!KundenDB->backupTo(fresh)) {
-        reason = KundenDB->errorMessage();
+        reason = KundenDB->failureText();
     } else if (QFileInfo::exists(latest)) {
         QFile older(previous);
         QFile current(latest);
         if (older.exists() && !older.remove())
-            reason = older.errorString();
+            reason = withTechnicalLine(QStringLiteral("Die ältere Kopie \"kd_save_Rerorg2.db\" konnte nicht gelöscht werden."),
+                                       older.errorString());
         else if (!current.rename(previous))
-            reason = current.errorString();
+            reason = withTechnicalLine(QStringLiteral("Die Kopie \"kd_save_Rerorg.db\" konnte nicht in "
+                                                      "\"kd_save_Rerorg2.db\" umbenannt werden."),
+                                       current.errorString());
     }
     if (reason.isEmpty()) {
         QFile taken(fresh);
         if (taken.rename(latest))
             return true;
-        reason = taken.errorString();
+        reason = withTechnicalLine(
+            QStringLiteral("Die neue Kopie konnte nicht als \"kd_save_Rerorg.db\" abgelegt werden."), taken.errorString());
     }
     QFile::remove(fresh);
     platform::Messages::show(QStringLiteral("Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. "
@@ -401,7 +503,7 @@ bool Datenbanken::migrate(QString& error)
     Database& db = *KundenDB;
     const QDateTime now = platform::Clock::now();
     const auto failed = [&] {
-        error = db.errorMessage();
+        error = db.failureText();
         return false;
     };
 
@@ -442,7 +544,7 @@ bool Datenbanken::migrate(QString& error)
         }
         insert.reset();
         if (!insert.bindAll(row) || !insert.run()) {
-            error = insert.errorMessage();
+            error = insert.failureText();
             return false;
         }
     }
@@ -479,11 +581,11 @@ void Datenbanken::KundenDatenLaden()
     }
     const auto rs = KundenDB->select(QStringLiteral("SELECT ROWID from Kunden ORDER BY ROWID"));
     if (!rs) {
-        showDatabaseError(KundenDB->errorMessage());
+        showDatabaseError(*KundenDB);
         return;
     }
     if (rs->rowCount() < 1) {
-        platform::Messages::show(QStringLiteral("No data in database?"));
+        platform::Messages::show(emptyKundenTable());
         return;
     }
     load(int(clientdb::intFromDb(rs->value(rs->rowCount() - 1, 0))));
@@ -517,24 +619,54 @@ void Datenbanken::OpenSVDB()
     SozVers::SVDB = SVDB.get();
     SozVers::ForgetLookups();
 
-    if (QFileInfo::exists(path)) {
-        if (!connectExisting(*SVDB, path)) {
-            showFileFailure(fileName, "geöffnet", SVDB->errorMessage());
+    // A file that cannot be used leaves the built-in records in charge, without a word at
+    // every lookup: its one message says why.
+    const auto unusable = [&](const char* what, const QString& failure) {
+        SVDB->close();
+        showFileFailure(fileName, what, failure);
+        SozVers::UseBuiltInRecords();
+    };
+
+    QString setAsideNotice;  // said once the new file stands, or could not be made
+    if (present(path)) {
+        const platform::HealthCheck health = SVDB->openChecked(path, Database::OpenMode::Existing);
+        const QString failure = withTechnicalLine(health.reason, health.finding);
+        if (health.health == platform::FileHealth::Unreadable)
+            return unusable("geöffnet", failure);
+        if (health.health != platform::FileHealth::Intact) {
+            // It holds nothing but the built-in records: it is kept for a look and made anew.
+            SVDB->close();
+            const QString kept = setAside(path);
+            if (kept.isEmpty())
+                return unusable("geöffnet", failure);
+            setAsideNotice = withTechnicalParagraph(
+                health.reason
+                    + QStringLiteral("\nSie enthält nur die eingebauten Werte der Sozialversicherung: Zelv Morvik! legt "
+                                     "deshalb eine neue \"sv.db\" mit diesen Werten an. Die beschädigte Datei ist "
+                                     "aufbewahrt als:\n")
+                    + QDir::toNativeSeparators(kept),
+                health.finding);
+            if (!SVDB->open(path, Database::OpenMode::CreateIfMissing)) {
+                platform::Messages::show(setAsideNotice);
+                return unusable("erzeugt", SVDB->failureText());
+            }
+        } else if (tableState(*SVDB, QStringLiteral("SV")) != TableState::Missing) {
+            // An existing table is used as it is; only a file left without one is finished.
             return;
         }
-        // An existing table is used as it is; only a file left without one is finished.
-        if (tableState(*SVDB, QStringLiteral("SV")) != TableState::Missing)
-            return;
     } else if (!SVDB->open(path, Database::OpenMode::CreateIfMissing)) {
-        showFileFailure(fileName, "erzeugt", SVDB->errorMessage());
-        return;
+        return unusable("erzeugt", SVDB->failureText());
     }
     // The table and its records are written together or not at all; the first failure is the
     // one message, and the built-in records serve the run.
     platform::Transaction tx(*SVDB);
+    bool filled = false;
     if (!tx.active())
-        showDatabaseError(SVDB->errorMessage());
-    else if (SozVers::CreateTableSV() && SozVers::AddDefaultSV() && commitOrReport(tx, *SVDB))
-        return;
-    SozVers::UseBuiltInRecords();
+        showDatabaseError(*SVDB);
+    else
+        filled = SozVers::CreateTableSV() && SozVers::AddDefaultSV() && commitOrReport(tx, *SVDB);
+    if (!setAsideNotice.isEmpty())
+        platform::Messages::show(setAsideNotice);
+    if (!filled)
+        SozVers::UseBuiltInRecords();
 }

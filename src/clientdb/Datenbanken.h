@@ -32,9 +32,10 @@ public:
     bool CreateTableKunde();
     // Rows 1 and 2 in one transaction, then a fresh connection and a recalculation.
     bool AddDefaultKunde();
-    // False when an existing kd.db is damaged, no database or cannot be read: it is then
-    // neither written nor migrated, its message is shown, and the start must end before
-    // the backups move.
+    // False when the start must end before the backups move, its message shown: kd.db is
+    // damaged, no database, no file or cannot be read; it is missing, empty or without its
+    // table while a backup holds offers (it is then neither made, written nor migrated);
+    // or it could not be made or finished, and nothing was loaded.
     bool OpenKundenDB();
     void KundenDatenLaden();
     void StandardWerteLaden();
@@ -73,11 +74,23 @@ struct BackupFile {
     QString name;                                // "kd_save.db", "kd_save2.db"
     std::optional<platform::HealthCheck> check;  // none: the file is missing
     QDateTime taken;                             // the file's time: the start that took it
+    qint64 offers = 0;                           // the saved offers of an intact backup
 };
 // The backups of the data folder, newest first, each checked read-only.
 std::vector<BackupFile> checkBackups(const QString& folder);
+// Whether any of them holds a saved offer.
+bool holdOffers(const std::vector<BackupFile>& backups);
+
+// Why the start does not go on with kd.db.
+struct UntrustedFile {
+    // FailedCheck: the check, or the kind of the path, found what `check` says. The others:
+    // kd.db lost its offers while a backup holds some.
+    enum class Reason { FailedCheck, Missing, Empty, WithoutTable, WithoutRows };
+    Reason reason = Reason::FailedCheck;
+    platform::HealthCheck check;
+};
 // The message for a kd.db the start does not trust: what is wrong with it, the state of each
-// backup, and how to go back to the newest intact one.
-QString untrustedDatabaseText(const QString& folder, const platform::HealthCheck& kd,
-                              const std::vector<BackupFile>& backups);
+// backup and its offers, how to go back to the newest intact one with offers, and the
+// engine's words last.
+QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, const std::vector<BackupFile>& backups);
 }  // namespace clientdb

@@ -37,7 +37,7 @@ SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::
 
     platform::Transaction tx(db);
     if (!tx.active()) {
-        outcome.error = db.errorMessage();
+        outcome.error = db.failureText();
         return outcome;
     }
     QString sql;
@@ -55,7 +55,7 @@ SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::
             + marks.join(u',') + u')';
     }
     if (!db.exec(sql, params)) {
-        outcome.error = db.errorMessage();
+        outcome.error = db.failureText();
         return outcome;
     }
     if (replaceRowId && db.changes() != 1) {
@@ -64,7 +64,7 @@ SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::
     }
     outcome.rowId = replaceRowId ? *replaceRowId : db.lastInsertRowId();
     if (!tx.commit()) {
-        outcome.error = db.errorMessage();
+        outcome.error = db.failureText();
         return outcome;
     }
     outcome.ok = true;

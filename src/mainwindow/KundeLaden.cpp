@@ -618,11 +618,12 @@ bool MainWindow::KundeLaden(qint32 rowId)
     const StartGuard start(0);  // the inputs are live again on every way out
     const auto rs = db->KundenDB->select(QStringLiteral("SELECT * from Kunden where ROWID=?"), {rowId});
     if (!rs) {
-        platform::Messages::show(QStringLiteral("Datenbankfehler: ") + db->KundenDB->errorMessage());
+        platform::Messages::show(QStringLiteral("Datenbankfehler: ") + db->KundenDB->failureText());
         return false;
     }
     if (rs->rowCount() < 1) {
-        platform::Messages::show(QStringLiteral("No data in database?"));
+        platform::Messages::show(
+            QStringLiteral("Die Datenbankdatei \"kd.db\" enthält keine Zeile mit der Nummer %1 (mehr).").arg(rowId));
         return false;
     }
     const Record record(*rs);

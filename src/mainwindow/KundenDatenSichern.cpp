@@ -308,7 +308,7 @@ bool MainWindow::KundenDatenSichern()
     bool ok = false;
     if (!conn.open(file, platform::Database::OpenMode::Existing)) {
         platform::Messages::show(QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\n")
-                                 + conn.errorMessage());
+                                 + conn.failureText());
     } else {
         std::optional<qint64> replace;
         if (Variablen.Merker2 == 2)

@@ -268,6 +268,7 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
     Variablen.VURVSatz3 = 4.7;
     Tarife::VURentZins(Variablen.VURVSatz1, Variablen.VURVSatz2, Variablen.VURVSatz3);
 
+    bool folderMade = false;
     try {
         Variablen.PfadZurVBexe = StartUp::suiteFolder(env.arguments);
         const QString marker = StartUp::markerPath(Variablen.PfadZurVBexe, env.programFolder);
@@ -299,6 +300,7 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         for (const QString& folder : {Variablen.ZelvMorvData, Variablen.ZelvMorvTarif, Variablen.ZelvMorvPrint})
             if (!QDir().mkpath(folder))
                 throw std::runtime_error("folder");
+        folderMade = true;
 
         if (env.screen.isValid())
             move(StartUp::placement(env.screen, size(), pos()));
@@ -325,16 +327,19 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         // The client as the start-up leaves it, calculated and in this edition's own lists,
         // is the one nothing was changed in.
         recalculateLoadedClient();
-    } catch (const std::exception&) {
-        platform::Messages::show(StartUp::startFailureText(Variablen.path));
+    } catch (const std::exception& e) {
+        // The text about network problems is for a data folder that cannot be made; after
+        // that, the start failed on what kd.db gave it.
+        platform::Messages::show(folderMade ? StartUp::loadFailureText(QString::fromUtf8(e.what()))
+                                            : StartUp::startFailureText(Variablen.path));
         Variablen.AnwendungsStartFehler = true;
         close();
         return false;
     }
 
-    QString error;
-    if (!StartUp::rotateBackups(*db->KundenDB, Variablen.ZelvMorvData, error))
-        platform::Messages::show(QStringLiteral("Datenbankfehler: ") + error);
+    const QString rotation = StartUp::rotateBackups(*db->KundenDB, Variablen.ZelvMorvData);
+    if (!rotation.isEmpty())
+        platform::Messages::show(rotation);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/StartUp.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 #include "platform/Database.h"
@@ -77,28 +78,47 @@ ProviderView providerView(const QString& produktgeber)
     return view;
 }
 
-bool rotateBackups(platform::Database& kd, const QString& folder, QString& error)
+QString rotateBackups(platform::Database& kd, const QString& folder)
 {
     platform::FileOps& files = platform::fileOps();
     const QString latest = folder + QStringLiteral("/kd_save.db");
     const QString previous = folder + QStringLiteral("/kd_save2.db");
     const QString fresh = folder + QStringLiteral("/kd_save.db.neu");
+    const QString failed = QStringLiteral("Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. ");
 
     // The new copy is complete before any older generation moves.
+    QString message;
     if (files.exists(fresh))
         files.remove(fresh);
     if (!kd.backupTo(fresh)) {
-        error = kd.errorMessage();
-    } else if (files.exists(latest) && !files.rename(latest, previous)) {
-        error = QStringLiteral("kd_save.db konnte nicht in kd_save2.db umbenannt werden.");
-    } else if (!files.rename(fresh, latest)) {
-        error = QStringLiteral("Die neue Sicherung konnte nicht als kd_save.db abgelegt werden.");
+        message = failed + QStringLiteral("Die bisherigen Sicherungen bleiben, wie sie waren.\n") + kd.failureText();
     } else {
-        return true;
+        // A backup that is not intact never moves over the one before: the new copy takes its
+        // place, and the older generation stays.
+        const bool latestThere = files.exists(latest) || QFileInfo(latest).isSymLink();
+        const platform::HealthCheck found = latestThere ? platform::Database::checkFile(latest) : platform::HealthCheck{};
+        const bool damaged = found.health != platform::FileHealth::Intact;
+        const bool moves = latestThere && !damaged;
+        if (moves && !files.rename(latest, previous)) {
+            message = failed + QStringLiteral("\"kd_save.db\" konnte nicht in \"kd_save2.db\" umbenannt werden; die "
+                                              "bisherigen Sicherungen bleiben, wie sie waren.");
+        } else if (!files.rename(fresh, latest)) {
+            message = failed + QStringLiteral("Die neue Sicherung konnte nicht als \"kd_save.db\" abgelegt werden")
+                      + (moves ? QStringLiteral("; die Sicherung des vorigen Starts liegt in \"kd_save2.db\".")
+                               : QStringLiteral("."));
+        } else if (damaged) {
+            return platform::withTechnicalLine(
+                found.reason
+                    + QStringLiteral("\nZelv Morvik! hat diese Sicherung durch die neue Sicherung von \"kd.db\" "
+                                     "ersetzt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war."),
+                found.finding, QStringLiteral("\n\n"));
+        } else {
+            return {};
+        }
     }
     if (files.exists(fresh))
         files.remove(fresh);
-    return false;
+    return message;
 }
 
 QString startFailureText(const QString& path)
@@ -111,6 +131,13 @@ QString startFailureText(const QString& path)
            + QStringLiteral("Hemro' einschließlich aller Unterordner\n\nund/oder\n\nstellen Sie sicher, dass Ihre "
                             "Firewall Zelv Morvik! für den genannten Ordner einschließlich aller Unterordner die "
                             "Berechtigung erteilt, dort notwendige\nDateien zu speichern.");
+}
+
+QString loadFailureText(const QString& why)
+{
+    return platform::withTechnicalLine(QStringLiteral("Zelv Morvik! konnte die Eingaben aus der Datenbankdatei "
+                                                      "\"kd.db\" nicht laden und wird jetzt beendet."),
+                                       why);
 }
 
 }  // namespace StartUp

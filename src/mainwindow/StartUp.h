@@ -40,11 +40,16 @@ ProviderView providerView(const QString& produktgeber);
 
 // Backup rotation of kd.db in `folder` while the database stays open: the open database
 // is backed up into a temporary file, kd_save.db (if any) replaces kd_save2.db and the
-// temporary file becomes kd_save.db. kd.db itself is never written. On a failure the
-// temporary file is removed, the existing files stay, and `error` holds the reason.
-bool rotateBackups(platform::Database& kd, const QString& folder, QString& error);
+// temporary file becomes kd_save.db. A kd_save.db that is not intact is replaced by the
+// new copy instead, and kd_save2.db stays. kd.db itself is never written. On a failure the
+// temporary file is removed and the existing files stay. Returns what the adviser is told:
+// why the rotation failed, or which backup was replaced for its damage; empty otherwise.
+QString rotateBackups(platform::Database& kd, const QString& folder);
 
-// The final start-up message, naming the data path.
+// The final start-up message when the data folder cannot be made, naming the data path.
 QString startFailureText(const QString& path);
+// The final start-up message when no client could be taken from kd.db; `why` is the
+// program's own words for it.
+QString loadFailureText(const QString& why);
 
 }  // namespace StartUp

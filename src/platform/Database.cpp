@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -147,6 +148,15 @@ QString Statement::errorMessage() const
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("no database");
 }
 
+QString Statement::failureText() const
+{
+    if (!db_)
+        return platform::failureText(QString(), SQLITE_MISUSE, errorMessage());
+    const char* file = sqlite3_db_filename(db_, "main");
+    return platform::failureText(QFileInfo(QString::fromUtf8(file ? file : "")).fileName(), sqlite3_errcode(db_),
+                                 errorMessage());
+}
+
 int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
 
 QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
@@ -196,6 +206,8 @@ bool Database::open(const QString& path, OpenMode mode)
 {
     close();
     error_.clear();
+    errorCode_ = SQLITE_OK;
+    errorFile_.clear();
     path_ = path;
     int flags = SQLITE_OPEN_READWRITE;
     if (openReadOnly || mode == OpenMode::ReadOnly)
@@ -205,8 +217,10 @@ bool Database::open(const QString& path, OpenMode mode)
     // A connection is used by the one thread that opened it: no lock around every call.
     flags |= SQLITE_OPEN_NOMUTEX;
     const QByteArray p = path.toUtf8();
-    if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_open_v2(p.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
         error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        errorCode_ = rc;
         sqlite3_close(db_);
         db_ = nullptr;
         return false;
@@ -224,13 +238,33 @@ void Database::close()
     }
 }
 
-void Database::takeError() { error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("no database"); }
+void Database::takeError()
+{
+    if (!db_)
+        return noDatabase();
+    error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    errorCode_ = sqlite3_errcode(db_);
+    errorFile_.clear();
+}
+
+void Database::noDatabase()
+{
+    error_ = QStringLiteral("no database");
+    errorCode_ = SQLITE_MISUSE;
+    errorFile_.clear();
+}
+
+QString Database::failureText() const
+{
+    const QString file = errorFile_.isEmpty() ? QFileInfo(path_).fileName() : errorFile_;
+    return platform::failureText(file, errorCode_, error_);
+}
 
 bool Database::exec(const QString& sql, const QVariantList& params)
 {
     error_.clear();
     if (!db_) {
-        error_ = QStringLiteral("no database");
+        noDatabase();
         return false;
     }
     if (params.isEmpty()) {
@@ -238,6 +272,8 @@ bool Database::exec(const QString& sql, const QVariantList& params)
         const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &msg);
         if (rc != SQLITE_OK) {
             error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
+            errorCode_ = rc;
+            errorFile_.clear();
             sqlite3_free(msg);
             return false;
         }
@@ -255,7 +291,7 @@ std::optional<RecordSet> Database::select(const QString& sql, const QVariantList
 {
     error_.clear();
     if (!db_) {
-        error_ = QStringLiteral("no database");
+        noDatabase();
         return std::nullopt;
     }
     Statement st(db_, sql);
@@ -288,42 +324,43 @@ bool Database::backupTo(const QString& targetPath)
 {
     error_.clear();
     if (!db_) {
-        error_ = QStringLiteral("no database");
+        noDatabase();
         return false;
     }
     sqlite3* target = nullptr;
     const QByteArray p = targetPath.toUtf8();
-    if (sqlite3_open_v2(p.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error_ = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QStringLiteral("out of memory");
-        sqlite3_close(target);
-        return false;
+    int rc = sqlite3_open_v2(p.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        if (sqlite3_backup* b = sqlite3_backup_init(target, "main", db_, "main")) {
+            rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+        } else {
+            rc = sqlite3_errcode(target);
+        }
     }
-    bool ok = false;
-    if (sqlite3_backup* b = sqlite3_backup_init(target, "main", db_, "main")) {
-        const int rc = sqlite3_backup_step(b, -1);
-        sqlite3_backup_finish(b);
-        ok = rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) {
+        // The step's own code tells a source that could not be read; the target's connection
+        // tells why it could not be made or written.
+        const bool targetFailed = target && sqlite3_errcode(target) != SQLITE_OK;
+        errorCode_ = targetFailed ? sqlite3_errcode(target) : rc;
+        error_ = targetFailed ? QString::fromUtf8(sqlite3_errmsg(target)) : QString::fromUtf8(sqlite3_errstr(errorCode_));
+        errorFile_ = targetFailed ? QFileInfo(targetPath).fileName() : QString();
     }
-    if (!ok)
-        error_ = QString::fromUtf8(sqlite3_errmsg(target));
     sqlite3_close(target);
-    return ok;
+    return rc == SQLITE_DONE;
+}
+
+HealthCheck Database::failedCheck()
+{
+    takeError();
+    const FileHealth health = errorCode_ == SQLITE_CORRUPT  ? FileHealth::Damaged
+                              : errorCode_ == SQLITE_NOTADB ? FileHealth::NotADatabase
+                                                            : FileHealth::Unreadable;
+    return {health, failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
 }
 
 namespace {
-HealthCheck failedCheck(int code, const QString& message)
-{
-    switch (code) {
-    case SQLITE_CORRUPT:
-        return {FileHealth::Damaged, message};
-    case SQLITE_NOTADB:
-        return {FileHealth::NotADatabase, message};
-    default:
-        return {FileHealth::Unreadable, message};
-    }
-}
-
-// quick_check reports "*** in database main ***" before its findings: the first finding
+// integrity_check reports "*** in database main ***" before its findings: the first finding
 // itself is what names the damage.
 QString firstFinding(const QString& report)
 {
@@ -333,40 +370,128 @@ QString firstFinding(const QString& report)
             return line.trimmed();
     return report.trimmed();
 }
+
+QString quoted(const QString& name) { return u'"' + name + u'"'; }
 }  // namespace
 
-HealthCheck Database::quickCheck()
+HealthCheck Database::checkIntegrity()
 {
     error_.clear();
-    if (!db_)
-        return {FileHealth::Unreadable, QStringLiteral("no database")};
-    Statement st(db_, QStringLiteral("PRAGMA quick_check"));
-    if (!st.isValid()) {
-        takeError();
-        return failedCheck(sqlite3_errcode(db_), error_);
+    if (!db_) {
+        noDatabase();
+        return {FileHealth::Unreadable, failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
     }
+    // The first finding is enough to distrust the file; a damaged one is not read to its end.
+    Statement st(db_, QStringLiteral("PRAGMA integrity_check(1)"));
+    if (!st.isValid())
+        return failedCheck();
     QString report;
     while (st.next())
         if (report.isEmpty())
             report = st.column(0).toString();
-    if (!st.ok()) {
-        takeError();
-        return failedCheck(sqlite3_errcode(db_), error_);
-    }
+    if (!st.ok())
+        return failedCheck();
     if (report == QLatin1String("ok"))
         return {};
-    return {FileHealth::Damaged, firstFinding(report)};
+    return {FileHealth::Damaged, failureReason(QFileInfo(path_).fileName(), SQLITE_CORRUPT), firstFinding(report)};
+}
+
+HealthCheck Database::openChecked(const QString& path, OpenMode mode)
+{
+    if (auto problem = notAPlainFile(path))
+        return *problem;
+    if (!open(path, mode))
+        return {FileHealth::Unreadable, failureReason(QFileInfo(path).fileName(), errorCode_), error_};
+    return checkIntegrity();
 }
 
 HealthCheck Database::checkFile(const QString& path)
 {
     Database file;
-    if (!file.open(path, OpenMode::ReadOnly))
-        return {FileHealth::Unreadable, file.errorMessage()};
-    return file.quickCheck();
+    return file.openChecked(path, OpenMode::ReadOnly);
 }
 
 qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+QString failureReason(const QString& fileName, int resultCode)
+{
+    // Each sentence declines "Datei" as it needs; a file without a name is just "die Datei".
+    const QString name = fileName.isEmpty() ? QString() : u' ' + quoted(fileName);
+    const QString file = QStringLiteral("Die Datei") + name;
+    switch (resultCode & 0xff) {
+    case SQLITE_CORRUPT:
+        return file + QStringLiteral(" ist beschädigt.");
+    case SQLITE_NOTADB:
+        return file + QStringLiteral(" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine "
+                                     "andere Datei ersetzt.");
+    case SQLITE_CANTOPEN:
+        return file + QStringLiteral(" lässt sich nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner "
+                                     "darf nicht gelesen oder beschrieben werden.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Beim Lesen oder Schreiben der Datei") + name
+               + QStringLiteral(" hat der Datenträger einen Fehler gemeldet.");
+    case SQLITE_FULL:
+        return QStringLiteral("Der Datenträger ist voll: die Datei") + name + QStringLiteral(" kann nicht weiter wachsen.");
+    case SQLITE_READONLY:
+        return file + QStringLiteral(" ist schreibgeschützt: Zelv Morvik! kann nichts in ihr ändern.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Zelv Morvik! hat keine Berechtigung, die Datei") + name
+               + QStringLiteral(" zu lesen oder zu ändern.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return file + QStringLiteral(" ist gesperrt: ein anderes Programm benutzt sie gerade.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("Der Arbeitsspeicher reicht nicht, um mit der Datei") + name + QStringLiteral(" zu arbeiten.");
+    case SQLITE_TOOBIG:
+    case SQLITE_NOLFS:
+        return file + QStringLiteral(" oder ein Wert in ihr ist zu groß.");
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return QStringLiteral("Ein Wert passt nicht zu den Regeln der Tabelle in der Datei") + name + u'.';
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+        return file + QStringLiteral(" ist nicht so aufgebaut, wie Zelv Morvik! es erwartet: eine Tabelle oder "
+                                     "Spalte fehlt oder ist anders angelegt.");
+    case SQLITE_MISUSE:
+        return file + QStringLiteral(" ist nicht geöffnet.");
+    default:
+        return file + QStringLiteral(" konnte nicht gelesen oder geschrieben werden.");
+    }
+}
+
+QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator)
+{
+    return engineMessage.isEmpty() ? text : text + separator + QStringLiteral("Technische Angabe: ") + engineMessage;
+}
+
+QString failureText(const QString& fileName, int resultCode, const QString& engineMessage)
+{
+    return withTechnicalLine(failureReason(fileName, resultCode), engineMessage);
+}
+
+std::optional<HealthCheck> notAPlainFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = QStringLiteral("Die Datei ") + quoted(file.fileName());
+    // A path in a message stands on a line of its own, so the box never breaks it.
+    const QString target = u'\n' + QDir::toNativeSeparators(file.symLinkTarget());
+    if (file.isSymLink() && !file.exists())
+        return HealthCheck{FileHealth::Unreadable, name + QStringLiteral(" verweist auf eine Datei, die es nicht gibt:") + target,
+                           {}};
+    if (!file.exists() || file.isFile())
+        return std::nullopt;
+    const bool folder = file.isDir();
+    QString reason = name + QStringLiteral(" ist keine gewöhnliche Datei");
+    if (file.isSymLink())
+        reason += (folder ? QStringLiteral(", sie verweist auf einen Ordner:")
+                          : QStringLiteral(", sie verweist auf ein Gerät oder eine Sonderdatei:"))
+                  + target;
+    else
+        reason += folder ? QStringLiteral(", sondern ein Ordner.") : QStringLiteral(", sondern ein Gerät oder eine Sonderdatei.");
+    return HealthCheck{FileHealth::Unreadable, reason, {}};
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A small RAII layer over the SQLite C API: bound parameters only, record sets read
-// fully into memory (no statement stays open), error text straight from the engine.
+// fully into memory (no statement stays open), error text straight from the engine, and
+// the one German wording of what a failure means for the file.
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -35,12 +36,24 @@ private:
     int cursor_ = 0;
 };
 
-// What SQLite's quick_check finds in a database file.
+// What SQLite's integrity_check finds in a database file.
 enum class FileHealth { Intact, Damaged, NotADatabase, Unreadable };
 struct HealthCheck {
     FileHealth health = FileHealth::Intact;
-    QString finding;  // the engine's first finding, or why the file could not be read; empty when intact
+    QString reason;   // in German, naming the file: what is wrong with it; empty when intact
+    QString finding;  // the engine's own words (its first finding, or why it could not read); may be empty
 };
+
+// In German, naming the file: what an engine result code says is wrong with it.
+QString failureReason(const QString& fileName, int resultCode);
+// A message's text and, as its last line after `separator`, the engine's own words behind
+// "Technische Angabe: "; the text alone without words.
+QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator = QStringLiteral("\n"));
+// The reason, then the engine's own words as the last line.
+QString failureText(const QString& fileName, int resultCode, const QString& engineMessage);
+// A path SQLite must not be given: a link to nothing, a folder, a device. None for a plain
+// file (and for a path that does not exist at all).
+std::optional<HealthCheck> notAPlainFile(const QString& path);
 
 class Statement {
 public:
@@ -69,6 +82,8 @@ public:
     bool run();
     // The engine's text for the last failure on the statement's connection.
     QString errorMessage() const;
+    // The same in German, naming the file, with the engine's text last.
+    QString failureText() const;
     void reset();
     // Reads every remaining row.
     RecordSet readAll();
@@ -106,28 +121,38 @@ public:
     bool begin();
     bool commit();
     bool rollback();
-    // Copies the whole database into targetPath with the SQLite backup API.
+    // Copies the whole database into targetPath with the SQLite backup API; a failure
+    // names the file it concerns (this one or the target).
     bool backupTo(const QString& targetPath);
-    // SQLite's quick_check of the open database: every page and record read once, nothing
-    // written.
-    HealthCheck quickCheck();
-    // The same for a file of its own, opened read-only; a file that cannot be opened is
-    // Unreadable.
+    // SQLite's integrity_check of the open database: every page and record read once, and
+    // every index entry compared with its row; nothing written.
+    HealthCheck checkIntegrity();
+    // Opens an existing file in `mode` and checks it so; a path that is no plain file is
+    // never given to the engine, and it and a file that cannot be opened are Unreadable.
+    HealthCheck openChecked(const QString& path, OpenMode mode);
+    // The same for a file of its own, opened read-only.
     static HealthCheck checkFile(const QString& path);
 
     qint64 lastInsertRowId() const;
     int changes() const;
     bool hasError() const { return !error_.isEmpty(); }
     QString errorMessage() const { return error_; }
+    // The engine's result code of the last failure.
+    int errorCode() const { return errorCode_; }
+    // The last failure in German, naming its file, with the engine's text last.
+    QString failureText() const;
 
 private:
     friend class Statement;
     void takeError();
-    void setError(const QString& e) { error_ = e; }
+    void noDatabase();
+    HealthCheck failedCheck();
 
     sqlite3* db_ = nullptr;
     QString path_;
     QString error_;
+    int errorCode_ = 0;
+    QString errorFile_;  // the file the last failure concerns, when not this one
 };
 
 // Rolls back unless committed; one multi-statement write is all or nothing.

@@ -1,11 +1,49 @@
 #include "platform/Messages_gui.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace platform {
 namespace {
+bool isPath(const QString& line)
+{
+    const bool drive = line.size() > 2 && line[1] == u':' && (line[2] == u'\\' || line[2] == u'/');
+    return line.startsWith(u'/') || line.startsWith(QLatin1String("\\\\")) || drive;
+}
+
+// A path stands on a line of its own (a folder, a kept file); the box is made wide enough
+// for it, so that it never breaks inside a folder name.
+void keepPathsWhole(QMessageBox& box, const QString& text)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int at = grid && label ? grid->indexOf(label) : -1;
+    if (at < 0)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        if (isPath(line))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest == 0)
+        return;
+    // The label's column gets the room: the text, the label's indent and margins, and a
+    // character for rounding.
+    const QMargins margins = label->contentsMargins();
+    const int room = widest + std::max(0, label->indent()) + margins.left() + margins.right() + 2 * label->margin()
+                     + metrics.averageCharWidth();
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), column, 1,
+                  columnSpan);
+}
+
 // Messages carry what the adviser typed (names, file names): their text is shown as it
 // stands, never read as markup.
 void setUp(QMessageBox& box, const QString& text)
@@ -13,6 +51,7 @@ void setUp(QMessageBox& box, const QString& text)
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    keepPathsWhole(box, text);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "social/SozVers.h"
 
+#include <QFileInfo>
 #include <map>
 
 #include "platform/Messages.h"
@@ -28,7 +29,7 @@ const platform::StateResetRegistrar resetSozVers([] {
 
 void showDatabaseError(const QString& what) { platform::Messages::show(QStringLiteral("Datenbankfehler: ") + what); }
 
-void reportDatabaseError() { showDatabaseError(SVDB->errorMessage()); }
+void reportDatabaseError() { showDatabaseError(SVDB->failureText()); }
 
 // Lookups tell of a failure once: after it the built-in records stand in without a word.
 void reportLookupFailure(const QString& what)
@@ -142,7 +143,7 @@ const std::optional<SV>* storedRecord(int Jahr, int Monat)
                            {Monat, Jahr});
     if (!rs) {
         lookups.readFailed = true;
-        reportLookupFailure(SVDB->errorMessage());
+        reportLookupFailure(SVDB->failureText());
         return nullptr;
     }
     std::optional<SV> found;
@@ -150,7 +151,9 @@ const std::optional<SV>* storedRecord(int Jahr, int Monat)
         QString damaged;
         found = recordFromRow(*rs, damaged);
         if (!found)
-            reportLookupFailure(QStringLiteral("Tabelle SV, Halbjahr %1/%2: Spalte %3 fehlt oder enthält keine ganze Zahl.")
+            reportLookupFailure(QStringLiteral("In der Datei \"%1\" ist die Tabelle SV beim Halbjahr %2/%3 beschädigt: "
+                                               "die Spalte %4 fehlt oder enthält keine ganze Zahl.")
+                                    .arg(QFileInfo(SVDB->path()).fileName())
                                     .arg(Monat)
                                     .arg(Jahr)
                                     .arg(damaged));

@@ -36,7 +36,7 @@ std::optional<platform::RecordSet> RecordSetErmitteln(const QString& sql)
     KundenDB = std::make_unique<platform::Database>();
     if (!KundenDB->open(file, platform::Database::OpenMode::Existing)) {
         platform::Messages::show(QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\n")
-                                 + KundenDB->errorMessage());
+                                 + KundenDB->failureText());
         return std::nullopt;
     }
     auto rs = KundenDB->select(sql);
