@@ -12,6 +12,7 @@
 #include "controls/TextFit.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
+#include "support/LabelInk.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ const FitCase fitCases[] = {
      12, false, {252, 22}, Spacing::Font, {10, true}},
     {"a longer name breaks at a hyphen where the line holds two of a smaller size",
      "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {10, false}},
+    {"the same box holds the accent over a capital in the first line only a size smaller",
+     "Thomas Hohenzollern-Sigmaringen-Überlingen-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {9, false}},
     {"a list's chosen row stays on its line, smaller", "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ",
      12, false, {252, 22}, Spacing::Font, {7, true}, Lines::AsDesigned},
     {"an occupation breaks at a blank in its box of two lines", "GGF/Vorstand nicht beherrschend", 10, false, {111, 22},
@@ -50,7 +53,7 @@ const FitCase fitCases[] = {
      Spacing::Font, {8, false}},
     {"a trailing line break takes no room", "Grafische Darstellung der Ergebnisse\n", 20, true, {413, 34}, Spacing::Font,
      {20, true}},
-    {"line breaks of the text in a one-line box", "Förderung\n53,33%", 12, false, {100, 16}, Spacing::Font, {7, true}},
+    {"line breaks of the text in a one-line box", "Förderung\n53,33%", 12, false, {100, 16}, Spacing::Font, {8, true}},
     {"a caption wrapped into a box of two lines", "Verrentungskapital bei 6,0% Wertentwicklung  im Portfolio Top Vermögensverwalter*",
      12, false, {302, 39}, Spacing::Font, {12, false}},
     {"a column head of three lines shrinks into its two", " Herr Müller-Lüdenscheidt-Großkopf", 11, true, {114, 26},
@@ -106,6 +109,62 @@ TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
     const QRectF placed = TextFit::placement(font, wide, narrow, Qt::AlignRight | Qt::AlignVCenter, smaller);
     EXPECT_NEAR(placed.top() + QFontMetricsF(drawn).ascent(), centred.top() + metrics.ascent(), 0.01)
         << "level with a text of its designed size";
+}
+
+// Rows of a picture that hold ink: pixels unlike the white behind the text.
+std::pair<int, int> inkRows(const QImage& picture)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != QColor(Qt::white)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// Labels of two lines whose first line begins or holds a capital with an accent: the label's
+// edges never cut the dots or the accent, so the screen shows every row of ink the text has.
+TEST(TextFitRule, TheAccentsOfAFittedBlockStayInsideItsLabel)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        int size;
+        bool bold;
+        QSize box;
+        Qt::Alignment align;
+    } cases[] = {
+        {"the letter's name", "Marie-Luise Hildegard Schäfer-Überlingen-Hohenzollern-Sigmaringen ", 12, false, {252, 22},
+         Qt::AlignLeft | Qt::AlignVCenter},
+        {"an occupation at the top of its cell", "Ärztliche Überwachungsstelle Österreich", 10, false, {111, 22},
+         Qt::AlignRight | Qt::AlignTop},
+        {"a column head", " Frau Öztürk-Ünal-Überlingen-Ådalsvik", 11, true, {114, 26}, Qt::AlignHCenter | Qt::AlignVCenter},
+        {"a long note", "Édouard Ângelo Ümit Österreicher-Überlingen, Åsa Éléonore Çelik-Ünver und Ålesund-Ørsted", 10,
+         false, {250, 34}, Qt::AlignLeft | Qt::AlignTop},
+    };
+    QWidget page;
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
+    page.setAutoFillBackground(true);
+    page.resize(400, 100);
+    for (const auto& c : cases) {
+        XStaticText label(QString::fromUtf8(c.text), &page);
+        label.setGeometry(QRect(QPoint(20, 30), c.box));
+        label.setFont(liberation(c.size, c.bold));
+        label.setAlignment(c.align);
+        ASSERT_FALSE(label.drawnFit().oneLine) << c.what << ": fitted into two lines";
+        const QRect ink = labelink::inkOf(&label);
+        EXPECT_TRUE(label.rect().contains(ink)) << c.what << ": ink " << ink.top() << ".." << ink.bottom() << " in a label of "
+                                                << c.box.height();
+        // What the screen shows of it: every row of ink, the accents' included.
+        const auto [top, bottom] = inkRows(label.grab().toImage());
+        EXPECT_EQ(top, ink.top()) << c.what;
+        EXPECT_EQ(bottom, ink.bottom()) << c.what;
+    }
 }
 
 // A text's room ends where the next text on its line begins: a long town stops a blank

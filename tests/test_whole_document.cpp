@@ -34,6 +34,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/GraphicInk.h"
+#include "support/LabelInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -45,6 +46,7 @@ namespace {
 enum class Model { Potential, Dynamik, Individuell, SinglePremium };
 struct Client {
     const char* provider;
+    const char* firstName = "Thomas";
     const char* surname = "Brückner";
     const char* gross = "68000";
     const char* grossSpouse = "42000";
@@ -69,7 +71,7 @@ protected:
         auto* w = window();
         TabPerson* p = w->tPerson;
         w->TabPanel1->setCurrentIndex(0);
-        type(p->boxe_Vorname_01, QStringLiteral("Thomas"));
+        type(p->boxe_Vorname_01, QString::fromUtf8(c.firstName));
         type(p->boxe_Name_01, QString::fromUtf8(c.surname));
         type(p->boxe_Strasse_01, QString::fromUtf8(c.street));
         type(p->boxe_PLZ_01, QStringLiteral("93047"));
@@ -550,6 +552,8 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
         }
         const QStringList small = shrunkBelowSeven(page);
         EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        const QStringList cut = labelink::inkOutsideOnPage(page);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         if (page->objectName() == u"SchnellErgGrafik") {
             const QStringList misplaced = graphicink::misplacedTexts(page);
             EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
@@ -591,7 +595,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
     LayoutCase{"BrenhallRealisticLongEntries",
                realisticLong("Brenhall", Model::Dynamik, "SV-befr. GGF/Vorstand mit Zusage", "GGF/Vorstand nicht beherrschend"), false,
                "Friedrich-Wilhelm-von-Steuben-Straße 128"},
-    LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}}),
+    LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}},
+    LayoutCase{"KorbeliaUmlautNames", {.provider = "Korbelia", .firstName = "Marie-Luise Hildegard",
+               .surname = "Schäfer-Überlingen-Hohenzollern-Sigmaringen", .model = Model::Potential, .town = "Überlingen am Bodensee",
+               .group = "GGF/Vorstand nicht beherrschend", .groupSpouse = "SV-befr. GGF/Vorstand mit Zusage"}}),
     [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
 // clang-format on
 
