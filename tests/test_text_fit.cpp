@@ -169,7 +169,8 @@ TEST(TextFitRule, TheAccentsOfAFittedBlockStayInsideItsLabel)
 
 // A text's room ends where the next text on its line begins: a long town stops a blank
 // before the caption beside it, which keeps its own room; texts on other lines, or a blank
-// line of a paragraph, take nothing from it.
+// line of a paragraph, take nothing from it. A figure is never drawn smaller for the words
+// beside it: the words end a blank before it.
 TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
 {
     using TextFit::PlacedText;
@@ -190,9 +191,14 @@ TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
     EXPECT_EQ(rooms[0].left(), 105);
     EXPECT_EQ(rooms[1], texts[1].box) << "the caption keeps its box";
     EXPECT_EQ(rooms[2], texts[2].box) << "the next line is not the town's";
-    EXPECT_LT(rooms[3].right(), texts[3].box.right()) << "the caption ends before the amount's text";
-    EXPECT_GT(rooms[4].left(), texts[4].box.left()) << "the amount begins after the caption's text";
-    EXPECT_LT(rooms[3].right(), rooms[4].left());
+    EXPECT_EQ(rooms[4], texts[4].box) << "the amount keeps its box";
+    const Fit amount = TextFit::fit(texts[4].font, texts[4].text, texts[4].box.size(), Spacing::Font, Lines::AsTheBoxHolds);
+    QFont amountFont = texts[4].font;
+    amountFont.setPixelSize(amount.pixelSize);
+    const double amountLeft = texts[4].box.right() - QFontMetricsF(amountFont).horizontalAdvance(texts[4].text);
+    const double blank10 = QFontMetricsF(liberation(10)).horizontalAdvance(u' ');
+    EXPECT_LT(rooms[3].right(), amountLeft) << "the caption ends before the amount's text";
+    EXPECT_GT(rooms[3].right(), amountLeft - 2 * blank10) << "about a blank before it";
     EXPECT_EQ(rooms[5], texts[5].box);
     EXPECT_EQ(rooms[6], texts[6].box) << "over the paragraph's blank lines";
 

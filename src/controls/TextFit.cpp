@@ -29,6 +29,12 @@ QString normalised(const QString& text)
     return lines;
 }
 
+// A figure: an amount, a quota, a year.
+bool holdsDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // The widest word that holds a digit: an amount or a quota is never broken over two lines
 // ("1." above "100,81%"), so such a word must fit the width on its own.
 double widestNumber(const QFont& font, const QString& lines)
@@ -37,7 +43,7 @@ double widestNumber(const QFont& font, const QString& lines)
     const QFontMetricsF metrics(font);
     double widest = 0;
     for (const QString& word : lines.split(blanks, Qt::SkipEmptyParts))
-        if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); }))
+        if (holdsDigit(word))
             widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
@@ -310,7 +316,11 @@ std::vector<QRectF> rooms(std::span<const PlacedText> texts)
             const bool growsLeft = (t.align & (Qt::AlignRight | Qt::AlignHCenter)) != 0;
             const double blank = QFontMetricsF(t.font).horizontalAdvance(u' ');
             const std::vector<QRectF>& own = linesOf(i);
-            for (const size_t j : near[i])
+            const bool figure = holdsDigit(t.text);
+            for (const size_t j : near[i]) {
+                // A figure is never drawn smaller for words beside it: they end before it.
+                if (figure && !holdsDigit(texts[j].text))
+                    continue;
                 for (const QRectF& other : linesOf(j)) {
                     const auto onOwnLine = [&](const QRectF& line) { return sameLine(line, other); };
                     if (std::none_of(own.begin(), own.end(), onOwnLine))
@@ -320,6 +330,7 @@ std::vector<QRectF> rooms(std::span<const PlacedText> texts)
                     if (growsLeft && other.right() < t.box.right() && other.right() + blank > left)
                         left = other.right() + blank;
                 }
+            }
             if (growsRight && growsLeft) {  // centred: as much room on either side
                 const double half = std::max(0.0, std::min(t.box.center().x() - left, right - t.box.center().x()));
                 left = t.box.center().x() - half;

@@ -5,7 +5,8 @@
 // largest smaller pixel size that fits only where breaking is not enough. A box lower than
 // two lines of its font is a one-line box at that size: its text does not wrap (line breaks
 // only where the text has them), so a long name or a wide amount stays on its line instead
-// of running into the next row. A text's room ends where the next text on its line begins.
+// of running into the next row. A text's room ends where the next text on its line begins,
+// but a figure is never drawn smaller for the words beside it.
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
@@ -65,7 +66,8 @@ struct PlacedText {
 
 // The part of its box each text may take, in the same order: a text that grows to the right
 // (left-aligned or centred) ends a blank before the next text on its line begins, one that
-// grows to the left begins a blank after the text before it ends.
+// grows to the left begins a blank after the text before it ends. Words take no room from a
+// figure (a text with a digit): it keeps its box and they end before it.
 std::vector<QRectF> rooms(std::span<const PlacedText> texts);
 
 }  // namespace TextFit
