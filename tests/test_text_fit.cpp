@@ -12,6 +12,7 @@
 #include "controls/TextFit.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
+#include "support/GraphicInk.h"
 #include "support/LabelInk.h"
 
 namespace {
@@ -111,20 +112,6 @@ TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
         << "level with a text of its designed size";
 }
 
-// Rows of a picture that hold ink: pixels unlike the white behind the text.
-std::pair<int, int> inkRows(const QImage& picture)
-{
-    int first = -1, last = -1;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixelColor(x, y) != QColor(Qt::white)) {
-                first = first < 0 ? y : first;
-                last = y;
-                break;
-            }
-    return {first, last};
-}
-
 // Labels of two lines whose first line begins or holds a capital with an accent: the label's
 // edges never cut the dots or the accent, so the screen shows every row of ink the text has.
 TEST(TextFitRule, TheAccentsOfAFittedBlockStayInsideItsLabel)
@@ -161,7 +148,8 @@ TEST(TextFitRule, TheAccentsOfAFittedBlockStayInsideItsLabel)
         EXPECT_TRUE(label.rect().contains(ink)) << c.what << ": ink " << ink.top() << ".." << ink.bottom() << " in a label of "
                                                 << c.box.height();
         // What the screen shows of it: every row of ink, the accents' included.
-        const auto [top, bottom] = inkRows(label.grab().toImage());
+        const QImage shown = label.grab().toImage();
+        const auto [top, bottom] = graphicink::textRows(shown, shown.rect(), [](QColor pixel) { return pixel != Qt::white; });
         EXPECT_EQ(top, ink.top()) << c.what;
         EXPECT_EQ(bottom, ink.bottom()) << c.what;
     }
