@@ -24,6 +24,7 @@
 #include "support/MainWindowTest.h"
 #include "support/LabelInk.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "support/ObservationPeriod.h"
 
 namespace {
@@ -766,7 +767,27 @@ TEST_F(PlanPageTest, SubtotalHeadingLeavesTheTotalsTheirSize)
     EXPECT_TRUE(log.contains(QStringLiteral("rect %1,%2,495,28").arg(frame.left() + 18).arg(frame.top() + 29)));
 
     saveScreenshot(one, QStringLiteral("SchnellErgEinzPlan_subtotal"));
-    EXPECT_TRUE(rasterisePdfPage(*one, QStringLiteral("SchnellErgEinzPlan_subtotal")));
+    ASSERT_TRUE(rasterisePdfPage(*one, QStringLiteral("SchnellErgEinzPlan_subtotal")));
+
+    // The real PDF prints the row so: every total in 10 pt, the heading inside its frame.
+    const QList<pdfwords::Page> paper = pdfwords::wordsOf(QCoreApplication::applicationDirPath()
+                                                          + QStringLiteral("/screenshots/SchnellErgEinzPlan_subtotal_pdf.pdf"));
+    ASSERT_EQ(paper.size(), 1);
+    const QRectF row(frame.left() + 18, frame.top() + 29, frame.width(), frame.height());
+    QStringList totals;
+    for (const pdfwords::Word& w : paper[0].words) {
+        if (!row.contains(w.box.center()))
+            continue;
+        if (w.text.contains(QRegularExpression("^[\\d.,]+%?$"))) {
+            totals << w.text;
+            EXPECT_NEAR(pdfwords::sizeOf(w), 10, 0.1) << w.text.toStdString();
+        }
+        if (w.text == u"Zwischen-") {
+            EXPECT_GE(w.box.left() - row.left(), 4) << "the heading on paper";
+        }
+    }
+    totals.sort();
+    EXPECT_EQ(totals.join(u' ').toStdString(), "200.809,25 286.090,75 41,24% 486.900,00 486.900,00");
 }
 
 TEST_F(PlanPageTest, Screenshots)
