@@ -1,7 +1,8 @@
 #pragma once
 // What one fill of a result page decides, per control name: its text, its visibility and
-// where it stands (left, top, width, height). A page's fill is a pure function returning a PageFill; applyFill puts it on the
-// page's controls. A field left unset keeps what the control shows.
+// where it stands (left, top, width, height). A page's fill is a pure function returning a
+// PageFill; applyFill puts it on the page's controls. A field left unset keeps what the
+// control shows.
 #include <QString>
 #include <map>
 #include <optional>
