@@ -14,6 +14,7 @@
 #include "results/SchnellErgIhreDaten.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "tax/ZelvEK.h"
 
 namespace {
@@ -69,15 +70,11 @@ const TextCase textCases[] = {
     {"spouse short name", married(client()), "Laba_Partnerkurz_01", "Frau Muster"},
     {"spouse of a woman", married(with(client(), [](auto& i) { i.sex = "Frau"; })), "Laba_Partner_01",
      "Herr Erika Muster, geb. am 02.02.1976"},
-    {"long name on screen",
-     with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt", i.onScreen = true; }), "Laba_Kundekurz_01",
-     " Herr Mueller- Luedenscheidt"},
-    {"long name in a direct PDF", with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt"; }),
-     "Laba_Kundekurz_01", " Herr Mueller-Luedenscheidt"},
-    {"20 characters on screen", with(client(), [](auto& i) { i.name = "Muellerr-Luedensche1", i.onScreen = true; }),
-     "Laba_Kundekurz_01", " Herr Muellerr-Luedensche1"},
-    {"only the first hyphen", with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt-Ost", i.onScreen = true; }),
-     "Laba_Kundekurz_01", " Herr Mueller- Luedenscheidt-Ost"},
+    {"a long double name as typed, on screen as on paper",
+     with(client(), [](auto& i) { i.name = "Mueller-Luedenscheidt-Ost"; }), "Laba_Kundekurz_01",
+     " Herr Mueller-Luedenscheidt-Ost"},
+    {"the spouse's long double name as typed", with(married(client()), [](auto& i) { i.nameG = "Hohenzollern-Schmidt"; }),
+     "Laba_Partnerkurz_01", "Frau Hohenzollern-Schmidt"},
     {"statutory with surcharge", with(client(), [](auto& i) { i.artKV = "gesetzlich", i.kvzPro = 1.05; }),
      "Laba_ArtKV_01", "gesetzlich (Zuschl. 1,05%)"},
     {"surcharge 1.1", with(client(), [](auto& i) { i.artKV = "gesetzlich", i.kvzPro = 1.1; }), "Laba_ArtKV_01",
@@ -269,6 +266,59 @@ TEST_F(IhreDatenPageTest, FilledFromTheTabsAndPrinted)
     EXPECT_TRUE(log.contains("text 0 Frau Erika Muster, geb. am 02.02.1976"));
 
     EXPECT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten")));
+}
+
+// Whether a line runs under the whole of `words` in the picture: a row below their baseline
+// and above the bottom of `words` where nearly every pixel across them is dark.
+bool lineUnder(const QImage& picture, const QRect& words, int baseline)
+{
+    for (int y = baseline; y <= words.bottom(); ++y) {
+        int dark = 0;
+        for (int x = words.left(); x <= words.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 160 ? 1 : 0;
+        if (dark >= 0.95 * words.width())
+            return true;
+    }
+    return false;
+}
+
+// "vorhandene Beitragsleistung" is underlined on screen, and so on paper: the sink is told
+// to underline it (and nothing else), and the PDF draws the line under the words.
+TEST_F(IhreDatenPageTest, TheUnderlinedCaptionIsUnderlinedOnPaper)
+{
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    page->UpdateNow();
+    XStaticText* caption = label("Labv_JWEnet_02");
+    const QFontMetrics metrics(caption->font());
+    const QRect block = caption->drawnBlock().toRect();
+    const int baseline = block.top() + metrics.ascent();
+    const QRect words(block.left(), block.top(), metrics.horizontalAdvance(caption->text()), block.height());
+    EXPECT_TRUE(lineUnder(caption->grab().toImage(), words, baseline)) << "on screen";
+
+    const QStringList log = drawnPage(*page);
+    const qsizetype at = log.indexOf(textRectLine(printedBlock(*page, u"Labv_JWEnet_02")));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(log[at - 1].toStdString(), "font Arial 11 underline");
+    EXPECT_EQ(log.filter("underline").size(), 1) << "no other text of the page";
+
+    ASSERT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten_underline")));
+    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgIhreDaten_underline.pdf");
+    const QList<pdfwords::Page> paper = pdfwords::wordsOf(pdf);
+    ASSERT_EQ(paper.size(), 1);
+    QRectF printed;
+    for (const pdfwords::Word& w : paper[0].words)
+        if (w.text == u"vorhandene" || w.text == u"Beitragsleistung")
+            printed |= w.box;
+    ASSERT_FALSE(printed.isNull()) << "the caption is printed";
+    const int dpi = 144;
+    const QImage picture = rasterisedPdfPage(pdf, 1, dpi);
+    ASSERT_FALSE(picture.isNull());
+    const double scale = dpi / 72.0;
+    const QRect onPicture(QPoint(qCeil(printed.left() * scale) + 1, qFloor(printed.top() * scale)),
+                          QPoint(qFloor(printed.right() * scale) - 1, qCeil(printed.bottom() * scale) + 2));
+    const double paperBaseline = pdfwords::baselineOf({QString(), printed});
+    EXPECT_TRUE(lineUnder(picture, onPicture, qFloor(paperBaseline * scale))) << "on paper";
 }
 
 TEST_F(IhreDatenPageTest, SpouseCaptionFollowsTheSpousesSalutation)

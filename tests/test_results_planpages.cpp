@@ -22,7 +22,9 @@
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/LabelInk.h"
 #include "support/PagePdf.h"
+#include "support/PdfWords.h"
 #include "support/ObservationPeriod.h"
 
 namespace {
@@ -344,11 +346,15 @@ TEST(PlanPagesFill, FirstPageTotalIsASubtotalWhenTheSecondPageFollows)
         EXPECT_EQ(one.text("boxa_Sum_jahr"), follows ? "Zwischen-\nsumme" : "Gesamt");
         EXPECT_EQ(one.top("boxa_Sum_jahr"), follows ? 684 : 690);
         EXPECT_EQ(one.height("boxa_Sum_jahr"), follows ? 24 : 12);
+        EXPECT_EQ(one.left("boxa_Sum_jahr"), follows ? 42 : 39) << "clear of the row's frame";
+        EXPECT_EQ(one.width("boxa_Sum_jahr"), follows ? 50 : 53);
         EXPECT_EQ(one.text("boxa_Sum_LfdBtg"), "60.000,00") << "years 1 to 25";
         const PageFill two = fill(in, 26);
         EXPECT_EQ(two.text("boxa_Sum_Jahr"), "Gesamt");
         EXPECT_EQ(two.top("boxa_Sum_Jahr"), 689);
         EXPECT_EQ(two.height("boxa_Sum_Jahr"), 12);
+        EXPECT_EQ(two.left("boxa_Sum_Jahr"), 39);
+        EXPECT_EQ(two.width("boxa_Sum_Jahr"), 53);
         EXPECT_EQ(two.text("boxa_Sum_LfdBtg"), "72.000,00") << "the whole plan";
     }
 }
@@ -703,6 +709,85 @@ TEST_F(PlanPageTest, PrintedPage)
     const qsizetype vhb = log.indexOf(textRectLine(printedBlock(*one, u"Laba_VorbehVhB_01", {18, 29}, 20)));
     ASSERT_GE(vhb, 0) << "the footnote of existing contracts";
     EXPECT_EQ(log.indexOf("text 0 *) Inklusive bereits bestehender Basisrentenverträge", vhb), vhb + 2);
+}
+
+// With a second plan page the first page's total row is a subtotal. Its two-line heading
+// takes no room from the figures beside it: every total of the row stands in the size the
+// second page's "Gesamt" row shows, and the heading stands clear of the row's frame, on
+// screen and on paper.
+TEST_F(PlanPageTest, SubtotalHeadingLeavesTheTotalsTheirSize)
+{
+    // A couple's Potential plan, monthly, over 26 years: totals of six figures.
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    Variablen.Rewe_ZW_01 = 12;
+    setObservationPeriod(26);
+    auto& t = ZelvBASIS::MorvikVerlauf;
+    for (int r = 0; r < 50; ++r) {
+        t(r, Col::Year) = r < 26 ? 2027 + r : 0;
+        t(r, Col::PotYearContribution) = r < 26 ? 19476 : 0;
+        t(r, Col::PotTaxSaving) = r < 26 ? 8512.37 - 40 * r : 0;
+    }
+    Variablen.SeiteIhreEinz2 = 1;
+    auto* one = SchnellErgEinzPlan();
+    auto* two = SchnellErgEinzPlan1();
+    one->UpdateNow();
+    two->UpdateNow();
+    ASSERT_EQ(text(one, "boxa_Sum_jahr"), "Zwischen-\nsumme");
+    ASSERT_EQ(text(one, "boxa_Sum_LfdBtg"), "486.900,00");
+    const QStringList log = drawnPage(*one);
+    const QStringList logTwo = drawnPage(*two);
+    // The size the screen draws a label in, and the one paper prints it in.
+    const auto onPaper = [](const QStringList& drawn, ResultPage* page, const char* name) {
+        const qsizetype at = drawn.indexOf(textRectLine(printedBlock(*page, QString::fromUtf8(name))));
+        return at > 0 ? drawn[at - 1].section(u' ', 2, 2).toInt() : -1;
+    };
+    for (const char* name : {"boxa_Sum_LfdBtg", "boxa_Sum_StVor", "boxa_Sum_GesInv", "boxa_Sum_NettoInv", "boxa_Sum_FoerderQ"}) {
+        const auto* total = one->controls.find<XStaticText>(QString::fromUtf8(name));
+        const auto* whole = two->controls.find<XStaticText>(QString::fromUtf8(name));
+        EXPECT_EQ(total->room(), QRectF(total->contentsRect())) << name << ": the heading takes nothing of its box";
+        EXPECT_EQ(total->drawnFit().pixelSize, 10) << name << " on screen";
+        EXPECT_EQ(whole->drawnFit().pixelSize, 10) << name << " on the second page";
+        EXPECT_EQ(onPaper(log, one, name), 10) << name << " on paper";
+        EXPECT_EQ(onPaper(logTwo, two, name), 10) << name << " on the second page's paper";
+    }
+
+    // Clear of the frame: three pixels of white at least between the frame's lines and the
+    // heading's ink; on paper the heading's text begins as far inside the frame.
+    const auto* heading = one->controls.find<XStaticText>(u"boxa_Sum_jahr");
+    const QRect frame(one->controls.find(u"Rect_EinzPlan_01")->mapTo(one, QPoint(0, 0)),
+                      one->controls.find(u"Rect_EinzPlan_01")->size());
+    const QRect ink = labelink::inkOf(heading).translated(heading->mapTo(one, QPoint(0, 0)));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left() - frame.left(), 4) << "left of the heading";
+    EXPECT_GE(ink.top() - frame.top(), 4) << "above the heading";
+    EXPECT_GE(frame.bottom() - ink.bottom(), 4) << "below the heading";
+    const QRectF block = printedBlock(*one, u"boxa_Sum_jahr");
+    ASSERT_TRUE(log.contains(textRectLine(block)));
+    EXPECT_GE(block.left() - (frame.left() + 18), 4) << "on paper";
+    EXPECT_TRUE(log.contains(QStringLiteral("rect %1,%2,495,28").arg(frame.left() + 18).arg(frame.top() + 29)));
+
+    saveScreenshot(one, QStringLiteral("SchnellErgEinzPlan_subtotal"));
+    ASSERT_TRUE(rasterisePdfPage(*one, QStringLiteral("SchnellErgEinzPlan_subtotal")));
+
+    // The real PDF prints the row so: every total in 10 pt, the heading inside its frame.
+    const QList<pdfwords::Page> paper = pdfwords::wordsOf(QCoreApplication::applicationDirPath()
+                                                          + QStringLiteral("/screenshots/SchnellErgEinzPlan_subtotal_pdf.pdf"));
+    ASSERT_EQ(paper.size(), 1);
+    const QRectF row(frame.left() + 18, frame.top() + 29, frame.width(), frame.height());
+    QStringList totals;
+    for (const pdfwords::Word& w : paper[0].words) {
+        if (!row.contains(w.box.center()))
+            continue;
+        if (w.text.contains(QRegularExpression("^[\\d.,]+%?$"))) {
+            totals << w.text;
+            EXPECT_NEAR(pdfwords::sizeOf(w), 10, 0.1) << w.text.toStdString();
+        }
+        if (w.text == u"Zwischen-") {
+            EXPECT_GE(w.box.left() - row.left(), 4) << "the heading on paper";
+        }
+    }
+    totals.sort();
+    EXPECT_EQ(totals.join(u' ').toStdString(), "200.809,25 286.090,75 41,24% 486.900,00 486.900,00");
 }
 
 TEST_F(PlanPageTest, Screenshots)

@@ -12,6 +12,8 @@
 #include "controls/TextFit.h"
 #include "controls/XStaticText.h"
 #include "platform/Fonts.h"
+#include "support/GraphicInk.h"
+#include "support/LabelInk.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ const FitCase fitCases[] = {
      12, false, {252, 22}, Spacing::Font, {10, true}},
     {"a longer name breaks at a hyphen where the line holds two of a smaller size",
      "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {10, false}},
+    {"the same box holds the accent over a capital in the first line only a size smaller",
+     "Thomas Hohenzollern-Sigmaringen-Überlingen-Großkopf-Wittgenstein ", 12, false, {252, 22}, Spacing::Font, {9, false}},
     {"a list's chosen row stays on its line, smaller", "Thomas Hohenzollern-Sigmaringen-Lüdenscheidt-Großkopf-Wittgenstein ",
      12, false, {252, 22}, Spacing::Font, {7, true}, Lines::AsDesigned},
     {"an occupation breaks at a blank in its box of two lines", "GGF/Vorstand nicht beherrschend", 10, false, {111, 22},
@@ -50,7 +54,7 @@ const FitCase fitCases[] = {
      Spacing::Font, {8, false}},
     {"a trailing line break takes no room", "Grafische Darstellung der Ergebnisse\n", 20, true, {413, 34}, Spacing::Font,
      {20, true}},
-    {"line breaks of the text in a one-line box", "Förderung\n53,33%", 12, false, {100, 16}, Spacing::Font, {7, true}},
+    {"line breaks of the text in a one-line box", "Förderung\n53,33%", 12, false, {100, 16}, Spacing::Font, {8, true}},
     {"a caption wrapped into a box of two lines", "Verrentungskapital bei 6,0% Wertentwicklung  im Portfolio Top Vermögensverwalter*",
      12, false, {302, 39}, Spacing::Font, {12, false}},
     {"a column head of three lines shrinks into its two", " Herr Müller-Lüdenscheidt-Großkopf", 11, true, {114, 26},
@@ -108,9 +112,53 @@ TEST(TextFitRule, PlacesTheTextAsItsLabelIsAligned)
         << "level with a text of its designed size";
 }
 
+// Labels of two lines whose first line begins or holds a capital with an accent: the label's
+// edges never cut the dots or the accent, so the screen shows every row of ink the text has.
+TEST(TextFitRule, TheAccentsOfAFittedBlockStayInsideItsLabel)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        int size;
+        bool bold;
+        QSize box;
+        Qt::Alignment align;
+    } cases[] = {
+        {"the letter's name", "Marie-Luise Hildegard Schäfer-Überlingen-Hohenzollern-Sigmaringen ", 12, false, {252, 22},
+         Qt::AlignLeft | Qt::AlignVCenter},
+        {"an occupation at the top of its cell", "Ärztliche Überwachungsstelle Österreich", 10, false, {111, 22},
+         Qt::AlignRight | Qt::AlignTop},
+        {"a column head", " Frau Öztürk-Ünal-Überlingen-Ådalsvik", 11, true, {114, 26}, Qt::AlignHCenter | Qt::AlignVCenter},
+        {"a long note", "Édouard Ângelo Ümit Österreicher-Überlingen, Åsa Éléonore Çelik-Ünver und Ålesund-Ørsted", 10,
+         false, {250, 34}, Qt::AlignLeft | Qt::AlignTop},
+    };
+    QWidget page;
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
+    page.setAutoFillBackground(true);
+    page.resize(400, 100);
+    for (const auto& c : cases) {
+        XStaticText label(QString::fromUtf8(c.text), &page);
+        label.setGeometry(QRect(QPoint(20, 30), c.box));
+        label.setFont(liberation(c.size, c.bold));
+        label.setAlignment(c.align);
+        ASSERT_FALSE(label.drawnFit().oneLine) << c.what << ": fitted into two lines";
+        const QRect ink = labelink::inkOf(&label);
+        EXPECT_TRUE(label.rect().contains(ink)) << c.what << ": ink " << ink.top() << ".." << ink.bottom() << " in a label of "
+                                                << c.box.height();
+        // What the screen shows of it: every row of ink, the accents' included.
+        const QImage shown = label.grab().toImage();
+        const auto [top, bottom] = graphicink::textRows(shown, shown.rect(), [](QColor pixel) { return pixel != Qt::white; });
+        EXPECT_EQ(top, ink.top()) << c.what;
+        EXPECT_EQ(bottom, ink.bottom()) << c.what;
+    }
+}
+
 // A text's room ends where the next text on its line begins: a long town stops a blank
 // before the caption beside it, which keeps its own room; texts on other lines, or a blank
-// line of a paragraph, take nothing from it.
+// line of a paragraph, take nothing from it. A figure is never drawn smaller for the words
+// beside it: the words end a blank before it.
 TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
 {
     using TextFit::PlacedText;
@@ -131,9 +179,14 @@ TEST(TextFitRule, ATextsRoomEndsWhereTheNextTextBegins)
     EXPECT_EQ(rooms[0].left(), 105);
     EXPECT_EQ(rooms[1], texts[1].box) << "the caption keeps its box";
     EXPECT_EQ(rooms[2], texts[2].box) << "the next line is not the town's";
-    EXPECT_LT(rooms[3].right(), texts[3].box.right()) << "the caption ends before the amount's text";
-    EXPECT_GT(rooms[4].left(), texts[4].box.left()) << "the amount begins after the caption's text";
-    EXPECT_LT(rooms[3].right(), rooms[4].left());
+    EXPECT_EQ(rooms[4], texts[4].box) << "the amount keeps its box";
+    const Fit amount = TextFit::fit(texts[4].font, texts[4].text, texts[4].box.size(), Spacing::Font, Lines::AsTheBoxHolds);
+    QFont amountFont = texts[4].font;
+    amountFont.setPixelSize(amount.pixelSize);
+    const double amountLeft = texts[4].box.right() - QFontMetricsF(amountFont).horizontalAdvance(texts[4].text);
+    const double blank10 = QFontMetricsF(liberation(10)).horizontalAdvance(u' ');
+    EXPECT_LT(rooms[3].right(), amountLeft) << "the caption ends before the amount's text";
+    EXPECT_GT(rooms[3].right(), amountLeft - 2 * blank10) << "about a blank before it";
     EXPECT_EQ(rooms[5], texts[5].box);
     EXPECT_EQ(rooms[6], texts[6].box) << "over the paragraph's blank lines";
 

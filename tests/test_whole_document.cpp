@@ -29,11 +29,13 @@
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "output/PdfDruck.h"
+#include "output/PdfRender.h"
 #include "results/PageRun.h"
 #include "results/ResultPage.h"
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/GraphicInk.h"
+#include "support/LabelInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PdfWords.h"
 #include "support/Typing.h"
@@ -45,6 +47,7 @@ namespace {
 enum class Model { Potential, Dynamik, Individuell, SinglePremium };
 struct Client {
     const char* provider;
+    const char* firstName = "Thomas";
     const char* surname = "Brückner";
     const char* gross = "68000";
     const char* grossSpouse = "42000";
@@ -69,7 +72,7 @@ protected:
         auto* w = window();
         TabPerson* p = w->tPerson;
         w->TabPanel1->setCurrentIndex(0);
-        type(p->boxe_Vorname_01, QStringLiteral("Thomas"));
+        type(p->boxe_Vorname_01, QString::fromUtf8(c.firstName));
         type(p->boxe_Name_01, QString::fromUtf8(c.surname));
         type(p->boxe_Strasse_01, QString::fromUtf8(c.street));
         type(p->boxe_PLZ_01, QStringLiteral("93047"));
@@ -452,6 +455,90 @@ TEST_F(WholeDocument, RowsLevelOnScreenAreLevelOnPaper)
     }
 }
 
+// ---- Screen and paper say the same words ------------------------------------------------------
+
+// A text as a reader reads it: its blanks and line breaks as one blank, but a line that ends
+// in a hyphen goes on without one.
+QString reading(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("(\\S)-[\r\n]+")), QStringLiteral("\\1-"));
+    return text.simplified();
+}
+
+// Words read as one text, line by line from the top.
+QString readingOf(QList<pdfwords::Word> words)
+{
+    std::sort(words.begin(), words.end(), [](const pdfwords::Word& a, const pdfwords::Word& b) {
+        const double by = pdfwords::baselineOf(a) - pdfwords::baselineOf(b);
+        return std::abs(by) > 1 ? by < 0 : a.box.left() < b.box.left();
+    });
+    QStringList lines;
+    double baseline = -100;
+    for (const pdfwords::Word& w : words) {
+        if (std::abs(pdfwords::baselineOf(w) - baseline) > 1)
+            lines << QString();
+        baseline = pdfwords::baselineOf(w);
+        lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+    }
+    return reading(lines.join(u'\n'));
+}
+
+// Every text of every page reads on paper as the page shows it on screen: a long double name
+// in a column head keeps its hyphens without a blank after them, on both.
+TEST_F(WholeDocument, ScreenAndPaperSayTheSameWords)
+{
+    enterClient(realisticLong("Korbelia", Model::Individuell));
+    struct Shown {
+        QString label, text;
+        QRectF onPaper;  // where paper prints the label's ink
+    };
+    QList<QList<Shown>> screen;
+    QStringList pageNames;
+    walkScreenRun([&](ResultPage* page) {
+        pageNames << page->objectName();
+        QList<Shown>& texts = screen.emplace_back();
+        for (QWidget* w : page->controls.inOrder()) {
+            const auto* label = qobject_cast<const XStaticText*>(w);
+            if (!label || !label->isVisibleTo(page) || label->text().trimmed().isEmpty())
+                continue;
+            const QPointF at = label->mapTo(page, QPoint(0, 0)) + QPointF(18, 29 + PdfRender::paperDrop(*label));
+            QRectF ink = QRectF(labelink::inkOf(label)).adjusted(-1, -1, 1, 1);
+            // Paper justifies its paragraphs: their lines reach across the whole block.
+            if (!label->drawnFit().oneLine)
+                ink |= QRectF(label->drawnBlock().left(), ink.top(), label->drawnBlock().width(), ink.height());
+            texts << Shown{label->objectName(), label->text(), ink.translated(at)};
+        }
+    });
+    print(QStringLiteral("same_words"));
+    const QList<Page> paper = wordsOf(printed);
+    ASSERT_EQ(paper.size(), screen.size()) << "the same pages";
+    QStringList differing;
+    for (qsizetype n = 0; n < paper.size(); ++n) {
+        // Each printed word belongs to the text whose ink holds it; of a text laid over
+        // another (the letter's framed call to action), to the smaller one.
+        std::vector<QList<pdfwords::Word>> words(size_t(screen[n].size()));
+        for (const pdfwords::Word& w : paper[n].words) {
+            qsizetype owner = -1;
+            for (qsizetype k = 0; k < screen[n].size(); ++k) {
+                const QRectF& ink = screen[n][k].onPaper;
+                if (ink.contains(w.box.center())
+                    && (owner < 0 || ink.width() * ink.height() < screen[n][owner].onPaper.width() * screen[n][owner].onPaper.height()))
+                    owner = k;
+            }
+            if (owner >= 0)
+                words[size_t(owner)] << w;
+        }
+        for (qsizetype k = 0; k < screen[n].size(); ++k) {
+            const Shown& shown = screen[n][k];
+            const QString printedWords = readingOf(words[size_t(k)]);
+            if (printedWords != reading(shown.text))
+                differing << QStringLiteral("%1 %2: screen '%3', paper '%4'")
+                                 .arg(pageNames[n], shown.label, reading(shown.text), printedWords);
+        }
+    }
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
+}
+
 // ---- On screen: the same texts whole in their boxes ------------------------------------------
 
 // Rows of a picture that hold ink (text darker than any background of the pages).
@@ -550,6 +637,8 @@ TEST_P(DocumentLayout, ScreenShowsTheNamedTextsWhole)
         }
         const QStringList small = shrunkBelowSeven(page);
         EXPECT_TRUE(small.isEmpty()) << small.join(u'\n').toStdString();
+        const QStringList cut = labelink::inkOutsideOnPage(page);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         if (page->objectName() == u"SchnellErgGrafik") {
             const QStringList misplaced = graphicink::misplacedTexts(page);
             EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
@@ -591,7 +680,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
     LayoutCase{"BrenhallRealisticLongEntries",
                realisticLong("Brenhall", Model::Dynamik, "SV-befr. GGF/Vorstand mit Zusage", "GGF/Vorstand nicht beherrschend"), false,
                "Friedrich-Wilhelm-von-Steuben-Straße 128"},
-    LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}}),
+    LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}},
+    LayoutCase{"KorbeliaUmlautNames", {.provider = "Korbelia", .firstName = "Marie-Luise Hildegard",
+               .surname = "Schäfer-Überlingen-Hohenzollern-Sigmaringen", .model = Model::Potential, .town = "Überlingen am Bodensee",
+               .group = "GGF/Vorstand nicht beherrschend", .groupSpouse = "SV-befr. GGF/Vorstand mit Zusage"}}),
     [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
 // clang-format on
 

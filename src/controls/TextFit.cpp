@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -28,6 +29,12 @@ QString normalised(const QString& text)
     return lines;
 }
 
+// A figure: an amount, a quota, a year.
+bool holdsDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // The widest word that holds a digit: an amount or a quota is never broken over two lines
 // ("1." above "100,81%"), so such a word must fit the width on its own.
 double widestNumber(const QFont& font, const QString& lines)
@@ -36,7 +43,7 @@ double widestNumber(const QFont& font, const QString& lines)
     const QFontMetricsF metrics(font);
     double widest = 0;
     for (const QString& word : lines.split(blanks, Qt::SkipEmptyParts))
-        if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); }))
+        if (holdsDigit(word))
             widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
@@ -50,13 +57,19 @@ QFont sized(const QFont& font, int pixelSize)
     return f;
 }
 
-// The width of every line the text is set in, wrapped at `width` (at blanks and after
-// hyphens) or only at its own line breaks; an empty line still takes its place.
-std::vector<double> lineWidths(const QFont& font, const QString& lines, double width, bool oneLine)
+// One line of a text as it is set: its width and what it holds.
+struct SetLine {
+    double width;
+    QString text;
+};
+
+// Every line the text is set in, wrapped at `width` (at blanks and after hyphens) or only at
+// its own line breaks; an empty line still takes its place.
+std::vector<SetLine> setLines(const QFont& font, const QString& lines, double width, bool oneLine)
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(oneLine ? QTextOption::NoWrap : QTextOption::WordWrap);
-    std::vector<double> widths;
+    std::vector<SetLine> set;
     for (const QString& paragraph : lines.split(u'\n')) {
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
@@ -64,29 +77,47 @@ std::vector<double> lineWidths(const QFont& font, const QString& lines, double w
         bool made = false;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(oneLine ? Unbounded : width);
-            widths.push_back(line.naturalTextWidth());
+            set.push_back({line.naturalTextWidth(), paragraph.mid(line.textStart(), line.textLength())});
             made = true;
         }
         layout.endLayout();
         if (!made)
-            widths.push_back(0);
+            set.push_back({0, QString()});
     }
-    return widths;
+    return set;
 }
 
-// How much of a text's height may lie outside its box: with the font's own spacing the
-// space above the first line's capitals, which holds no ink, so every line still shows whole.
-double allowance(const QFont& font, Spacing spacing)
+// The rows a text set in the font's own spacing inks, counted from its first baseline: `above`
+// it, and `below` it down to the end of the last line's ink. The painter sets every baseline on
+// a whole pixel and the lines a whole number of pixels apart, and a glyph reaches as far as it
+// is drawn: the accents over capitals (Å, Ê, Ü) may reach above the font's ascent.
+struct InkRows {
+    bool any = false;
+    double above = 0, below = 0;
+};
+
+InkRows inkRows(const QFont& font, const QString& lines, double width, bool oneLine)
 {
-    if (spacing == Spacing::Size)
-        return SizeSlack;
     const QFontMetricsF metrics(font);
-    return std::max(0.0, metrics.ascent() - metrics.capHeight());
-}
-
-bool fitsHeight(const QFont& font, double height, double room, Spacing spacing)
-{
-    return height - allowance(font, spacing) <= room;
+    const double step = std::ceil(metrics.lineSpacing());
+    InkRows ink;
+    if (oneLine && !lines.contains(u'\n')) {  // the common case: one line, as it stands
+        if (lines.trimmed().isEmpty())
+            return ink;
+        const QRectF glyphs = metrics.tightBoundingRect(lines);
+        return {true, -glyphs.top(), glyphs.bottom()};
+    }
+    double y = 0;  // the line's baseline below the first one
+    for (const SetLine& line : setLines(font, lines, width, oneLine)) {
+        if (!line.text.trimmed().isEmpty()) {
+            const QRectF glyphs = metrics.tightBoundingRect(line.text);
+            ink.above = ink.any ? std::max(ink.above, -glyphs.top() - y) : -glyphs.top() - y;
+            ink.below = ink.any ? std::max(ink.below, y + glyphs.bottom()) : y + glyphs.bottom();
+            ink.any = true;
+        }
+        y += step;
+    }
+    return ink;
 }
 
 double alignedTop(const QRectF& box, double height, Qt::Alignment align)
@@ -128,9 +159,9 @@ std::vector<QRectF> drawnLines(const PlacedText& t)
     const QFontMetricsF metrics(drawn);
     std::vector<QRectF> found;
     double y = block.top();
-    for (const double w : lineWidths(drawn, lines, t.box.width(), f.oneLine)) {
-        if (w > 0.5)
-            found.emplace_back(alignedLeft(t.box, w, t.align), y, w, metrics.height());
+    for (const SetLine& line : setLines(drawn, lines, t.box.width(), f.oneLine)) {
+        if (line.width > 0.5)
+            found.emplace_back(alignedLeft(t.box, line.width, t.align), y, line.width, metrics.height());
         y += metrics.lineSpacing();
     }
     return found;
@@ -146,8 +177,11 @@ bool sameLine(const QRectF& a, const QRectF& b)
 
 bool isOneLineBox(const QFont& font, double boxHeight, Spacing spacing)
 {
+    // Two lines of the font counted from the top of its capitals.
     const double twoLines = extent(font, QStringLiteral("X\nX"), Unbounded, true, spacing).height();
-    return !fitsHeight(font, twoLines, boxHeight, spacing);
+    const QFontMetricsF metrics(font);
+    const double above = spacing == Spacing::Size ? SizeSlack : std::max(0.0, metrics.ascent() - metrics.capHeight());
+    return twoLines - above > boxHeight;
 }
 
 QSizeF extent(const QFont& font, const QString& text, double width, bool oneLine, Spacing spacing)
@@ -155,8 +189,10 @@ QSizeF extent(const QFont& font, const QString& text, double width, bool oneLine
     const QString lines = normalised(text);
     QSizeF e;
     if (spacing == Spacing::Size) {
-        const std::vector<double> widths = lineWidths(font, lines, width, oneLine);
-        e = {*std::max_element(widths.begin(), widths.end()), double(qsizetype(widths.size()) * designSize(font))};
+        const std::vector<SetLine> set = setLines(font, lines, width, oneLine);
+        const auto widest = std::max_element(set.begin(), set.end(),
+                                              [](const SetLine& a, const SetLine& b) { return a.width < b.width; });
+        e = {widest->width, double(qsizetype(set.size()) * designSize(font))};
     } else {
         // As the painter lays the text out, on whole pixels.
         const int flags = Qt::AlignLeft | Qt::AlignTop | (oneLine ? 0 : Qt::TextWordWrap);
@@ -173,12 +209,24 @@ Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing, Lin
     // A box designed for several lines wraps its text at every size; a one-line box wraps
     // only as far as asked, at a size small enough for two lines to stand in it.
     const bool designedToWrap = !isOneLineBox(font, box.height(), spacing);
-    const double room = std::max(box.height(), extent(font, QStringLiteral("X"), Unbounded, true, spacing).height());
+    // A box lower than one line of the designed font still takes one such line.
+    const double designedLine = extent(font, QStringLiteral("X"), Unbounded, true, spacing).height();
+    const bool lowerThanALine = box.height() < designedLine;
+    const QString shown = normalised(text);
     for (int size = design; size > 1; --size) {
         const QFont f = sized(font, size);
+        const auto fitsHeight = [&](bool oneLine, double height) {
+            if (spacing == Spacing::Size)
+                return height - SizeSlack <= std::max(box.height(), designedLine);
+            if (oneLine && lowerThanALine)
+                return height <= designedLine;
+            // Every row of ink stands in the box, the accents over capitals included.
+            const InkRows ink = inkRows(f, shown, box.width(), oneLine);
+            return ink.above + ink.below <= box.height();
+        };
         const auto fits = [&](bool oneLine) {
             const QSizeF e = extent(f, text, box.width(), oneLine, spacing);
-            return e.width() <= box.width() + WidthSlack && fitsHeight(f, e.height(), room, spacing);
+            return e.width() <= box.width() + WidthSlack && fitsHeight(oneLine, e.height());
         };
         if (!designedToWrap && fits(true))
             return {size, true};
@@ -210,9 +258,18 @@ QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::
         top = alignedTop(box, designed, align) + QFontMetricsF(font).ascent() - QFontMetricsF(drawn).ascent();
     } else if (!fit.oneLine && height > box.height()) {
         // Lines a little taller than their box keep the last one whole: what reaches past the
-        // top is the space above the capitals.
+        // top is the space above the first line's ink.
         top = box.bottom() - height;
     }
+    // The ink of a text its box holds stays inside it, set a pixel lower or higher than the
+    // alignment or the baseline would set it where that is needed: the label cuts whatever
+    // reaches past its edges.
+    const InkRows ink = inkRows(drawn, normalised(text), box.width(), fit.oneLine);
+    const double ascent = QFontMetricsF(drawn).ascent();
+    const double baseline = std::round(top + ascent);  // where the painter sets it
+    const double highest = std::ceil(box.top()) + ink.above, lowest = std::floor(box.bottom()) - ink.below;
+    if (ink.any && highest <= lowest && (baseline < highest || baseline > lowest))
+        top = std::clamp(baseline, highest, lowest) - ascent;
     return {box.left(), top, box.width(), height};
 }
 
@@ -259,7 +316,11 @@ std::vector<QRectF> rooms(std::span<const PlacedText> texts)
             const bool growsLeft = (t.align & (Qt::AlignRight | Qt::AlignHCenter)) != 0;
             const double blank = QFontMetricsF(t.font).horizontalAdvance(u' ');
             const std::vector<QRectF>& own = linesOf(i);
-            for (const size_t j : near[i])
+            const bool figure = holdsDigit(t.text);
+            for (const size_t j : near[i]) {
+                // A figure is never drawn smaller for words beside it: they end before it.
+                if (figure && !holdsDigit(texts[j].text))
+                    continue;
                 for (const QRectF& other : linesOf(j)) {
                     const auto onOwnLine = [&](const QRectF& line) { return sameLine(line, other); };
                     if (std::none_of(own.begin(), own.end(), onOwnLine))
@@ -269,6 +330,7 @@ std::vector<QRectF> rooms(std::span<const PlacedText> texts)
                     if (growsLeft && other.right() < t.box.right() && other.right() + blank > left)
                         left = other.right() + blank;
                 }
+            }
             if (growsRight && growsLeft) {  // centred: as much room on either side
                 const double half = std::max(0.0, std::min(t.box.center().x() - left, right - t.box.center().x()));
                 left = t.box.center().x() - half;

@@ -5,7 +5,8 @@
 // largest smaller pixel size that fits only where breaking is not enough. A box lower than
 // two lines of its font is a one-line box at that size: its text does not wrap (line breaks
 // only where the text has them), so a long name or a wide amount stays on its line instead
-// of running into the next row. A text's room ends where the next text on its line begins.
+// of running into the next row. A text's room ends where the next text on its line begins,
+// but a figure is never drawn smaller for the words beside it.
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
@@ -40,8 +41,8 @@ enum class Lines { AsDesigned, AsTheBoxHolds };
 
 // How `text` is drawn in a box of `box` with `font`, whose pixel size is the designed one:
 // the largest size at which it stands on one line, or broken over the lines the box holds
-// at that size. A text is never made taller than the box allows (the space above the first
-// line's capitals may lie outside it), but a box lower than one line of its designed font
+// at that size. Every row of ink a text has stands in the box, the accents over its capitals
+// (Å, Ê, Ü) and its descenders included, but a box lower than one line of its designed font
 // still takes one line of it.
 Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Spacing::Font,
         Lines lines = Lines::AsDesigned);
@@ -49,8 +50,9 @@ Fit fit(const QFont& font, const QString& text, QSizeF box, Spacing spacing = Sp
 // Where the fitted text lies in `box`: at its top, its middle or its bottom as the label is
 // aligned (the width is the box's; the height the text's). A line drawn smaller keeps the
 // baseline of its designed size, so it stays level with its row; lines a little taller than
-// their box keep the last one inside; lines set one size apart begin on the baseline of the
-// first line set in the font's own spacing.
+// their box keep the last one inside; and the ink of a text the box holds never leaves it,
+// set a pixel lower or higher where that is needed. Lines set one size apart begin on the
+// baseline of the first line set in the font's own spacing.
 QRectF placement(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align, const Fit& fit,
                  Spacing spacing = Spacing::Font);
 
@@ -64,7 +66,8 @@ struct PlacedText {
 
 // The part of its box each text may take, in the same order: a text that grows to the right
 // (left-aligned or centred) ends a blank before the next text on its line begins, one that
-// grows to the left begins a blank after the text before it ends.
+// grows to the left begins a blank after the text before it ends. Words take no room from a
+// figure (a text with a digit): it keeps its box and they end before it.
 std::vector<QRectF> rooms(std::span<const PlacedText> texts);
 
 }  // namespace TextFit

@@ -21,20 +21,24 @@ TextFit::Fit XStaticText::drawnFit() const
 
 QRectF XStaticText::drawnBlock() const { return TextFit::placement(font(), text(), room(), alignment(), drawnFit()); }
 
-void XStaticText::paintEvent(QPaintEvent*)
+void XStaticText::drawText(QPainter& painter) const
 {
     const TextFit::Fit fit = drawnFit();
     QFont drawn = font();
     drawn.setPixelSize(std::max(fit.pixelSize, 1));
-    QPainter painter(this);
     painter.setFont(drawn);
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(option.palette.color(foregroundRole()));
-    // The label's own edges clip; the text block may reach a little past its room.
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                 | Qt::TextDontClip;
     if (!fit.oneLine)
         flags |= Qt::TextWordWrap;
     painter.drawText(TextFit::placement(font(), text(), room(), alignment(), fit), flags, text());
+}
+
+void XStaticText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawText(painter);
 }

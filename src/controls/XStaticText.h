@@ -27,9 +27,11 @@ public:
     TextFit::Fit drawnFit() const;
     // Where the text is drawn, in the label's coordinates.
     QRectF drawnBlock() const;
+    // Draws the text in the fitted size at the place the PDF takes too, on a painter in the
+    // label's coordinates; on screen the label's own edges clip it.
+    void drawText(QPainter& painter) const;
 
 protected:
-    // Draws in the fitted size at the place the PDF takes too, so no text leaves its room.
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -129,7 +129,6 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
 {
     auto* label = qobject_cast<QLabel*>(e.widget);
     const auto* x = qobject_cast<const XStaticText*>(e.widget);
-    const int delta = x ? x->delta : 0;
     const QFont font = label->font();
     const int size = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF());
     // The capital invested prints white on its dark bar.
@@ -153,10 +152,11 @@ void renderLabel(PdfSink& sink, const PageElement& e, QPoint offset)
     QFont printed = platform::Fonts::formFont(family, size, font.bold());
     printed.setItalic(font.italic());
     const TextFit::Spacing spacing = justify ? TextFit::Spacing::Size : TextFit::Spacing::Font;
-    const QRectF shifted = box(e.rect, offset, delta + shiftOf(e.name));
+    const QRectF shifted = box(e.rect, offset, paperDrop(*label));
     const QRectF room = x ? x->room().translated(shifted.topLeft()) : shifted;
     const TextFit::Fit fit = TextFit::fit(printed, label->text(), room.size(), spacing, TextFit::Lines::AsTheBoxHolds);
-    sink.setFont(family, size > 0 ? fit.pixelSize : size, font.bold(), font.italic());
+    sink.setFont(family, size > 0 ? fit.pixelSize : size,
+                 {.bold = font.bold(), .italic = font.italic(), .underline = font.underline(), .strikeOut = font.strikeOut()});
     sink.setTextRect(TextFit::placement(printed, label->text(), room, label->alignment(), fit, spacing));
     if (justify) {
         sink.writeText(TextAlign::Justify, label->text());
@@ -173,6 +173,12 @@ void renderCheckBox(PdfSink& sink, const PageElement& e, QPoint offset)
 }
 
 }  // namespace
+
+int paperDrop(const QLabel& label)
+{
+    const auto* x = qobject_cast<const XStaticText*>(&label);
+    return (x ? x->delta : 0) + shiftOf(label.objectName());
+}
 
 QPoint pageOffset(QSizeF page, QSize window)
 {

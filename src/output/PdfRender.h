@@ -1,6 +1,7 @@
 #pragma once
 // Drawing result pages into a PDF: the walk over a page's controls, the renderer of each
 // kind and the sequence of pages that follow the first one.
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 
@@ -15,6 +16,10 @@ extern QString LastFont;
 namespace PdfRender {
 // Where window point (0, 0) lands on the page: the first window centred, fractions dropped.
 QPoint pageOffset(QSizeF page, QSize window);
+
+// How much lower paper prints a label's text than the screen shows it: the label's delta
+// and the corrections of single labels (the footer and the dates sit lower on paper).
+int paperDrop(const QLabel& label);
 
 // Draws one control by its kind (PageElement of the page), moved by the page offset.
 void renderElement(PdfSink& sink, const ResultPage& page, const PageElement& e, QPoint offset);

@@ -9,9 +9,14 @@ QString boxText(const QRectF& box)
     return num(box.x()) + u',' + num(box.y()) + u',' + num(box.width()) + u',' + num(box.height());
 }
 
-void RecordingPdfSink::setFont(const QString& family, int size, bool bold, bool italic)
+void RecordingPdfSink::setFont(const QString& family, int size, TextStyle style)
 {
-    log << QStringLiteral("font %1 %2%3%4").arg(family).arg(size).arg(bold ? " bold" : "").arg(italic ? " italic" : "");
+    QString line = QStringLiteral("font %1 %2").arg(family).arg(size);
+    for (const auto& [set, word] : {std::pair{style.bold, " bold"}, std::pair{style.italic, " italic"},
+                                    std::pair{style.underline, " underline"}, std::pair{style.strikeOut, " strikeout"}})
+        if (set)
+            line += QLatin1String(word);
+    log << line;
 }
 
 void RecordingPdfSink::setTextRect(const QRectF& box) { log << QStringLiteral("textRect ") + boxText(box); }

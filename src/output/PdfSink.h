@@ -11,13 +11,18 @@
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2, Justify = 3 };
 
+// How a text is set besides its font and size: as its label shows it.
+struct TextStyle {
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+};
+
 class PdfSink {
 public:
     virtual ~PdfSink() = default;
     virtual QSizeF pageSize() const = 0;
     virtual void endPage() = 0;
     virtual void appendPage() = 0;
-    virtual void setFont(const QString& family, int size, bool bold, bool italic) = 0;
+    virtual void setFont(const QString& family, int size, TextStyle style) = 0;
     virtual void setTextRect(const QRectF& box) = 0;
     // Fill and stroke colour at once; every page starts black.
     virtual void setColor(const QColor& colour) = 0;
@@ -40,7 +45,7 @@ public:
     QSizeF pageSize() const override { return {595, 842}; }
     void endPage() override { log << QStringLiteral("endPage"); }
     void appendPage() override { log << QStringLiteral("appendPage"); }
-    void setFont(const QString& family, int size, bool bold, bool italic) override;
+    void setFont(const QString& family, int size, TextStyle style) override;
     void setTextRect(const QRectF& box) override;
     void setColor(const QColor& colour) override;
     void writeText(TextAlign align, const QString& text) override;

@@ -40,11 +40,14 @@ void QtPdfSink::appendPage()
     setColor(Qt::black);  // every page starts black
 }
 
-void QtPdfSink::setFont(const QString& family, int size, bool bold, bool italic)
+void QtPdfSink::setFont(const QString& family, int size, TextStyle style)
 {
-    QFont f = platform::Fonts::formFont(family, size, bold);
+    QFont f = platform::Fonts::formFont(family, size, style.bold);
     f.setPixelSize(std::max(size, 1));
-    f.setItalic(italic);
+    f.setItalic(style.italic);
+    // The painter draws the lines under and through the text, as the screen does.
+    f.setUnderline(style.underline);
+    f.setStrikeOut(style.strikeOut);
     painter.setFont(f);
 }
 

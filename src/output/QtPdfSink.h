@@ -19,7 +19,7 @@ public:
     QSizeF pageSize() const override;
     void endPage() override {}
     void appendPage() override;
-    void setFont(const QString& family, int size, bool bold, bool italic) override;
+    void setFont(const QString& family, int size, TextStyle style) override;
     void setTextRect(const QRectF& box) override { textBox = box; }
     void setColor(const QColor& colour) override;
     void writeText(TextAlign align, const QString& text) override;

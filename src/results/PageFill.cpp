@@ -12,23 +12,21 @@ QString PageFill::text(const QString& name) const
     return it != controls.end() && it->second.text ? *it->second.text : QString();
 }
 
-std::optional<bool> PageFill::visible(const QString& name) const
+namespace {
+template <class T>
+std::optional<T> fieldOf(const std::map<QString, ControlFill>& controls, const QString& name,
+                         std::optional<T> ControlFill::*field)
 {
     const auto it = controls.find(name);
-    return it != controls.end() ? it->second.visible : std::nullopt;
+    return it != controls.end() ? it->second.*field : std::nullopt;
 }
+}  // namespace
 
-std::optional<int> PageFill::top(const QString& name) const
-{
-    const auto it = controls.find(name);
-    return it != controls.end() ? it->second.top : std::nullopt;
-}
-
-std::optional<int> PageFill::height(const QString& name) const
-{
-    const auto it = controls.find(name);
-    return it != controls.end() ? it->second.height : std::nullopt;
-}
+std::optional<bool> PageFill::visible(const QString& name) const { return fieldOf(controls, name, &ControlFill::visible); }
+std::optional<int> PageFill::left(const QString& name) const { return fieldOf(controls, name, &ControlFill::left); }
+std::optional<int> PageFill::top(const QString& name) const { return fieldOf(controls, name, &ControlFill::top); }
+std::optional<int> PageFill::width(const QString& name) const { return fieldOf(controls, name, &ControlFill::width); }
+std::optional<int> PageFill::height(const QString& name) const { return fieldOf(controls, name, &ControlFill::height); }
 
 void applyFill(ResultPage& page, const PageFill& fill)
 {
@@ -54,12 +52,12 @@ void applyFill(ResultPage& page, const PageFill& fill)
         }
         if (c.visible)
             w->setVisible(*c.visible);
-        if (c.top) {
-            const int parentTop = w->parentWidget() == &page ? 0 : w->parentWidget()->mapTo(&page, QPoint(0, 0)).y();
-            w->move(w->x(), *c.top - parentTop);
+        if (c.left || c.top) {
+            const QPoint parent = w->parentWidget() == &page ? QPoint() : w->parentWidget()->mapTo(&page, QPoint(0, 0));
+            w->move(c.left ? *c.left - parent.x() : w->x(), c.top ? *c.top - parent.y() : w->y());
         }
-        if (c.height)
-            w->resize(w->width(), *c.height);
+        if (c.width || c.height)
+            w->resize(c.width.value_or(w->width()), c.height.value_or(w->height()));
     }
 }
 

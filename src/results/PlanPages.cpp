@@ -83,6 +83,13 @@ constexpr TotalColumn totalColumns[] = {
     {"boxa_Sum_FoerderQ", "boxa_Sum_FoerderQ", 472, 47, 460, 52, ""},
 };
 
+// The total row's heading: "Gesamt", or the first page's subtotal.
+const TotalColumn& yearColumn()
+{
+    return *std::find_if(std::begin(totalColumns), std::end(totalColumns),
+                         [](const TotalColumn& c) { return std::string_view(c.name1) == "boxa_Sum_jahr"; });
+}
+
 // The total row's names on page 1 or 2, in the order of totalColumns.
 std::vector<QString> totalNames(bool two)
 {
@@ -111,6 +118,8 @@ constexpr PageLayout page1{1, "Basisrente - Ihr gewählter Einzahlungsplan", 87,
 constexpr PageLayout page2{26, "Basisrente - Ihr gewählter Einzahlungsplan (2)", 88, "Rect_EinzPlan_02", 681, 713, 730,
                            "boxa_Sum_Jahr"};
 constexpr int TotalTextTop = 8, TotalTextHeight = 12;  // below the total row's top
+// The subtotal's two lines stand within the row, clear of its frame.
+constexpr int SubtotalInset = 3, SubtotalTop = 2, SubtotalHeight = 24;
 const PageLayout& layoutOf(int first) { return first == 1 ? page1 : page2; }
 
 constexpr int blockTops[] = {147, 254, 360, 467, 574};
@@ -188,7 +197,7 @@ BuiltForm buildForm(const PageLayout& page)
     const std::vector<QString> names = totalNames(two);
     for (size_t i = 0; i < std::size(totalColumns); ++i) {
         const TotalColumn& c = totalColumns[i];
-        const bool year = std::string_view(c.name1) == "boxa_Sum_jahr";
+        const bool year = &c == &yearColumn();
         label(f.keep(names[i]), two ? c.left2 : c.left1, page.totalTop + TotalTextTop, two ? c.width2 : c.width1,
               TotalTextHeight, c.text, page.totalRect, year ? 9 : 10, true, year ? 0 : 2);
     }
@@ -345,8 +354,12 @@ PageFill fillPage(const Inputs& in, const Plan& p, int first)
     const QString yearTotal = QString::fromUtf8(page.yearTotal);
     const bool subtotal = first == 1 && in.secondPageFollows;
     f.setText(yearTotal, subtotal ? QStringLiteral("Zwischen-\nsumme") : QStringLiteral("Gesamt"));
-    f.setTop(yearTotal, page.totalTop + (subtotal ? 2 : TotalTextTop));
-    f.setHeight(yearTotal, subtotal ? 24 : TotalTextHeight);
+    const TotalColumn& year = yearColumn();
+    const int inset = subtotal ? SubtotalInset : 0;
+    f.setLeft(yearTotal, (first == 1 ? year.left1 : year.left2) + inset);
+    f.setWidth(yearTotal, (first == 1 ? year.width1 : year.width2) - inset);
+    f.setTop(yearTotal, page.totalTop + (subtotal ? SubtotalTop : TotalTextTop));
+    f.setHeight(yearTotal, subtotal ? SubtotalHeight : TotalTextHeight);
 
     for (int n = first; n < first + RowsPerPage; ++n) {
         const Row& row = p.rows[n - 1];

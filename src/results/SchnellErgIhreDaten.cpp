@@ -203,19 +203,11 @@ QString personLine(const QString& title, const QString& vorname, const QString& 
     return s + QStringLiteral(", geb. am ") + gebdat;
 }
 
-// Head of a column: the title and the surname; on screen a long double name may break
-// after its hyphen.
-QString shortName(QString s, const QString& name, bool onScreen)
+// Head of a column: the title and the surname, the same on screen and on paper; a long
+// double name breaks after a hyphen where its box needs it.
+QString shortName(const QString& title, const QString& name)
 {
-    if (name.isEmpty())
-        return s;
-    s += u' ' + name;
-    if (onScreen && name.size() > 20) {
-        const qsizetype dash = s.indexOf(u'-');
-        if (dash >= 0)
-            s.replace(dash, 1, QStringLiteral("- "));
-    }
-    return s;
+    return name.isEmpty() ? title : title + u' ' + name;
 }
 
 QString healthInsurance(const QString& art, double surcharge)
@@ -247,7 +239,7 @@ PageFill fillSchnellErgIhreDaten(const SchnellErgIhreDatenInputs& in)
     set("Laba_FamStand_01", in.famStand);
     set("Laba_Ort_01", in.ort);
     set("Laba_BLand_01", in.bLand);
-    set("Laba_Kundekurz_01", shortName(mann ? QStringLiteral(" Herr") : QStringLiteral(" Frau"), in.name, in.onScreen));
+    set("Laba_Kundekurz_01", shortName(mann ? QStringLiteral(" Herr") : QStringLiteral(" Frau"), in.name));
     set("Laba_BerufsGr_01", in.berufsGr);
     set("Laba_SozPfl_01", in.sozpfl);
     set("Laba_ArtGRV_01", in.artGRV);
@@ -267,7 +259,7 @@ PageFill fillSchnellErgIhreDaten(const SchnellErgIhreDatenInputs& in)
         // The caption follows the spouse's salutation beside it.
         set("Laba_ArtPartner_01", mann ? QStringLiteral("Ehegattin") : QStringLiteral("Ehegatte"));
         set("Laba_Partner_01", personLine(title, in.vornameG, in.nameG, in.gebdatG));
-        set("Laba_Partnerkurz_01", shortName(title, in.nameG, in.onScreen));
+        set("Laba_Partnerkurz_01", shortName(title, in.nameG));
         set("Laba_BerufsgG_01", in.berufsGG);
         set("Laba_SozPflG_01", in.sozpflG);
         set("laba_ArtGRVG_01", in.artGRVG);
@@ -390,7 +382,6 @@ SchnellErgIhreDatenInputs readSchnellErgIhreDatenInputs()
     in.svbAV = v.Rewe_SVbAV_01;
     in.indEB = v.Rewe_IndEB_01;
     in.standBer = v.Rewe_StandBer_01;
-    in.onScreen = v.SchnellErgV;
     in.seiten = v.Seiten;
     in.werbkost = ZelvBASIS::D_Werbkost;
     in.zve = ZelvBASIS::D_ZVE;

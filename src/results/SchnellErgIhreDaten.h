@@ -22,7 +22,6 @@ struct SchnellErgIhreDatenInputs {
     double sonstEK = 0, sonsVors = 0, hinzu = 0, freib = 0, kindfrei = 0, spSteuer = 0, stbAV = 0, svbAV = 0;
     double indEB = 0;
     QString standBer;
-    bool onScreen = false;  // Variablen.SchnellErgV: the run is viewed on screen
     qint32 seiten = 0;
     // Results of the current-year tax.
     double werbkost = 0;

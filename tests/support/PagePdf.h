@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "controls/XStaticText.h"
 #include "output/PdfRender.h"
@@ -43,6 +44,17 @@ inline bool rasterisePdfPage(const ResultPage& page, const QString& name)
                                                                   folder + u'/' + pdfName + QStringLiteral(".pdf"),
                                                                   folder + u'/' + pdfName});
     return rc == 0 && QFile::exists(folder + u'/' + pdfName + QStringLiteral(".png"));
+}
+
+// Page `number` (from 1) of a PDF as pdftoppm draws it at `dpi`; null when it could not.
+inline QImage rasterisedPdfPage(const QString& pdf, int number, int dpi)
+{
+    const QString out = QString(pdf).remove(QRegularExpression(QStringLiteral("\\.pdf$"))) + QStringLiteral("_page%1").arg(number);
+    QFile::remove(out + QStringLiteral(".png"));
+    const int rc = QProcess::execute(QStringLiteral("pdftoppm"),
+                                     {"-r", QString::number(dpi), "-f", QString::number(number), "-l",
+                                      QString::number(number), "-png", "-singlefile", pdf, out});
+    return rc == 0 ? QImage(out + QStringLiteral(".png")) : QImage();
 }
 
 // The text colour in force at line `index` of a drawn page: the last one set before it, or
