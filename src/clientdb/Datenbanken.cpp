@@ -27,9 +27,7 @@ namespace {
 // Files older than this layout are migrated.
 constexpr int currentSchemaVersion = 10;
 
-void showDatabaseError(const QString& failure) { platform::Messages::show(QStringLiteral("Datenbankfehler: ") + failure); }
-
-void showDatabaseError(const Database& db) { showDatabaseError(db.failureText()); }
+void showDatabaseError(const Database& db) { clientdb::showDatabaseError(db.failureText()); }
 
 // "Die Datenbankdatei ... konnte nicht geöffnet werden." and, on the lines below, why.
 void showFileFailure(const QString& fileName, const char* what, const QString& failure)
@@ -314,7 +312,7 @@ bool Datenbanken::CreateTableKunde()
     QString error;
     if (createTable(error))
         return true;
-    showDatabaseError(error);
+    clientdb::showDatabaseError(error);
     return false;
 }
 
@@ -563,7 +561,7 @@ bool Datenbanken::RestrukturKundenDB(int /*version: every old layout is rebuilt 
 {
     QString error;
     if (!migrate(error)) {
-        showDatabaseError(error);
+        clientdb::showDatabaseError(error);
         return false;
     }
     reconnectKundenDB();

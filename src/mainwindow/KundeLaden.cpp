@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/Datenbanken.h"
 #include "clientdb/KundenSchema.h"
 #include "controls/CheckboxControl.h"
@@ -618,7 +619,7 @@ bool MainWindow::KundeLaden(qint32 rowId)
     const StartGuard start(0);  // the inputs are live again on every way out
     const auto rs = db->KundenDB->select(QStringLiteral("SELECT * from Kunden where ROWID=?"), {rowId});
     if (!rs) {
-        platform::Messages::show(QStringLiteral("Datenbankfehler: ") + db->KundenDB->failureText());
+        clientdb::showDatabaseError(db->KundenDB->failureText());
         return false;
     }
     if (rs->rowCount() < 1) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/Datenbanken.h"
 #include "clientdb/KundenSchema.h"
 #include "clientdb/KundenSpeichern.h"
@@ -294,7 +295,7 @@ bool MainWindow::KundenDatenSichern()
     try {
         record = KundenSpalten(now);
     } catch (const std::exception& e) {
-        platform::Messages::show(QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(e.what()));
+        clientdb::showDatabaseError(QString::fromUtf8(e.what()));
         return false;
     }
     if (!record.unstorable.isEmpty()) {
@@ -303,19 +304,15 @@ bool MainWindow::KundenDatenSichern()
     }
 
     // A connection of its own for the save; afterwards the main window holds a fresh one.
-    const QString file = Datenbanken::kundenDateiPfad();
     platform::Database conn;
     bool ok = false;
-    if (!conn.open(file, platform::Database::OpenMode::Existing)) {
-        platform::Messages::show(QStringLiteral("Die Datenbankdatei \"kd.db\" konnte nicht geöffnet werden.\n")
-                                 + conn.failureText());
-    } else {
+    if (clientdb::openKundenDatei(conn)) {
         std::optional<qint64> replace;
         if (Variablen.Merker2 == 2)
             replace = Variablen.AngID.toLongLong();
         const clientdb::SaveOutcome outcome = clientdb::writeKunde(conn, record.columnValues(), replace);
         if (!outcome.ok)
-            platform::Messages::show(QStringLiteral("Datenbankfehler: ") + outcome.error);
+            clientdb::showDatabaseError(outcome.error);
         ok = outcome.ok;
         // What is stored now is what the quit check compares with.
         if (ok)
@@ -323,6 +320,6 @@ bool MainWindow::KundenDatenSichern()
     }
     conn.close();
     db->KundenDB = std::make_unique<platform::Database>();
-    db->KundenDB->open(file, platform::Database::OpenMode::Existing);
+    db->KundenDB->open(Datenbanken::kundenDateiPfad(), platform::Database::OpenMode::Existing);
     return ok;
 }
