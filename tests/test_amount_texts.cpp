@@ -124,8 +124,8 @@ TEST_F(AmountTexts, ReadAsItStandsOrRefusedInEveryAmountField)
 }
 
 // A copied cell pasted into a shown window's field, the window then closed as the adviser
-// closes it, without Return: the amount as it stands is kept, a unit is refused with one
-// message and the amount before stays.
+// closes it, without Return: the amount as it stands is kept; a unit, a third decimal or a
+// minus sign is refused with one message and the amount before stays.
 TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
 {
     const struct {
@@ -139,9 +139,22 @@ TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
         {"Einzahlungen", [] { return static_cast<QDialog*>(Einzahlungen()); },
          [] { return Einzahlungen()->tEinzahlungen->Rectangle1->rows[3].boxa_EBtg; }, [] { return Variablen.vore_Ebtg[3]; }},
     };
+    // What is pasted over 1 000, what the window keeps, and the one message of a refusal.
+    const struct {
+        const char* text;
+        double stored;
+        QString message;
+    } pastes[] = {
+        {"2100\n", 2100, {}},
+        {"1.500", 1500, {}},
+        {"2100 EUR", 1000, NumberEntry::NotANumberMessage(2)},
+        {"1,500", 1000, NumberEntry::NotANumberMessage(2)},
+        {"0,005", 1000, NumberEntry::NotANumberMessage(2)},
+        {"-250", 1000, NumberEntry::MinusNotAllowedMessage()},
+    };
     for (const auto& win : windows)
         for (const ClosingWay& way : closingWays)
-            for (const auto& [text, taken] : {std::pair{"2100\n", true}, std::pair{"2100 EUR", false}}) {
+            for (const auto& [text, stored, message] : pastes) {
                 const std::string what = std::string(win.window) + ", " + way.way + ", <" + text + ">";
                 NumberEditField* field = win.field();
                 typeInto(field, QStringLiteral("1000"));
@@ -154,8 +167,8 @@ TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
                 QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
                 way.close(w, field);
                 EXPECT_FALSE(w->isVisible()) << what;
-                EXPECT_EQ(win.stored(), taken ? 2100 : 1000) << what;
-                EXPECT_EQ(messages->texts(), taken ? QStringList() : QStringList{NumberEntry::NotANumberMessage(2)}) << what;
+                EXPECT_EQ(win.stored(), stored) << what;
+                EXPECT_EQ(messages->texts(), message.isEmpty() ? QStringList() : QStringList{message}) << what;
                 ASSERT_TRUE(showActive(window()));
             }
 }
