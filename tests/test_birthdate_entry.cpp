@@ -40,14 +40,7 @@ struct Step {
 // contract from 14.01.2027 (today is 17.12.2026).
 class BirthDateEntry : public MainWindowTest {
 protected:
-    void start(const char* edition)
-    {
-        platform::StartEnvironment env = startEnvironment();
-        env.productProvider = QString::fromUtf8(edition);
-        ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(showActive(window()));
-        messages->entries.clear();
-    }
+    void start(const char* edition) { startEdition(QString::fromUtf8(edition)); }
 
 
     // Each step typed over the field's text and finished with Return.
