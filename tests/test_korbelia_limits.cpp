@@ -1,4 +1,4 @@
-// The Korbelia tariff's limits through the real main window, whichever way the adviser
+// The tariff limits (chiefly Korbelia's) through the real main window, whichever way the adviser
 // reaches a state: the end age a loaded offer brings is bounded for today's contract start
 // as a typed start bounds it, so the loaded offer shows what typing the final inputs at once
 // shows; and an entry age the tariff does not take is named once as the reason, with no
@@ -59,8 +59,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        startEdition(QStringLiteral("Korbelia"));
+        startEdition(edition());
     }
+    virtual QString edition() const { return QStringLiteral("Korbelia"); }
 
     // Bayern, Arbeitnehmer, 52 000 a year, no church tax, Potential paid monthly; the plan
     // entries are made after.
@@ -191,15 +192,20 @@ const Step man{Birth, "10.01.1964", {lowest(75)}};
 
 struct LoadCase {
     const char* name;
+    const char* edition;
     std::vector<Step> typed;    // the adviser's entries before "Angebot speichern"
     const char* storedEndAge;   // the end age then written into the saved offer; null: as saved
     QStringList loadMessages;   // what the load says
     std::vector<Step> twin;     // the same final inputs typed at once, from the start-up client
     const char* endAge;         // what both show
+    std::vector<const char*> figures;  // some of what both show
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
-class LoadedOffer : public KorbeliaLimits, public ::testing::WithParamInterface<LoadCase> {};
+class LoadedOffer : public KorbeliaLimits, public ::testing::WithParamInterface<LoadCase> {
+protected:
+    QString edition() const override { return QString::fromUtf8(GetParam().edition); }
+};
 
 // The twin first, in the freshly started program; then the adviser's way: typed, saved,
 // "Standarddaten", loaded. Both show the same, to every figure, page and PDF line.
@@ -210,11 +216,9 @@ TEST_P(LoadedOffer, ShowsWhatTheTwinTypedAtOnceShows)
     play(c.twin);
     EXPECT_EQ(person()->boxe_Endalter_01->text().toStdString(), c.endAge);
     const Shown typed = shown();
-    // End age 75 from 14.01.2027: twelve years, and the tariff computes.
-    for (const char* figure : {"boxa_GBtrAufw_01=34.790,40", "boxa_StFoerd_01=34.797,24", "Tarifergebnis=",
-                               "boxa_ErrbKap_01=46.521,58", "boxa_errbMR_01=245,84", "PDF-Druck="})
-        EXPECT_TRUE(typed.fields.contains(QString::fromUtf8(figure))) << figure << "\n" << typed.fields.join(u'\n').toStdString();
-    EXPECT_TRUE(shows(typed, QStringLiteral("46.521,58")));
+    EXPECT_TRUE(typed.fields.contains(QStringLiteral("PDF-Druck="))) << "printed without a message";
+    for (const char* figure : c.figures)
+        EXPECT_TRUE(shows(typed, QString::fromUtf8(figure))) << figure << "\n" << typed.fields.join(u'\n').toStdString();
 
     standardData();
     enterClient("Mann");
@@ -232,19 +236,29 @@ TEST_P(LoadedOffer, ShowsWhatTheTwinTypedAtOnceShows)
     expectSame(shown(), typed);
 }
 
+// End age 75 from 14.01.2027: twelve years, and the tariff computes.
+const std::vector<const char*> twelveYears = {"boxa_GBtrAufw_01=34.790,40", "boxa_StFoerd_01=34.797,24", "Tarifergebnis=",
+                                              "boxa_ErrbKap_01=46.521,58", "boxa_errbMR_01=245,84", "46.521,58"};
 const LoadCase loadCases[] = {
-    {"StartThenEndAgeRaisedByTheLoad",
+    {"StartThenEndAgeRaisedByTheLoad", "Korbelia",
      {man, {Start, "01.01.2027", {}}, {EndAge, "74", {}}},
      nullptr, {lowest(75)},
-     {man, {EndAge, "74", {lowest(75)}}}, "75"},
+     {man, {EndAge, "74", {lowest(75)}}}, "75", twelveYears},
     // An offer holding an end age above the highest: the load lowers it.
-    {"AboveTheHighestLoweredByTheLoad",
+    {"AboveTheHighestLoweredByTheLoad", "Korbelia",
      {man, {Start, "01.01.2027", {}}, {EndAge, "74", {}}},
      "80", {highest(75)},
-     {man, {EndAge, "80", {highest(75)}}}, "75"},
+     {man, {EndAge, "80", {highest(75)}}}, "75", twelveYears},
+    // The same rule in the Brenhall edition, where an earlier start lowers the highest end age
+    // (the entry age + 50): born 01.01.1995, at 36 from 01.01.2031 (highest 85), at 32 from
+    // today's start (highest 82).
+    {"EarlierStartLowersTheHighestBrenhall", "Brenhall",
+     {{Birth, "01.01.1995", {}}, {Start, "01.01.2031", {}}, {EndAge, "85", {}}},
+     nullptr, {highest(82)},
+     {{Birth, "01.01.1995", {}}, {EndAge, "85", {highest(82)}}}, "82", {"boxe_Endalter_01=82"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Korbelia, LoadedOffer, ::testing::ValuesIn(loadCases),
+INSTANTIATE_TEST_SUITE_P(Editions, LoadedOffer, ::testing::ValuesIn(loadCases),
                          [](const auto& run) { return std::string(run.param.name); });
 
 // The end age typed before the start: the start keeps the raised 75, and the load finds it
