@@ -40,14 +40,7 @@ struct Step {
 // contract from 14.01.2027 (today is 17.12.2026).
 class BirthDateEntry : public MainWindowTest {
 protected:
-    void start(const char* edition)
-    {
-        platform::StartEnvironment env = startEnvironment();
-        env.productProvider = QString::fromUtf8(edition);
-        ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(showActive(window()));
-        messages->entries.clear();
-    }
+    void start(const char* edition) { startEdition(QString::fromUtf8(edition)); }
 
 
     // Each step typed over the field's text and finished with Return.
@@ -193,16 +186,18 @@ TEST_F(BirthDateEntry, KorbeliaEndAgeFollowsTheContractStart)
     EXPECT_EQ(models()->boxe_VersBeg_01->text(), "01.01.2016");
 }
 
-// An offer saved with an end age above the tariff's highest loads as saved; a new contract
-// start lowers it as an entry of the end age does.
+// An offer saved with an end age above the tariff's highest is lowered by the load, with the
+// message a typed contract start gives; later entries keep to the same limits.
 TEST_F(BirthDateEntry, KorbeliaLoadedEndAgeAboveTheHighestFollowsTheContractStart)
 {
     start("Korbelia");
-    saveNewOfferAndLoad(
-        [] { runSql(QStringLiteral("UPDATE Kunden SET Endalter = '80' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)")); });
-    ASSERT_EQ(person()->boxe_Endalter_01->text(), "80");
+    saveOffer();
+    runSql(QStringLiteral("UPDATE Kunden SET Endalter = '80' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+    ASSERT_TRUE(loadOffer(QStringLiteral("Test")));
+    EXPECT_EQ(messages->texts(), QStringList{highest(75)});
+    EXPECT_EQ(person()->boxe_Endalter_01->text(), "75");
     play({
-        {Start, "01.01.2030", "01.01.1975", "75", highest(75)},
+        {Start, "01.01.2030", "01.01.1975", "75", ""},
         {EndAge, "80", "01.01.1975", "75", highest(75)},
     });
 }

@@ -946,7 +946,7 @@ TEST_F(ContractStartKorbelia, StartTypedFirstOrChangedAfterwardsGivesTheSamePlan
 // shorter term's minimum is higher (7 200 over 8 years is 75 a month).
 // Whatever term the entries passed through, the plan floors at the minimum of the term as it
 // stands, and so do the later recalculations: her end age typed before or after her birth
-// date, or typed into an offer saved with an end age below the minimum.
+// date, or an offer saved with an end age below the minimum, which the load raises.
 TEST_F(ContractStartKorbelia, PotentialFloorsAtTheMinimumOfTheTermAsItStands)
 {
     const struct {
@@ -963,13 +963,13 @@ TEST_F(ContractStartKorbelia, PotentialFloorsAtTheMinimumOfTheTermAsItStands)
              type(person()->boxe_Endalter_01, "64");
              type(person()->boxe_Gebdat_01, "15.06.1970");
          }},
-        {"an offer saved with the end age 64, then the end age", [&] {
+        {"an offer saved with the end age 64, raised by the load", [&] {
              tab(0);
              type(person()->boxe_Gebdat_01, "15.06.1970");
-             saveNewOfferAndLoad([] {
-                 runSql(QStringLiteral("UPDATE Kunden SET Endalter = '64' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
-             });
-             ASSERT_EQ(person()->boxe_Endalter_01->text(), "64");
+             saveOffer();
+             runSql(QStringLiteral("UPDATE Kunden SET Endalter = '64' WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+             ASSERT_TRUE(loadOffer(QStringLiteral("Test")));
+             EXPECT_EQ(messages->texts(), QStringList{lowest(68)});
              type(person()->boxe_Endalter_01, "68");
          }},
     };

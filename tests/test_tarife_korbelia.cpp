@@ -179,24 +179,30 @@ TEST_F(Korbelia, PublishesNothingWhileControlsAreFilled)
     EXPECT_FALSE(Tarife::FakKorbelia(1998, 62, 18));
 }
 
+// An entry age the tariff does not take is named as the reason, before the term and the
+// tables are looked at; other values outside the tables give the tables' message.
 TEST_F(Korbelia, OutsideTheTablesGivesAMessageAndNoResult)
 {
+    const QString entryAges = QStringLiteral("Der Tarif nimmt nur Eintrittsalter von 18 bis 63 Jahren an!");
+    const QString tables = QStringLiteral("Für diese Angaben liegen keine Tarifwerte");
     struct Case {
         QDate birth, start;
         int endAge;
+        const QString& message;  // the start of the one message
     };
     const Case cases[] = {
-        {QDate(1999, 3, 10), QDate(2016, 6, 1), 62},  // entry age 17
-        {QDate(1998, 3, 10), QDate(2016, 6, 1), 76},  // end age 76
-        {QDate(1933, 3, 10), QDate(1980, 6, 1), 62},  // birth year 1933
-        {QDate(1950, 3, 10), QDate(2014, 6, 1), 80},  // entry age 64
+        {QDate(1999, 3, 10), QDate(2016, 6, 1), 62, entryAges},  // entry age 17
+        {QDate(1998, 3, 10), QDate(2016, 6, 1), 76, tables},     // end age 76
+        {QDate(1933, 3, 10), QDate(1980, 6, 1), 62, tables},     // birth year 1933
+        {QDate(1950, 3, 10), QDate(2014, 6, 1), 80, entryAges},  // entry age 64
+        {QDate(1950, 3, 10), QDate(2014, 6, 1), 70, entryAges},  // entry age 64, a term of 6 years
     };
     for (const Case& c : cases) {
         messages->entries.clear();
         client(c.birth, c.start, c.endAge);
         korbelia();
         ASSERT_EQ(messages->entries.size(), 1u) << c.birth.year() << " " << c.endAge;
-        EXPECT_TRUE(messages->entries[0].text.startsWith(QStringLiteral("Für diese Angaben liegen keine Tarifwerte")));
+        EXPECT_TRUE(messages->entries[0].text.startsWith(c.message)) << messages->entries[0].text.toStdString();
         expectNothingPublished();
     }
 }

@@ -59,11 +59,7 @@ public:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        platform::StartEnvironment env = startEnvironment();
-        env.productProvider = QStringLiteral("Korbelia");
-        ASSERT_TRUE(window()->Oeffnen(env));
-        ASSERT_TRUE(showActive(window()));
-        messages->entries.clear();
+        startEdition(QStringLiteral("Korbelia"));
     }
 
     TabEinVerlauf* plan() { return Einzahlungen()->tEinzahlungen; }

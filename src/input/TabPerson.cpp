@@ -459,13 +459,17 @@ TabPerson::BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
 
 QString chosenTariff() { return MainWindow()->tModelle->Comb_Tarif_01->currentText(); }
 
+int entryAgeFor(const QDate& birth, const QDate& start)
+{
+    return start.isValid() ? Globale_Funktionen::AgeAtStart(birth, start) : 0;
+}
+
 // The end-age limits of the tariff for a client born on `birth` with the contract from
 // `start`, as an entry of the end age holds them, before the dates are taken.
 Tarife::Endalter endAgeLimitsFor(const QDate& birth, const QDate& start)
 {
-    const int entryAge = start.isValid() ? Globale_Funktionen::AgeAtStart(birth, start) : 0;
-    return withLawMinimum(Tarife::Endaltergrenzen(Variablen.Produktgeber, chosenTariff(), entryAge, start.year(),
-                                                  {Tarife::MindestEndalter, Tarife::HöchstEndalter}),
+    return withLawMinimum(Tarife::Endaltergrenzen(Variablen.Produktgeber, chosenTariff(), entryAgeFor(birth, start),
+                                                  start.year(), {Tarife::MindestEndalter, Tarife::HöchstEndalter}),
                           start);
 }
 
@@ -510,7 +514,11 @@ TabPerson::EndAgeForDates TabPerson::endAgeForDates(const QDate& birth, const QD
     BoundedEndAge endAge{double(Variablen.Rewe_Endalter_01), {}};
     if (Variablen.Rewe_Endalter_01 > 0)
         endAge = boundedEndAge(Variablen.Rewe_Endalter_01, endAgeLimitsFor(birth, start));
-    return {endAge, ZelvBASIS::planPeriod(birth, start, qint32(endAge.age))};
+    const QString refused = birth.isValid() && start.isValid()
+                                ? Tarife::EintrittsalterMeldung(Variablen.Produktgeber, chosenTariff(),
+                                                                entryAgeFor(birth, start))
+                                : QString();
+    return {endAge, ZelvBASIS::planPeriod(birth, start, qint32(endAge.age)), refused};
 }
 
 void TabPerson::takeEndAge(const EndAgeForDates& dates)
@@ -527,8 +535,9 @@ void TabPerson::takeEndAge(const EndAgeForDates& dates)
     // With the end age in place, so the minimum contribution is that of the new term.
     Tarife::Tarifwerte(Variablen.Produktgeber, chosenTariff(), Variablen.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
     Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
-    if (!endAge.message.isEmpty())
-        platform::Messages::show(endAge.message);
+    for (const QString& message : {dates.entryAgeRefused, endAge.message})
+        if (!message.isEmpty())
+            platform::Messages::show(message);
 }
 
 void TabPerson::boxe_Gebdat_01_Validate(const QDate& date, const QString&)

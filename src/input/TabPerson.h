@@ -35,10 +35,12 @@ public:
     struct EndAgeForDates {
         BoundedEndAge endAge;
         ZelvBASIS::PlanPeriod plan;
+        QString entryAgeRefused;  // why the tariff does not take the new entry age; empty when it does
     };
     static EndAgeForDates endAgeForDates(const QDate& birth, const QDate& start);
-    // Once the new dates are held: shows the bounded end age, reads the tariff's limits anew
-    // for the dates and that end age, and tells the adviser when the end age moved.
+    // Once the new dates are held (typed, or loaded with today's contract start): shows the
+    // bounded end age, reads the tariff's limits anew for the dates and that end age, and
+    // tells the adviser when the tariff does not take the entry age and when the end age moved.
     void takeEndAge(const EndAgeForDates& dates);
 
     // Input handlers, connected to their controls; public so tests and other windows can

@@ -29,7 +29,6 @@
 #include "platform/Database.h"
 #include "platform/Messages.h"
 #include "results/Steuerergebnis.h"
-#include "social/Tarife.h"
 #include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
@@ -265,7 +264,8 @@ private:
         v.Vore_Veranl_01 = p->Comb_Veranl_01->currentText();
         v.Rewe_Veranl_01 = p->Comb_Veranl_01->currentIndex() + 1;
 
-        // The end age as stored, without the entry limits.
+        // The end age as stored; the tariff's limits bound it once the contract start and
+        // the tariff are in place.
         p->boxe_Endalter_01->setText(r_.text("Endalter"));
         v.Rewe_Endalter_01 = qRound(p->boxe_Endalter_01->value());
         v.Vore_Endalter_01 = p->boxe_Endalter_01->text();
@@ -529,6 +529,12 @@ private:
         v.Rewe_BtrDyn_01 = Util::LeadingNumber(v.Vore_BtrDyn_01) / 100;  // "5%" is 0.05, as the popup's handler has it
     }
 
+    // Today's contract start may give the client another entry age than the offer was saved
+    // with: once the tariff and the payment mode are in place, the end age is bounded by the
+    // tariff's limits for it, with the same messages, as a typed start bounds it; the limits
+    // and the minimum contribution are then those of the bounded end age.
+    void endAgeForTodaysStart() { p->takeEndAge(TabPerson::endAgeForDates(v.Rewe_Gebdat_01, v.Rewe_VersBeg_01)); }
+
     void tariffAndPages()
     {
         const QString provider = r_.text("Produktgeber");
@@ -560,7 +566,7 @@ private:
         v.Rewe_erbrMRmZ_01 = Util::AusleseC(QString(v.Vore_erbrMRmZ_01).remove(u'%'));
         v.RZ = m->Comb_erbrMRmZ_01->currentIndex() + 1;
 
-        Tarife::Tarifwerte(v.Produktgeber, m->Comb_Tarif_01->currentText(), v.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
+        endAgeForTodaysStart();
 
         // The cover sheet is always left out after a load.
         const std::tuple<const char*, qint32&, qint32&> pages[] = {
@@ -633,7 +639,8 @@ bool MainWindow::KundeLaden(qint32 rowId)
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     // The contract start is today's: an offer saved years ago may span a plan the fields
-    // would refuse. It is loaded as saved, and the adviser told what to mend.
+    // would refuse even with the end age bounded. It is loaded so, and the adviser told what
+    // to mend.
     const ZelvBASIS::PlanPeriod plan = ZelvBASIS::currentPlanPeriod();
     if (!plan.fits())
         platform::Messages::show(plan.problemToMend());

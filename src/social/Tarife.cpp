@@ -54,6 +54,7 @@ const platform::StateResetRegistrar resetTarife([] {
 constexpr double kBasicTotal = 10000;     // Brenhall Plan Basic: contributions over the whole term
 constexpr double kKorbeliaTotal = 7200;   // Korbelia: the same
 constexpr qint32 kKorbeliaMinTerm = 12;   // shortest Korbelia contract, in years
+constexpr qint32 kKorbeliaMaxTerm = 57;   // longest Korbelia contract, in years
 
 // The minimum per payment that spreads `total` over the term; 0 (so the provider's
 // floor applies) when the term has no positive length.
@@ -67,6 +68,8 @@ bool brenhallFamily(const QString& Produktgeber)
 {
     return Util::GleicherText(Produktgeber, u"Brenhall") || Util::GleicherText(Produktgeber, u"QUENDRA");
 }
+
+bool korbelia(const QString& Produktgeber) { return Util::GleicherText(Produktgeber, u"Korbelia"); }
 
 // Lowest end age the law allows a basic pension started in the year (0: no bound of the
 // law's own). The program raises the tariff's bound for contracts started in 2012 only.
@@ -153,7 +156,7 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
                 status = QStringLiteral("Falsche Zahlungsweise für den Tarif");
             MindestZuzahlung = 750;
         }
-    } else if (Util::GleicherText(Produktgeber, u"Korbelia")) {
+    } else if (korbelia(Produktgeber)) {
         if (x == 0)
             Mindestbeitrag = kKorbeliaTotal;
         else if (x == 12)
@@ -172,6 +175,32 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
     return status;
 }
 
+std::optional<Eintrittsalter> Eintrittsaltergrenzen(const QString& Produktgeber, const QString&)
+{
+    if (korbelia(Produktgeber))
+        return Eintrittsalter{kFirstEntryAge, kLastEntryAge};
+    return std::nullopt;
+}
+
+namespace {
+bool takes(const std::optional<Eintrittsalter>& taken, qint32 age)
+{
+    return !taken || (age >= taken->mindest && age <= taken->hoechst);
+}
+}  // namespace
+
+QString EintrittsalterMeldung(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter)
+{
+    const std::optional<Tarife::Eintrittsalter> taken = Eintrittsaltergrenzen(Produktgeber, Tarif);
+    if (takes(taken, Eintrittsalter))
+        return {};
+    const QString tariff = Tarif.trimmed().isEmpty() ? QString() : Tarif.trimmed() + u' ';
+    return QStringLiteral("Der Tarif %1nimmt nur Eintrittsalter von %2 bis %3 Jahren an!")
+        .arg(tariff)
+        .arg(taken->mindest)
+        .arg(taken->hoechst);
+}
+
 Endalter Endaltergrenzen(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter, int Beginnjahr,
                          Endalter bisher)
 {
@@ -180,8 +209,12 @@ Endalter Endaltergrenzen(const QString& Produktgeber, const QString& Tarif, qint
     if (brenhallFamily(Produktgeber)) {
         if (Util::GleicherText(Tarif, u"Brenhall Plan Basic") || Util::GleicherText(Tarif, u"Brenhall Plan Invest"))
             e = {std::max(60, a + 2), std::min(85, a + 50)};
-    } else if (Util::GleicherText(Produktgeber, u"Korbelia")) {
-        e = {std::max(62, a + kKorbeliaMinTerm), std::min(75, a + 57)};
+    } else if (korbelia(Produktgeber)) {
+        // The shortest term binds only a client the tariff takes: past its highest entry age
+        // it would ask for an end age above the highest.
+        const bool taken = takes(Eintrittsaltergrenzen(Produktgeber, Tarif), a);
+        e = {taken ? std::max(kFirstEndAge, a + kKorbeliaMinTerm) : kFirstEndAge,
+             std::min(kLastEndAge, a + kKorbeliaMaxTerm)};
     }
     const qint32 gesetzlich = platform::fuerJahr(gesetzlichesMindestEndalter, Beginnjahr);
     if (gesetzlich > 0)
@@ -269,6 +302,13 @@ void TarifberechnungKorbelia(double Pot_Beitrag, double Dyn_BeitragErst)
 
     if (!Globale_Funktionen::Alter_Vbeg())
         return;  // no birth date or contract start yet: nothing to compute
+    // A client the tariff does not take is told so, not that the term is too short.
+    const QString entryAgeRefused =
+        EintrittsalterMeldung(QStringLiteral("Korbelia"), form.Comb_Tarif_01, Variablen.Alter);
+    if (!entryAgeRefused.isEmpty()) {
+        platform::Messages::show(entryAgeRefused);
+        return;
+    }
     if (Variablen.Rewe_Endalter_01 - Variablen.Alter < kKorbeliaMinTerm) {
         platform::Messages::show(QStringLiteral("Die Vertragslaufzeit muss mindestens 12 Jahre betragen!"));
         return;

@@ -34,11 +34,23 @@ struct Endalter {
     qint32 hoechst = 0;
 };
 // The end ages Tarifwerte sets for provider, tariff and entry age with a contract starting in
-// `Beginnjahr`; a provider or tariff without end ages of its own keeps `bisher`.
+// `Beginnjahr`; a provider or tariff without end ages of its own keeps `bisher`. For an entry
+// age the tariff does not take, the lowest end age is the tariff's own, never one above the
+// highest.
 Endalter Endaltergrenzen(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter, int Beginnjahr,
                          Endalter bisher);
 // Term in whole years: the end age minus the client's age at contract start.
 qint32 Tariflaufzeit();
+
+// The entry ages (ages at contract start) a tariff takes.
+struct Eintrittsalter {
+    qint32 mindest = 0;
+    qint32 hoechst = 0;
+};
+// The entry ages of provider and tariff; none for a tariff that takes every entry age.
+std::optional<Eintrittsalter> Eintrittsaltergrenzen(const QString& Produktgeber, const QString& Tarif);
+// What the adviser is told when the tariff does not take the entry age; empty when it does.
+QString EintrittsalterMeldung(const QString& Produktgeber, const QString& Tarif, qint32 Eintrittsalter);
 
 // The rows of the rate popups for three rates in percent ("1,70%", ...).
 QStringList VURentZinsZeilen(double r1, double r2, double r3);

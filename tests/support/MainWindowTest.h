@@ -79,6 +79,17 @@ protected:
     // The program's open sequence on that machine: databases, the last client, backups.
     bool startUp() { return window()->Oeffnen(startEnvironment()); }
 
+    // Started as the edition `provider` on that machine, its main window shown and active,
+    // and nothing yet said.
+    void startEdition(const QString& provider)
+    {
+        platform::StartEnvironment env = startEnvironment();
+        env.productProvider = provider;
+        ASSERT_TRUE(window()->Oeffnen(env));
+        ASSERT_TRUE(showActive(window()));
+        messages->entries.clear();
+    }
+
     void showTab(int index) { window()->TabPanel1->setCurrentIndex(index); }
 
     TabPerson* person() { return window()->tPerson; }
