@@ -421,7 +421,7 @@ void MainWindow::PushButton1_Action()
                          && file.write(ResourcenModule::ProgrammbeschreibungZelvMorvik()) >= 0 && file.commit();
     unsetCursor();
     if (written)
-        platform::Launcher::open(target);
+        platform::Launcher::showPdf(target);
 }
 
 // ---------------------------------------------------------------- recalculation
