@@ -614,6 +614,19 @@ TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
             EXPECT_TRUE(QFileInfo(opened.first()).isFile()) << "saved where the message says";
         }
     }
+    // The real box is wide enough for the place: it never breaks inside it.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxWatcher watcher;
+        opened.clear();
+        c.action();
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        ASSERT_EQ(opened.size(), 1);
+        const MessageBoxWatcher::Seen& box = watcher.seen[0];
+        const QString place = QDir::toNativeSeparators(opened.first());
+        EXPECT_TRUE(box.text.endsWith(u'\n' + place)) << box.text.toStdString();
+        EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(place));
+    }
 }
 
 // The real launcher with the desktop's xdg-open: when there is none, or it ends without
