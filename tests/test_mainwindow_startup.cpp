@@ -863,6 +863,31 @@ TEST_F(UntrustedClientDatabase, ADamagedBackupIsKeptAsideNeverReplaced)
     }
 }
 
+// A damaged backup that cannot be renamed aside is not replaced either: the start says so,
+// and every backup stays as it was.
+TEST_F(UntrustedClientDatabase, ADamagedBackupThatCannotBeKeptAsideStaysInItsPlace)
+{
+    zero("kd_save.db", 0, 100);
+    delete window();
+    const auto files = everyFile();
+    platform::resetAllModuleState();
+    messages = platform::Messages::installRecorder();
+    auto ops = std::make_shared<platform::FailingFileOps>();
+    ops->failKind = QStringLiteral("rename");
+    platform::setFileOps(ops);
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(shown(messages->texts()),
+              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die Datei \"kd_save.db\" "
+                     "ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei ersetzt. "
+                     "Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und ersetzt sie deshalb nicht. "
+                     "Die bisherigen Sicherungen bleiben, wie sie waren.\n\nTechnische Angabe: file is not a database"}));
+    auto now = everyFile();
+    now.erase("kd.db");
+    auto was = files;
+    was.erase("kd.db");
+    EXPECT_EQ(now, was) << "no backup moved, no copy left behind";
+}
+
 // kd.db deleted while both backups (or the one left) are damaged, no database or cannot be
 // read: no start takes that for a first start. Two starts refuse alike, make no kd.db and
 // touch no file; the message names each backup's state, where they are, and what to do.
