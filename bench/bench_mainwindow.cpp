@@ -58,10 +58,10 @@ void startUp(benchmark::State& state, int offers)
         platform::Messages::installRecorder();
         QTemporaryDir dir;
         if (!database.isEmpty()) {
-            // A later start, as on every working day: the start before left its backup, which
-            // this one checks before it moves it on.
+            // A later start, as on every working day: the starts before left their backups,
+            // which this one checks before it moves them on.
             QDir().mkpath(dataFolder(dir.path()));
-            for (const char* file : {"/kd.db", "/kd_save.db"})
+            for (const char* file : {"/kd.db", "/kd_save.db", "/kd_save2.db"})
                 QFile::copy(database, dataFolder(dir.path()) + QLatin1String(file));
         }
         state.ResumeTiming();

@@ -11,6 +11,12 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QDataStream>
+#include <QDirIterator>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -38,6 +44,9 @@ QByteArray fileBytes(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Messages as readable text, to compare.
+std::string shown(const QStringList& texts) { return texts.join(QStringLiteral("\n----\n")).toStdString(); }
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -308,7 +317,8 @@ protected:
     void restoreFiles()
     {
         delete window();
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db", "kd_defekt.db"}) {
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db", "kd_defekt.db", "kd_save_defekt.db",
+                                 "kd_save_defekt2.db", "kd_save2_defekt.db", "kd_save2_defekt2.db"}) {
             removePath(data(file));
             if (kept.count(file))
                 writeFile(data(file), kept[file]);
@@ -316,11 +326,13 @@ protected:
         stampBackups();
     }
 
-    // The times the message names the backups by.
+    // The times the message names the backups by, of those there are.
     void stampBackups()
     {
-        setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
-        setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+        if (QFile::exists(data("kd_save.db")))
+            setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
+        if (QFile::exists(data("kd_save2.db")))
+            setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
     }
 
     void zero(const char* file, qint64 at, int count)
@@ -475,6 +487,75 @@ protected:
         EXPECT_EQ(offersIn("kd.db"), 50);
     }
 
+    // What one program run ended with.
+    struct Run {
+        bool started = false;
+        bool startFailed = false;
+        QStringList texts;
+    };
+
+    // One program run as an ordinary user, the owner of the data folder. Root reads every
+    // file whatever its mode, and the tests run as root: then the run is a child process that
+    // has become user "nobody" and reports through a file.
+    Run startAsAdviser()
+    {
+        if (geteuid() != 0) {
+            const bool started = restart();
+            return {started, Variablen.AnwendungsStartFehler, messages->texts()};
+        }
+        constexpr uid_t nobody = 65534;
+        delete window();
+        const QString report = tempDir.path() + QStringLiteral("/start.report");
+        QFile::remove(report);
+        QDirIterator all(tempDir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+        EXPECT_EQ(::lchown(QFile::encodeName(tempDir.path()).constData(), nobody, nobody), 0);
+        while (all.hasNext())
+            EXPECT_EQ(::lchown(QFile::encodeName(all.next()).constData(), nobody, nobody), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(2);
+            const bool started = restart();
+            QFile out(report);
+            if (!out.open(QIODevice::WriteOnly))
+                ::_exit(3);
+            QDataStream(&out) << started << Variablen.AnwendungsStartFehler << messages->texts();
+            out.close();
+            ::_exit(0);
+        }
+        int status = -1;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        Run run;
+        QFile in(report);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QDataStream(&in) >> run.started >> run.startFailed >> run.texts;
+        in.close();
+        QFile::remove(report);
+        return run;
+    }
+
+    // The same run as the adviser who may read every file.
+    Run start()
+    {
+        const bool started = restart();
+        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
+    }
+
+    void makeUnreadable(const char* file) { ASSERT_TRUE(QFile::setPermissions(data(file), {})); }
+
+    // Every file that holds offers or was kept aside, with its bytes.
+    std::map<QString, QByteArray> everyFile()
+    {
+        std::map<QString, QByteArray> now;
+        for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
+            if (file.fileName() != QLatin1String("sv.db"))
+                now[file.fileName()] = stateOf(file.fileName());
+        return now;
+    }
+
     std::map<QString, QByteArray> kept;
     qint64 pageSize = 0;
     qint64 pages = 0;
@@ -591,6 +672,8 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
          },
          "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n"
          "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote",
+         "\"kd_save.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
+         "Sicherung. Lassen Sie sie retten.\n\n"
          "So holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n"
          "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
          "2. Kopieren Sie \"kd_save2.db\" nach \"kd.db\".\n"
@@ -616,6 +699,19 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
          },
          "\"kd_save.db\": nicht vorhanden\n"
          "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: keine Datenbank",
+         "\"kd_save2.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
+         "Sicherung. Lassen Sie sie retten.\n\n"
+         "Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. Benennen Sie \"kd.db\" in "
+         "\"kd_defekt.db\" um und bewahren Sie sie für eine Rettung auf. Um ohne gespeicherte Angebote neu zu beginnen, "
+         "verschieben Sie \"kd_save2.db\" in einen anderen Ordner und bewahren Sie sie für eine Rettung auf; erst dann "
+         "legt Zelv Morvik! beim nächsten Start eine neue \"kd.db\" an."},
+        {"no backup at all",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             QFile::remove(data("kd_save2.db"));
+         },
+         "\"kd_save.db\": nicht vorhanden\n"
+         "\"kd_save2.db\": nicht vorhanden",
          "Es gibt keine unbeschädigte Sicherung. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um und bewahren Sie sie "
          "für eine Rettung auf; beim nächsten Start legt Zelv Morvik! eine neue \"kd.db\" ohne gespeicherte Angebote "
          "an."},
@@ -691,46 +787,301 @@ TEST_F(UntrustedClientDatabase, TheWayBackTheMessageGivesWorks)
     EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue";
 }
 
-// A kd_save.db that is not intact never moves over the intact kd_save2.db: the new backup
-// takes its place, one message names the damaged one with the engine's words last, and the
-// next start rotates as always.
-TEST_F(UntrustedClientDatabase, ADamagedNewerBackupIsReplacedAndTheOlderOneKept)
+// A damaged backup that the new copy or the move would replace is renamed aside, byte for
+// byte, under a name of its own; one message names that file with the engine's words last.
+// The next start rotates as always, and a backup damaged again is kept under the next name.
+TEST_F(UntrustedClientDatabase, ADamagedBackupIsKeptAsideNeverReplaced)
 {
-    const QString replaced = QStringLiteral("\nZelv Morvik! hat diese Sicherung durch die neue Sicherung von \"kd.db\" "
-                                            "ersetzt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war.");
+    const QString newer = QStringLiteral("\nZelv Morvik! hat die neue Sicherung von \"kd.db\" als \"kd_save.db\" "
+                                         "abgelegt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war.");
+    const QString older = QStringLiteral("\nZelv Morvik! hat die Sicherung des vorigen Starts als \"kd_save2.db\" und die "
+                                         "neue Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt.");
+    const QString keptAs = QStringLiteral(" Die beschädigte Datei ist für eine Rettung aufbewahrt als:\n");
     struct Case {
         const char* name;
-        std::function<void()> damage;
+        const char* file;
+        std::function<void(const char*)> damage;
         QString reason;
         QString engineWords;
     };
     const Case cases[] = {
-        {"an index entry differs from its row", [&] { flipIndexEntry("kd_save.db"); },
+        {"an index entry differs from its row", "kd_save.db", [&](const char* f) { flipIndexEntry(f); },
          "Die Datei \"kd_save.db\" ist beschädigt.", "KundenListe"},
-        {"its header gone", [&] { zero("kd_save.db", 0, 100); },
+        {"its header gone", "kd_save.db", [&](const char* f) { zero(f, 0, 100); },
          "Die Datei \"kd_save.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere "
+         "Datei ersetzt.",
+         "file is not a database"},
+        {"3000 zero bytes at page 3", "kd_save.db", [&](const char* f) { zero(f, 2 * pageSize, 3000); },
+         "Die Datei \"kd_save.db\" ist beschädigt.", ""},
+        {"the older backup with 3000 zero bytes at page 3", "kd_save2.db",
+         [&](const char* f) { zero(f, 2 * pageSize, 3000); }, "Die Datei \"kd_save2.db\" ist beschädigt.", ""},
+        {"the older backup's header gone", "kd_save2.db", [&](const char* f) { zero(f, 0, 100); },
+         "Die Datei \"kd_save2.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere "
          "Datei ersetzt.",
          "file is not a database"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restoreFiles();
-        c.damage();
-        ASSERT_TRUE(restart());
-        const QStringList texts = messages->texts();
-        EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
-        const QString text = texts.value(0);
-        EXPECT_TRUE(text.startsWith(c.reason + replaced + "\n\nTechnische Angabe: ")) << text.toStdString();
-        EXPECT_TRUE(text.contains(c.engineWords)) << text.toStdString();
-        EXPECT_EQ(text.count(u'\n'), 3) << "the engine's words are the last line";
-        EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
-        EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
-        EXPECT_EQ(offersIn("kd_save.db"), 50);
+        const bool latest = QLatin1String(c.file) == QLatin1String("kd_save.db");
+        const QString base = QString::fromLatin1(c.file).chopped(3);
+        for (const QString& keptName : {base + "_defekt.db", base + "_defekt2.db"}) {
+            SCOPED_TRACE(keptName.toStdString());
+            c.damage(c.file);
+            const QByteArray damaged = fileBytes(data(c.file));
+            auto before = everyFile();
+            const Run first = start();
+            ASSERT_TRUE(first.started);
+            ASSERT_EQ(first.texts.size(), 1) << first.texts.join(" | ").toStdString();
+            const QString german = c.reason + (latest ? newer : older) + keptAs + folder() + u'/' + keptName;
+            const QString& text = first.texts[0];
+            EXPECT_EQ(text.left(german.size()).toStdString(), german.toStdString());
+            EXPECT_TRUE(text.mid(german.size()).startsWith("\n\nTechnische Angabe: ")) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.engineWords)) << text.toStdString();
+            EXPECT_FALSE(text.mid(german.size()).trimmed().contains(u'\n')) << "the engine's words are the last line";
+            EXPECT_EQ(fileBytes(data(keptName)), damaged) << "kept byte for byte";
+            // Every other file is where it was, or moved on by one generation.
+            const auto after = everyFile();
+            for (const auto& [name, bytes] : before) {
+                if (name != QLatin1String(c.file) && name != QLatin1String("kd_save.db") && name != QLatin1String("kd.db")) {
+                    EXPECT_EQ(after.at(name), bytes) << name.toStdString();
+                }
+            }
+            EXPECT_EQ(after.count("kd_save.db.neu"), 0u);
+            EXPECT_EQ(after.at("kd_save2.db"), before.at(latest ? "kd_save2.db" : "kd_save.db"));
+            EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
+            EXPECT_EQ(offersIn("kd_save.db"), 50);
 
-        const QByteArray fresh = fileBytes(data("kd_save.db"));
-        ASSERT_TRUE(restart());
-        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
-        EXPECT_EQ(fileBytes(data("kd_save2.db")), fresh) << "an intact backup moves on";
+            const QByteArray fresh = fileBytes(data("kd_save.db"));
+            const Run second = start();
+            ASSERT_TRUE(second.started);
+            EXPECT_TRUE(second.texts.empty()) << second.texts.join(" | ").toStdString();
+            EXPECT_EQ(fileBytes(data("kd_save2.db")), fresh) << "an intact backup moves on";
+            EXPECT_EQ(fileBytes(data(keptName)), damaged);
+            delete window();
+        }
+    }
+}
+
+// A damaged backup that cannot be renamed aside is not replaced either: the start says so,
+// and every backup stays as it was.
+TEST_F(UntrustedClientDatabase, ADamagedBackupThatCannotBeKeptAsideStaysInItsPlace)
+{
+    zero("kd_save.db", 0, 100);
+    delete window();
+    const auto files = everyFile();
+    platform::resetAllModuleState();
+    messages = platform::Messages::installRecorder();
+    auto ops = std::make_shared<platform::FailingFileOps>();
+    ops->failKind = QStringLiteral("rename");
+    platform::setFileOps(ops);
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(shown(messages->texts()),
+              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die Datei \"kd_save.db\" "
+                     "ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei ersetzt. "
+                     "Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und ersetzt sie deshalb nicht. "
+                     "Die bisherigen Sicherungen bleiben, wie sie waren.\n\nTechnische Angabe: file is not a database"}));
+    auto now = everyFile();
+    now.erase("kd.db");
+    auto was = files;
+    was.erase("kd.db");
+    EXPECT_EQ(now, was) << "no backup moved, no copy left behind";
+}
+
+// kd.db deleted while both backups (or the one left) are damaged, no database or cannot be
+// read: no start takes that for a first start. Two starts refuse alike, make no kd.db and
+// touch no file; the message names each backup's state, where they are, and what to do.
+TEST_F(UntrustedClientDatabase, AMissingFileBesideDamagedOrUnreadableBackupsIsNoFirstStart)
+{
+    const QString headline = QStringLiteral("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung ist aber beschädigt oder "
+                                            "nicht lesbar und kann noch gespeicherte Angebote enthalten.");
+    const QString both = QStringLiteral("\"kd_save.db\" und \"kd_save2.db\"");
+    const QString damagedBoth =
+        both + QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten: Zelv Morvik! ersetzt keine "
+                              "beschädigte Sicherung. Lassen Sie sie retten.");
+    const auto beginAnew = [](const QString& names, const char* them) {
+        return QStringLiteral("Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. Um ohne gespeicherte "
+                              "Angebote neu zu beginnen, verschieben Sie ")
+               + names + QStringLiteral(" in einen anderen Ordner und bewahren Sie ") + QString::fromLatin1(them)
+               + QStringLiteral(" für eine Rettung auf; erst dann legt Zelv Morvik! beim nächsten Start eine neue "
+                                "\"kd.db\" an.");
+    };
+    const QString newerTaken = QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: ");
+    const QString olderTaken = QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: ");
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        QString backups;
+        QString whatToDo;
+        bool asAdviser;  // the start as an ordinary user, who cannot read a file of mode 000
+    };
+    const Case cases[] = {
+        {"both with 3000 zero bytes at page 3",
+         [&] {
+             zero("kd_save.db", 2 * pageSize, 3000);
+             zero("kd_save2.db", 2 * pageSize, 3000);
+         },
+         newerTaken + "beschädigt\n" + olderTaken + "beschädigt", damagedBoth + "\n\n" + beginAnew(both, "beide"), false},
+        {"both headers overwritten",
+         [&] {
+             zero("kd_save.db", 0, 100);
+             zero("kd_save2.db", 0, 100);
+         },
+         newerTaken + "keine Datenbank\n" + olderTaken + "keine Datenbank", damagedBoth + "\n\n" + beginAnew(both, "beide"),
+         false},
+        {"the newer one deleted, the older one damaged",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             zero("kd_save2.db", 2 * pageSize, 3000);
+         },
+         "\"kd_save.db\": nicht vorhanden\n" + olderTaken + "beschädigt",
+         "\"kd_save2.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
+         "Sicherung. Lassen Sie sie retten.\n\n"
+             + beginAnew("\"kd_save2.db\"", "sie"),
+         false},
+        {"both intact but unreadable to the adviser",
+         [&] {
+             makeUnreadable("kd_save.db");
+             makeUnreadable("kd_save2.db");
+         },
+         newerTaken + "nicht lesbar\n" + olderTaken + "nicht lesbar",
+         "Prüfen Sie zuerst, ob Sie " + both + " lesen dürfen; starten Sie Zelv Morvik! dann neu.\n\n"
+             + beginAnew(both, "beide"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        QFile::remove(data("kd.db"));
+        c.damage();
+        stampBackups();
+        const auto files = everyFile();
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            const Run refused = c.asAdviser ? startAsAdviser() : start();
+            EXPECT_FALSE(refused.started);
+            EXPECT_TRUE(refused.startFailed);
+            EXPECT_EQ(shown(refused.texts),
+                      shown({headline
+                                  + "\n\nZelv Morvik! hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben "
+                                    "und wird jetzt beendet.\n\nOrdner:\n"
+                                  + folder() + "\n\nSicherungen:\n" + c.backups + "\n\n" + c.whatToDo}));
+            EXPECT_EQ(everyFile(), files) << "no file made, written or moved";
+        }
+    }
+}
+
+// The way back beside a damaged newer backup: the start refuses and leads to kd_save2.db;
+// after that copy the next start keeps the damaged kd_save.db aside, which may hold every
+// offer saved after kd_save2.db, and says where.
+TEST_F(UntrustedClientDatabase, TheWayBackKeepsTheDamagedNewerBackup)
+{
+    QFile::remove(data("kd.db"));
+    zero("kd_save.db", 2 * pageSize, 3000);
+    stampBackups();
+    const QByteArray damaged = fileBytes(data("kd_save.db"));
+    const auto files = everyFile();
+    const Run refused = start();
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(shown(refused.texts),
+              shown({
+                  "Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung enthält aber gespeicherte Angebote.\n\nZelv Morvik! "
+                  "hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n"
+                  + folder()
+                  + "\n\nSicherungen:\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n\"kd_save2.db\" vom "
+                    "15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote\n\n\"kd_save.db\" ist beschädigt, kann aber noch "
+                    "Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte Sicherung. Lassen Sie sie retten.\n\nSo "
+                    "holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" nach "
+                    "\"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt in der Sicherung."}));
+    EXPECT_EQ(everyFile(), files);
+    delete window();
+    followTheWayBack(refused.texts.value(0));
+
+    const Run back = start();
+    ASSERT_TRUE(back.started);
+    ASSERT_EQ(back.texts.size(), 1) << back.texts.join(" | ").toStdString();
+    EXPECT_TRUE(back.texts[0].startsWith(
+        "Die Datei \"kd_save.db\" ist beschädigt.\nZelv Morvik! hat die neue Sicherung von \"kd.db\" als "
+        "\"kd_save.db\" abgelegt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war. Die beschädigte Datei ist "
+        "für eine Rettung aufbewahrt als:\n"
+        + folder() + "/kd_save_defekt.db\n\nTechnische Angabe: "))
+        << back.texts[0].toStdString();
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50"));
+    EXPECT_EQ(offersIn("kd.db"), 50);
+    EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), damaged);
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+
+    const Run next = start();
+    ASSERT_TRUE(next.started);
+    EXPECT_TRUE(next.texts.empty()) << next.texts.join(" | ").toStdString();
+    EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), damaged);
+    EXPECT_EQ(offersIn("kd_save2.db"), 50);
+}
+
+// An empty (0-byte) kd_save.db holds nothing: the new copy takes its place and kd_save2.db
+// stays; it never moves over kd_save2.db.
+TEST_F(UntrustedClientDatabase, AnEmptyNewerBackupIsReplacedAndTheOlderOneKept)
+{
+    writeFile(data("kd_save.db"), {});
+    const Run first = start();
+    ASSERT_TRUE(first.started);
+    EXPECT_TRUE(first.texts.empty()) << first.texts.join(" | ").toStdString();
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+    EXPECT_EQ(offersIn("kd_save.db"), 50);
+
+    const QByteArray fresh = fileBytes(data("kd_save.db"));
+    const Run second = start();
+    ASSERT_TRUE(second.started);
+    EXPECT_TRUE(second.texts.empty()) << second.texts.join(" | ").toStdString();
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), fresh);
+}
+
+// A missing kd.db beside two empty backups is a first start: they hold nothing.
+TEST_F(UntrustedClientDatabase, AMissingFileBesideEmptyBackupsIsAFirstStart)
+{
+    QFile::remove(data("kd.db"));
+    writeFile(data("kd_save.db"), {});
+    writeFile(data("kd_save2.db"), {});
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const Run first = start();
+        ASSERT_TRUE(first.started);
+        EXPECT_TRUE(first.texts.empty()) << first.texts.join(" | ").toStdString();
+        EXPECT_EQ(platform::Database::checkFile(data("kd.db")).health, platform::FileHealth::Intact);
+        EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
+        EXPECT_GT(QFileInfo(data("kd_save.db")).size(), 0);
+    }
+}
+
+// With an intact kd.db, a backup the adviser cannot read is never touched: that start takes
+// no backup and says so once; the program goes on with kd.db.
+TEST_F(UntrustedClientDatabase, ABackupThatCannotBeReadIsNeverTouched)
+{
+    for (const char* file : {"kd_save.db", "kd_save2.db"}) {
+        SCOPED_TRACE(file);
+        restoreFiles();
+        makeUnreadable(file);
+        const auto files = everyFile();
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            const Run run_ = startAsAdviser();
+            EXPECT_TRUE(run_.started);
+            EXPECT_FALSE(run_.startFailed);
+            EXPECT_EQ(shown(run_.texts),
+                      shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Zelv Morvik! "
+                                  "hat keine Berechtigung, die Datei \""
+                                  + QString::fromLatin1(file)
+                                  + "\" zu lesen oder zu ändern. Zelv Morvik! verändert keine Sicherung, die es nicht "
+                                    "lesen kann. Die bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" selbst ist "
+                                    "unbeschädigt.\nPrüfen Sie, ob Sie diese Datei lesen dürfen:\n"
+                                  + folder() + u'/' + file + "\n\nTechnische Angabe: unable to open database file"}));
+            auto now = everyFile();
+            now.erase("kd.db");
+            auto was = files;
+            was.erase("kd.db");
+            EXPECT_EQ(now, was) << "no backup moved";
+            EXPECT_EQ(offersIn("kd.db"), 50);
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "platform/Fonts.h"
+#include "platform/Launcher.h"
 #include "platform/Messages_gui.h"
 #include "results/PageNumbering.h"
 #include "results/PageRun.h"
@@ -570,6 +571,123 @@ TEST_F(PdfDocumentTest, UnwritableFolderShowsTheMessageAndOpensNothing)
     EXPECT_TRUE(messages->texts().first().endsWith("\n\nLastfont: ")) << "no label drawn yet";
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(QDir(tempDir.filePath("missing")).exists());
+}
+
+// Whatever the program opens for the adviser and no viewer can show: one message says it is
+// saved and where (a web page: its address), the place on a line of its own.
+TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
+{
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    platform::Launcher::setOpener([this](const QString& target) {
+        opened.append(target);
+        return false;
+    });
+    const QString savedPdf = QStringLiteral("Die PDF-Datei ist gespeichert, konnte aber nicht geöffnet werden: Auf diesem "
+                                            "Computer ließ sich kein Programm zum Anzeigen von PDF-Dateien starten. Sie "
+                                            "liegt hier:\n");
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        QString text;  // before the place
+    };
+    const Case cases[] = {
+        {"PDF-Druck",
+         [&] {
+             window()->tModelle->Chec_BasPot_01->setvalue(true);
+             window()->tModelle->Comm_DruPDF_01->click();
+         },
+         savedPdf},
+        {"Programmbeschreibung", [&] { window()->PushButton1->click(); }, savedPdf},
+        {"Tarifrechner", [&] { window()->tModelle->Comm_TrfRech_01->click(); },
+         "Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser starten. Ihre "
+         "Adresse:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        messages->entries.clear();
+        c.action();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(messages->texts().join(" | ").toStdString(),
+                  (c.text + QDir::toNativeSeparators(opened.first())).toStdString());
+        if (!opened.first().startsWith(u"https://")) {
+            EXPECT_TRUE(QFileInfo(opened.first()).isFile()) << "saved where the message says";
+        }
+    }
+    // The real box is wide enough for the place: it never breaks inside it.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxWatcher watcher;
+        opened.clear();
+        c.action();
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        ASSERT_EQ(opened.size(), 1);
+        const MessageBoxWatcher::Seen& box = watcher.seen[0];
+        const QString place = QDir::toNativeSeparators(opened.first());
+        EXPECT_TRUE(box.text.endsWith(u'\n' + place)) << box.text.toStdString();
+        EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(place));
+    }
+}
+
+// The real launcher with the desktop's xdg-open: when there is none, or it ends without
+// success (it found no program), the message says where the PDF is; when it succeeds,
+// nothing is said.
+TEST_F(PdfDocumentTest, TheDesktopsOpenerIsWatchedToItsEnd)
+{
+    platform::Launcher::clearOpener();
+    const QByteArray path = qgetenv("PATH");
+    const QString bin = tempDir.filePath("bin");
+    const QString seen = tempDir.filePath("xdg-open.argument");
+    struct Case {
+        const char* name;
+        const char* exitCode;  // of the fake xdg-open; none: there is no xdg-open
+        QString technical;
+    };
+    const Case cases[] = {
+        {"no xdg-open", nullptr, "xdg-open wurde nicht gefunden."},
+        {"xdg-open finds no program", "3", "xdg-open endete mit dem Code 3."},
+        {"xdg-open opens it", "0", {}},
+    };
+    Variablen.VSchriftart = QStringLiteral("Arial");
+    window()->tModelle->Chec_BasPot_01->setvalue(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(bin).removeRecursively();
+        QDir().mkpath(bin);
+        QFile::remove(seen);
+        if (c.exitCode) {
+            QFile script(bin + "/xdg-open");
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(seen) + "'\nexit "
+                         + QByteArray(c.exitCode) + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(bin));
+        messages->entries.clear();
+        window()->tModelle->Comm_DruPDF_01->click();
+        qputenv("PATH", path);
+        const QStringList pdfs = QDir(Variablen.ZelvMorvPrint).entryList({"*.pdf"}, QDir::Files, QDir::Time);
+        ASSERT_FALSE(pdfs.isEmpty());
+        const QString pdf = QDir(Variablen.ZelvMorvPrint).filePath(pdfs.first());
+        if (c.exitCode) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 20000);
+            QFile argument(seen);
+            ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromLocal8Bit(argument.readAll()), pdf) << "the PDF, as one argument";
+        }
+        if (c.technical.isEmpty()) {
+            EXPECT_FALSE(QTest::qWaitFor([&] { return !messages->entries.empty(); }, 1000))
+                << messages->texts().join(" | ").toStdString();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!messages->entries.empty(), 20000);
+            EXPECT_EQ(messages->texts().join(" | ").toStdString(),
+                      ("Die PDF-Datei ist gespeichert, konnte aber nicht geöffnet werden: Auf diesem Computer ließ sich "
+                       "kein Programm zum Anzeigen von PDF-Dateien starten. Sie liegt hier:\n"
+                       + QDir::toNativeSeparators(pdf) + "\nTechnische Angabe: " + c.technical)
+                          .toStdString());
+        }
+    }
 }
 
 }  // namespace

@@ -46,26 +46,7 @@ QString withTechnicalParagraph(const QString& text, const QString& engineMessage
 
 QString emptyKundenTable() { return QStringLiteral("Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer."); }
 
-// Whether anything is at the path, a link to nothing included.
-bool present(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
-// Renames the file to the first free name of "<name>_defekt.db", "<name>_defekt2.db", ...
-// beside it, so an earlier kept file stays; the new path, or empty when it could not.
-QString setAside(const QString& path)
-{
-    const QFileInfo file(path);
-    for (int n = 1; n < 1000; ++n) {
-        const QString kept = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt")
-                                                 + (n > 1 ? QString::number(n) : QString()) + u'.' + file.suffix());
-        if (!present(kept))
-            return platform::fileOps().rename(path, kept) ? kept : QString();
-    }
-    return {};
-}
+using platform::present;
 
 enum class TableState { Missing, Empty, HasRows, Unknown };
 
@@ -137,26 +118,33 @@ std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs
     return number <= low ? std::numeric_limits<int>::min() : int(number);
 }
 
-std::vector<BackupFile> checkBackups(const QString& folder)
+BackupFile checkBackup(const QString& path, bool countOffers)
+{
+    const QFileInfo file(path);
+    BackupFile backup{file.fileName(), std::nullopt, {}, 0};
+    if (!present(path))
+        return backup;
+    backup.taken = file.lastModified();
+    // A plain file of 0 bytes holds nothing, whoever may read it.
+    backup.empty = file.isFile() && file.size() == 0;
+    backup.check = backup.empty ? platform::HealthCheck{} : Database::checkFile(path);
+    if (countOffers && backup.intact())
+        backup.offers = savedOffers(path);
+    return backup;
+}
+
+std::vector<BackupFile> checkBackups(const QString& folder, bool countOffers)
 {
     std::vector<BackupFile> backups;
-    for (const char* name : {"kd_save.db", "kd_save2.db"}) {
-        BackupFile backup{QString::fromLatin1(name), std::nullopt, {}, 0};
-        const QFileInfo file(folder + u'/' + backup.name);
-        if (present(file.filePath())) {
-            backup.check = Database::checkFile(file.filePath());
-            backup.taken = file.lastModified();
-            if (backup.check->health == platform::FileHealth::Intact)
-                backup.offers = savedOffers(file.filePath());
-        }
-        backups.push_back(std::move(backup));
-    }
+    for (const char* name : {"kd_save.db", "kd_save2.db"})
+        backups.push_back(checkBackup(folder + u'/' + QString::fromLatin1(name), countOffers));
     return backups;
 }
 
-bool holdOffers(const std::vector<BackupFile>& backups)
+bool mayHoldOffers(const std::vector<BackupFile>& backups)
 {
-    return std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.offers > 0; });
+    return std::any_of(backups.cbegin(), backups.cend(),
+                       [](const BackupFile& b) { return b.offers > 0 || b.untouchable(); });
 }
 
 namespace {
@@ -182,6 +170,8 @@ QString backupLine(const BackupFile& backup)
         return line + QStringLiteral(": nicht vorhanden");
     if (backup.taken.isValid())
         line += QStringLiteral(" vom ") + whenTaken(backup.taken);
+    if (backup.empty)
+        return line + QStringLiteral(": leer (0 Byte)");
     switch (backup.check->health) {
     case platform::FileHealth::Intact:
         return line + QStringLiteral(": unbeschädigt, ") + offerCount(backup.offers);
@@ -195,19 +185,69 @@ QString backupLine(const BackupFile& backup)
     return line + QStringLiteral(": nicht lesbar");
 }
 
+using Backups = std::vector<const BackupFile*>;
+
+Backups backupsWhere(const std::vector<BackupFile>& backups, bool (BackupFile::*test)() const)
+{
+    Backups found;
+    for (const BackupFile& b : backups)
+        if ((b.*test)())
+            found.push_back(&b);
+    return found;
+}
+
+// "a" or "a" und "b".
+QString names(const Backups& files)
+{
+    QStringList quotedNames;
+    for (const BackupFile* b : files)
+        quotedNames << quoted(b->name);
+    return quotedNames.join(QStringLiteral(" und "));
+}
+
+// What to do first about backups the start never touches; empty when there are none.
+QString untouchableBackupsText(const std::vector<BackupFile>& backups)
+{
+    const Backups unreadable = backupsWhere(backups, &BackupFile::unreadable);
+    Backups damaged;
+    for (const BackupFile* b : backupsWhere(backups, &BackupFile::untouchable))
+        if (!b->unreadable())
+            damaged.push_back(b);
+    QStringList text;
+    if (!unreadable.empty())
+        text << QStringLiteral("Prüfen Sie zuerst, ob Sie ") + names(unreadable)
+                    + QStringLiteral(" lesen dürfen; starten Sie Zelv Morvik! dann neu.");
+    if (!damaged.empty())
+        text << names(damaged)
+                    + (damaged.size() == 1 ? QStringLiteral(" ist beschädigt, kann aber noch Angebote enthalten")
+                                           : QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten"))
+                    + QStringLiteral(": Zelv Morvik! ersetzt keine beschädigte Sicherung. Lassen Sie sie retten.");
+    return text.join(u'\n');
+}
+
 // The newest intact backup with offers, else the newest intact one, is the way back; a
 // file still in kd.db's place is kept for a rescue.
 QString wayBack(bool kdMissing, const std::vector<BackupFile>& backups)
 {
-    const auto intact = [](const BackupFile& b) { return b.check && b.check->health == platform::FileHealth::Intact; };
-    auto good = std::find_if(backups.cbegin(), backups.cend(), [&](const BackupFile& b) { return intact(b) && b.offers > 0; });
+    auto good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact() && b.offers > 0; });
     if (good == backups.cend())
-        good = std::find_if(backups.cbegin(), backups.cend(), intact);
+        good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact(); });
     const QString keep = QStringLiteral("Benennen Sie \"kd.db\" in \"kd_defekt.db\" um");
-    if (good == backups.cend())
+    const Backups untouchable = backupsWhere(backups, &BackupFile::untouchable);
+    if (good == backups.cend() && untouchable.empty())
         return QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep
                + QStringLiteral(" und bewahren Sie sie für eine Rettung auf; beim nächsten Start legt Zelv Morvik! "
                                 "eine neue \"kd.db\" ohne gespeicherte Angebote an.");
+    // A new kd.db is made only once no backup may hold offers: the damaged and unreadable
+    // ones leave the folder first.
+    if (good == backups.cend())
+        return QStringLiteral("Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. ")
+               + (kdMissing ? QString() : keep + QStringLiteral(" und bewahren Sie sie für eine Rettung auf. "))
+               + QStringLiteral("Um ohne gespeicherte Angebote neu zu beginnen, verschieben Sie ") + names(untouchable)
+               + QStringLiteral(" in einen anderen Ordner und bewahren Sie ")
+               + (untouchable.size() == 1 ? QStringLiteral("sie") : QStringLiteral("beide"))
+               + QStringLiteral(" für eine Rettung auf; erst dann legt Zelv Morvik! beim nächsten Start eine neue "
+                                "\"kd.db\" an.");
     QStringList steps;
     if (!kdMissing)
         steps << keep + QStringLiteral(" (für eine spätere Rettung).");
@@ -255,8 +295,12 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
         break;
     }
     const bool lost = kd.reason != Reason::FailedCheck;
+    const bool offersInIntact =
+        std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact() && b.offers > 0; });
     if (lost)
-        text += QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.");
+        text += offersInIntact ? QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.")
+                               : QStringLiteral("\nEine Sicherung ist aber beschädigt oder nicht lesbar und kann noch "
+                                                "gespeicherte Angebote enthalten.");
     text += QStringLiteral("\n\nZelv Morvik! hat ")
             + (kd.reason == Reason::Missing ? QStringLiteral("keine neue \"kd.db\" angelegt")
                                             : QStringLiteral("die Datei nicht verändert"))
@@ -265,6 +309,8 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
     for (const BackupFile& backup : backups)
         text += u'\n' + backupLine(backup);
     text += QStringLiteral("\n\n");
+    if (const QString first = untouchableBackupsText(backups); !first.isEmpty())
+        text += first + QStringLiteral("\n\n");
     // A file the engine could not read may be readable once its rights or a lock are
     // mended; a path that is no file will not become one.
     if (!lost && check.health == platform::FileHealth::Unreadable && !check.finding.isEmpty())
@@ -392,10 +438,11 @@ bool Datenbanken::OpenKundenDB()
         return true;
     };
     // A file that lost its offers is made or finished like a new one only when no backup
-    // holds offers either: else the start would take it as the newest backup, over them.
+    // holds or may hold offers either: else the start would take it as the newest backup,
+    // over them.
     const auto refusedForLostOffers = [&](Reason reason) {
         const std::vector<clientdb::BackupFile> backups = clientdb::checkBackups(Variablen.ZelvMorvData);
-        if (!clientdb::holdOffers(backups))
+        if (!clientdb::mayHoldOffers(backups))
             return false;
         refuse({reason, {}}, backups);
         return true;
@@ -634,7 +681,7 @@ void Datenbanken::OpenSVDB()
         if (health.health != platform::FileHealth::Intact) {
             // It holds nothing but the built-in records: it is kept for a look and made anew.
             SVDB->close();
-            const QString kept = setAside(path);
+            const QString kept = platform::keepAside(path);
             if (kept.isEmpty())
                 return unusable("geöffnet", failure);
             setAsideNotice = withTechnicalParagraph(

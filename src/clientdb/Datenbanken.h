@@ -34,7 +34,8 @@ public:
     bool AddDefaultKunde();
     // False when the start must end before the backups move, its message shown: kd.db is
     // damaged, no database, no file or cannot be read; it is missing, empty or without its
-    // table while a backup holds offers (it is then neither made, written nor migrated);
+    // table while a backup holds offers or is damaged or unreadable (it is then neither made,
+    // written nor migrated);
     // or it could not be made or finished, and nothing was loaded.
     bool OpenKundenDB();
     void KundenDatenLaden();
@@ -75,16 +76,26 @@ struct BackupFile {
     std::optional<platform::HealthCheck> check;  // none: the file is missing
     QDateTime taken;                             // the file's time: the start that took it
     qint64 offers = 0;                           // the saved offers of an intact backup
+    bool empty = false;                          // a plain file of 0 bytes: it holds nothing
+
+    bool intact() const { return check && check->health == platform::FileHealth::Intact && !empty; }
+    // Damaged, no database or unreadable: it may hold offers no other file has, so no start
+    // writes, replaces or (when it cannot be read) even moves it.
+    bool untouchable() const { return check && check->health != platform::FileHealth::Intact; }
+    bool unreadable() const { return check && check->health == platform::FileHealth::Unreadable; }
 };
-// The backups of the data folder, newest first, each checked read-only.
-std::vector<BackupFile> checkBackups(const QString& folder);
-// Whether any of them holds a saved offer.
-bool holdOffers(const std::vector<BackupFile>& backups);
+// One backup, checked read-only; its offers counted when `countOffers`.
+BackupFile checkBackup(const QString& path, bool countOffers = true);
+// The backups of the data folder, newest first.
+std::vector<BackupFile> checkBackups(const QString& folder, bool countOffers = true);
+// Whether any of them holds a saved offer, or may hold one: a file that is damaged or
+// cannot be read is no proof of an empty backup.
+bool mayHoldOffers(const std::vector<BackupFile>& backups);
 
 // Why the start does not go on with kd.db.
 struct UntrustedFile {
     // FailedCheck: the check, or the kind of the path, found what `check` says. The others:
-    // kd.db lost its offers while a backup holds some.
+    // kd.db lost its offers while a backup holds some or is damaged or unreadable.
     enum class Reason { FailedCheck, Missing, Empty, WithoutTable, WithoutRows };
     Reason reason = Reason::FailedCheck;
     platform::HealthCheck check;

@@ -732,7 +732,7 @@ void TabModelle::boxa_StFoerd_01_ValueChanged(double value)
 void TabModelle::Comm_TrfRech_01_Action()
 {
     const WaitCursor wait(this);
-    platform::Launcher::open(tarifrechner);
+    platform::Launcher::showPage(tarifrechner);
 }
 
 void TabModelle::Comm_TrfErg_01_Action()

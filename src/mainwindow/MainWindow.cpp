@@ -269,6 +269,7 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
     Tarife::VURentZins(Variablen.VURVSatz1, Variablen.VURVSatz2, Variablen.VURVSatz3);
 
     bool folderMade = false;
+    std::future<std::vector<clientdb::BackupFile>> backups;
     try {
         Variablen.PfadZurVBexe = StartUp::suiteFolder(env.arguments);
         const QString marker = StartUp::markerPath(Variablen.PfadZurVBexe, env.programFolder);
@@ -301,6 +302,8 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
             if (!QDir().mkpath(folder))
                 throw std::runtime_error("folder");
         folderMade = true;
+        // The backups are checked while kd.db is read: the rotation at the end needs them.
+        backups = StartUp::checkBackupsAhead(Variablen.ZelvMorvData);
 
         if (env.screen.isValid())
             move(StartUp::placement(env.screen, size(), pos()));
@@ -337,7 +340,7 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         return false;
     }
 
-    const QString rotation = StartUp::rotateBackups(*db->KundenDB, Variablen.ZelvMorvData);
+    const QString rotation = StartUp::rotateBackups(*db->KundenDB, Variablen.ZelvMorvData, backups.get());
     if (!rotation.isEmpty())
         platform::Messages::show(rotation);
     return true;
@@ -418,7 +421,7 @@ void MainWindow::PushButton1_Action()
                          && file.write(ResourcenModule::ProgrammbeschreibungZelvMorvik()) >= 0 && file.commit();
     unsetCursor();
     if (written)
-        platform::Launcher::open(target);
+        platform::Launcher::showPdf(target);
 }
 
 // ---------------------------------------------------------------- recalculation

@@ -234,7 +234,7 @@ void writeAndOpen(ResultPage* first)
         platform::Messages::show(error);
         return;
     }
-    platform::Launcher::open(path);
+    platform::Launcher::showPdf(path);
 }
 
 // The run's first counted page, filled; null when the settings leave every page out.

@@ -400,8 +400,12 @@ HealthCheck Database::openChecked(const QString& path, OpenMode mode)
 {
     if (auto problem = notAPlainFile(path))
         return *problem;
-    if (!open(path, mode))
-        return {FileHealth::Unreadable, failureReason(QFileInfo(path).fileName(), errorCode_), error_};
+    if (!open(path, mode)) {
+        // A file that is there but may not be read is a matter of rights, not of a missing file.
+        const QFileInfo file(path);
+        const bool denied = errorCode_ == SQLITE_CANTOPEN && file.exists() && !file.isReadable();
+        return {FileHealth::Unreadable, failureReason(file.fileName(), denied ? SQLITE_PERM : errorCode_), error_};
+    }
     return checkIntegrity();
 }
 

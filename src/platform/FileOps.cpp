@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -46,6 +47,24 @@ bool FailingFileOps::rename(const QString& from, const QString& to)
 }
 
 bool FailingFileOps::remove(const QString& path) { return !fails("remove") && FileOps::remove(path); }
+
+bool present(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+QString keepAside(const QString& path)
+{
+    const QFileInfo file(path);
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt")
+                                                 + (n > 1 ? QString::number(n) : QString()) + u'.' + file.suffix());
+        if (!present(kept))
+            return fileOps().rename(path, kept) ? kept : QString();
+    }
+    return {};
+}
 
 FileOps& fileOps()
 {

@@ -33,6 +33,13 @@ private:
     bool fails(const char* kind);
 };
 
+// Whether anything is at the path, a link to nothing included.
+bool present(const QString& path);
+// Renames a damaged file, byte for byte, to the first free name of "<name>_defekt.<suffix>",
+// "<name>_defekt2.<suffix>", ... beside it, so a file kept earlier stays; the new path, or
+// empty when it could not.
+QString keepAside(const QString& path);
+
 FileOps& fileOps();
 void setFileOps(std::shared_ptr<FileOps> ops);  // null restores the real one
 

@@ -11,14 +11,16 @@
 
 namespace platform {
 namespace {
+// A path, or a web address, which is read as one word.
 bool isPath(const QString& line)
 {
     const bool drive = line.size() > 2 && line[1] == u':' && (line[2] == u'\\' || line[2] == u'/');
-    return line.startsWith(u'/') || line.startsWith(QLatin1String("\\\\")) || drive;
+    const bool address = line.startsWith(QLatin1String("https://")) || line.startsWith(QLatin1String("http://"));
+    return line.startsWith(u'/') || line.startsWith(QLatin1String("\\\\")) || drive || address;
 }
 
-// A path stands on a line of its own (a folder, a kept file); the box is made wide enough
-// for it, so that it never breaks inside a folder name.
+// A path stands on a line of its own (a folder, a kept file, a web page); the box is made
+// wide enough for it, so that it never breaks inside a folder name.
 void keepPathsWhole(QMessageBox& box, const QString& text)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
