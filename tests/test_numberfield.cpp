@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "controls/NumberEntry.h"
 #include "state/Util.h"
 #include "support/FieldWindow.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/Typing.h"
 
 namespace {
@@ -148,8 +150,11 @@ TEST(NumberEntryRead, TheMessageNamesWhatTheFieldTakesAndItsExampleIsRead)
 {
     for (int stellen : {2, 1, 0}) {
         const QString message = NumberEntry::NotANumberMessage(stellen);
-        const qsizetype from = message.indexOf(QStringLiteral("z. B. ")) + 6;
-        ASSERT_GE(from, 6) << message.toStdString();
+        // "z. B." is one word: a no-break space keeps it on one line.
+        const QString forExample = QStringLiteral("z.\u00A0B. ");
+        EXPECT_FALSE(message.contains(QStringLiteral("z. B."))) << message.toStdString();
+        const qsizetype from = message.indexOf(forExample) + forExample.size();
+        ASSERT_GE(from, forExample.size()) << message.toStdString();
         const QString example = message.mid(from, message.indexOf(u')', from) - from);
         const auto read = NumberEntry::Read(example, stellen);
         ASSERT_TRUE(read.has_value()) << example.toStdString();
@@ -243,6 +248,37 @@ TEST_F(NumberField, MoreDecimalsThanShownAreRefusedAndTheValueBeforeStays)
             EXPECT_EQ(validate.size(), 0) << what;
             EXPECT_EQ(field->value(), Util::AusleseC(QString::fromUtf8(c.shown))) << what;
         }
+}
+
+// The refusal shows in the program's own message box, titled as every message of the
+// program, and its lines never break inside "z. B.".
+TEST_F(NumberField, TheRefusalsBoxKeepsTheAbbreviationOnOneLine)
+{
+    MessageBoxWatcher watcher;
+    for (int mode : {0, 1, 2}) {
+        field->Stellen = mode;
+        enter(QStringLiteral("1,234"));
+    }
+    ASSERT_EQ(watcher.seen.size(), 3u);
+    for (const MessageBoxWatcher::Seen& box : watcher.seen) {
+        EXPECT_EQ(box.title, QStringLiteral("Zelv Morvik!"));
+        // The lines as the box's label breaks them at the width it gives its text.
+        QTextLayout layout(box.text, box.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.textRoom);
+            lines << box.text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        ASSERT_GT(lines.size(), 1) << box.text.toStdString();
+        const QStringList withIt = lines.filter(QStringLiteral("(z."));
+        ASSERT_EQ(withIt.size(), 1) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(withIt[0].contains(QStringLiteral("(z.\u00A0B."))) << lines.join(u'|').toStdString();
+    }
 }
 
 // Refused, then taken; taken, then refused: each entry is judged on its own, and a refused

@@ -92,15 +92,15 @@ QString NotANumberMessage(int stellen)
     switch (shownDecimals(stellen)) {
     case 0:
         return QStringLiteral("Hier ist nur eine ganze Zahl möglich. Bitte geben Sie Ziffern ohne Nachkommastellen "
-                              "ein, Punkte nur zwischen den Tausendern (z. B. 1.234), ohne Leerzeichen und ohne "
+                              "ein, Punkte nur zwischen den Tausendern (z.\u00A0B. 1.234), ohne Leerzeichen und ohne "
                               "Einheit!");
     case 1:
         return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
-                              "den Tausendern und ein Komma vor höchstens einer Nachkommastelle (z. B. 1.234,5), "
+                              "den Tausendern und ein Komma vor höchstens einer Nachkommastelle (z.\u00A0B. 1.234,5), "
                               "ohne Leerzeichen und ohne Einheit!");
     default:
         return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
-                              "den Tausendern und ein Komma vor höchstens zwei Nachkommastellen (z. B. 1.234,56), "
+                              "den Tausendern und ein Komma vor höchstens zwei Nachkommastellen (z.\u00A0B. 1.234,56), "
                               "ohne Leerzeichen und ohne Einheit!");
     }
 }
