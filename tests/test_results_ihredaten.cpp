@@ -12,6 +12,7 @@
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
 #include "results/SchnellErgIhreDaten.h"
+#include "support/LabelInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
 #include "support/PdfWords.h"
@@ -319,6 +320,57 @@ TEST_F(IhreDatenPageTest, TheUnderlinedCaptionIsUnderlinedOnPaper)
                           QPoint(qFloor(printed.right() * scale) - 1, qCeil(printed.bottom() * scale) + 2));
     const double paperBaseline = pdfwords::baselineOf({QString(), printed});
     EXPECT_TRUE(lineUnder(picture, onPicture, qFloor(paperBaseline * scale))) << "on paper";
+}
+
+// The column heads stand on the top border row of their frames. A capital with an accent
+// on a head's first line keeps its dots below the frame's line on screen, where they show, as
+// on paper: the whole text, and nothing of it on a line of the frame; the paper sets it where
+// the screen does.
+TEST_F(IhreDatenPageTest, AccentedHeadsStayOffTheirFramesLines)
+{
+    const struct {
+        const char *name, *spouse;
+    } couples[] = {
+        {"Öztürk-Schmidtbauer", "Ülkü-Schmidtbauer"},  // both on two lines
+        {"Öztürk", "Ülkü"},                            // both on one
+        {"Ärmel-Übelacker-Öhringer", "Ülküdemir"},
+    };
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    TabPerson* p = MainWindow()->tPerson;
+    int pictures = 0;
+    for (const auto& c : couples) {
+        p->boxe_Name_01->setText(QString::fromUtf8(c.name));
+        p->boxe_NameG_01->setText(QString::fromUtf8(c.spouse));
+        page->UpdateNow();
+        const QStringList log = drawnPage(*page);
+        for (const char* head : {"Laba_Kundekurz_01", "Laba_Partnerkurz_01"}) {
+            XStaticText* label = this->label(head);
+            auto* frame = qobject_cast<RectControl*>(label->parentWidget());
+            ASSERT_TRUE(frame);
+            const std::string what = std::string(head) + " '" + label->text().toStdString() + "'";
+            ASSERT_EQ(label->y(), 0) << what << ": on the frame's top row, as designed";
+            const QRect ink = labelink::inkOf(label).translated(label->pos());
+            ASSERT_FALSE(ink.isNull()) << what;
+            EXPECT_TRUE(frame->inside().contains(ink))
+                << what << ": ink " << ink.y() << ".." << ink.bottom() << " inside " << frame->inside().y() << ".."
+                << frame->inside().bottom();
+            // On screen the frame's lines are black wherever the head stands, and the head's
+            // ink reaches the row below the top line: its dots show there.
+            const QImage shot = frame->grab().toImage();
+            int textOnLine = 0, inkBelowLine = 0;
+            for (int x = label->x(); x <= label->geometry().right(); ++x) {
+                textOnLine += shot.pixelColor(x, 0) != frame->TopLeftColor;
+                inkBelowLine += qGray(shot.pixel(x, 1)) < 200;
+            }
+            EXPECT_EQ(textOnLine, 0) << what;
+            EXPECT_EQ(inkBelowLine > 0, ink.top() == 1) << what;
+            EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, QString::fromLatin1(head))))) << what;
+        }
+        const QString shots = QStringLiteral("SchnellErgIhreDaten_heads%1").arg(++pictures);
+        saveScreenshot(page, shots);
+        ASSERT_TRUE(rasterisePdfPage(*page, shots));
+    }
 }
 
 TEST_F(IhreDatenPageTest, SpouseCaptionFollowsTheSpousesSalutation)
