@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts_gui.h"
 #include "platform/Messages_gui.h"
+#include "platform/Program.h"
 #include "platform/StartEnvironment.h"
 #include "state/Variablen.h"
 
@@ -13,15 +14,13 @@ int main(int argc, char** argv)
     platform::Fonts::installApplicationFont();
     // A German program: dates and numbers in the German form whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication::setApplicationName(QStringLiteral("Zelv Morvik!"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zelv Morvik!"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    platform::nameApplication();
     platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
 
     class MainWindow* window = MainWindow();
     if (!window->Oeffnen(platform::currentStartEnvironment()) || Variablen.AnwendungsStartFehler)
         return 1;
-    window->setWindowTitle(QStringLiteral("Lintava - Zelv Morvik! - Version ") + QApplication::applicationVersion());
+    window->setWindowTitle(platform::mainWindowTitle());
     window->showMaximized();
     return app.exec();
 }

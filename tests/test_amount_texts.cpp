@@ -150,6 +150,9 @@ TEST_F(AmountTexts, APastedAmountIsReadAsItStandsWhenItsWindowIsClosed)
         {"2100 EUR", 1000, NumberEntry::NotANumberMessage(2)},
         {"1,500", 1000, NumberEntry::NotANumberMessage(2)},
         {"0,005", 1000, NumberEntry::NotANumberMessage(2)},
+        {"0.005", 1000, NumberEntry::NotANumberMessage(2)},
+        {"00.500", 1000, NumberEntry::NotANumberMessage(2)},
+        {"12.345.678,90", 12345678.9, {}},
         {"-250", 1000, NumberEntry::MinusNotAllowedMessage()},
     };
     for (const auto& win : windows)

@@ -100,8 +100,8 @@ TEST_F(EntryLimits, OnlyOtherIncomeAndTheAdditionAmountTakeAMinusSign)
 
 // What every number field the adviser can type into refuses, in which ways: a unit, a blank
 // between the digits, a comma before three digits, a third decimal, a point as decimal point,
-// a minus sign where no negative number means something, a second minus sign, and in a
-// whole-number field any decimal. ("-" keys are not typed where no minus sign may stand.)
+// a point after a first group of 0, a minus sign where no negative number means something, a
+// second minus sign, and in a whole-number field any decimal. ("-" keys are not typed where no minus sign may stand.)
 struct Refusal {
     enum class Field { Every, WithoutMinus, WithMinus, Whole };
     enum class Message { NotANumber, Minus };
@@ -122,6 +122,10 @@ const Refusal refusals[] = {
     {"--5", {Way::Pasted, Way::Dropped}, Refusal::Field::WithoutMinus, Refusal::Message::Minus},
     {"--5", {Way::Pasted, Way::Dropped}, Refusal::Field::WithMinus, Refusal::Message::NotANumber},
     {"67,5", {Way::Typed, Way::Pasted, Way::Dropped}, Refusal::Field::Whole, Refusal::Message::NotANumber},
+    // A point after a first group of 0 ("." is never typed).
+    {"0.900", {Way::Pasted, Way::Dropped}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"0.005", {Way::Pasted}, Refusal::Field::Every, Refusal::Message::NotANumber},
+    {"00.500", {Way::Pasted, Way::Dropped}, Refusal::Field::Every, Refusal::Message::NotANumber},
 };
 
 bool appliesTo(const Refusal& r, const NumberEditField* f)
@@ -178,8 +182,9 @@ TEST_F(EntryLimits, EveryNumberFieldRefusesWhatIsNoNumberItShows)
 
 // The entries that were read as other numbers, in the fields they were made in: a third
 // decimal and a decimal in a whole-number field are refused with one message, typed, pasted
-// or dropped, and the value before stays in the field and in what the calculation reads;
-// a valid entry after the refused one is taken as usual.
+// or dropped, and a point after a first group of 0 pasted or dropped; the value before stays
+// in the field and in what the calculation reads; a valid entry after the refused one is
+// taken as usual.
 TEST_F(EntryLimits, AThirdDecimalOrADecimalOfAWholeNumberIsRefusedInTheRealWindows)
 {
     individuell();
@@ -189,6 +194,7 @@ TEST_F(EntryLimits, AThirdDecimalOrADecimalOfAWholeNumberIsRefusedInTheRealWindo
         NumberEditField* field;
         std::function<double()> stored;
         const char *before, *refused, *after;
+        std::vector<Way> ways = {Way::Typed, Way::Pasted, Way::Dropped};
     } cases[] = {
         {"Individuell contribution", modelle()->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
          "100", "250,125", "250,12"},
@@ -207,9 +213,17 @@ TEST_F(EntryLimits, AThirdDecimalOrADecimalOfAWholeNumberIsRefusedInTheRealWindo
         {"Window1 Jahr", Window1()->Jahr, [] { return Window1()->Jahr->value(); }, "2016", "2015,5", "2015"},
         {"Window1 Jahr", Window1()->Jahr, [] { return Window1()->Jahr->value(); }, "2016", "2015,49", "2015,00"},
         {"Window1 SozEK", Window1()->SozEK, [] { return Window1()->SozEK->value(); }, "70000", "80000,5", "80000"},
+        {"KV-Zusatzbeitrag", Details_Gehalt()->tSteuer->boxe_KVZPro_01, [] { return Variablen.Rewe_KVZPro_01; },
+         "1,3", "0.900", "0,9", {Way::Pasted, Way::Dropped}},
+        {"KV-Zusatzbeitrag", Details_Gehalt()->tSteuer->boxe_KVZPro_01, [] { return Variablen.Rewe_KVZPro_01; },
+         "1,3", "0.250", "0,25", {Way::Pasted, Way::Dropped}},
+        {"Individuell contribution", modelle()->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
+         "100", "0.005", "250", {Way::Pasted, Way::Dropped}},
+        {"Individuell contribution", modelle()->boxe_IndBtr_01, [] { return Variablen.Rewe_IndBtr_01; },
+         "100", "00.500", "500", {Way::Pasted, Way::Dropped}},
     };
     for (const auto& c : cases)
-        for (Way way : {Way::Typed, Way::Pasted, Way::Dropped}) {
+        for (Way way : c.ways) {
             const std::string what = std::string(c.name) + " <" + c.refused + "> " + wayName(way);
             typeInto(c.field, QString::fromUtf8(c.before));
             const QString shown = c.field->text();

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "controls/NumberEntry.h"
 #include "state/Util.h"
 #include "support/FieldWindow.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/Typing.h"
 
 namespace {
@@ -84,14 +86,16 @@ TEST(NumberEntryRead, ANumberAsItStandsOrNone)
         {"", 0},         {"250", 250},         {"250\n", 250},           {" 250 ", 250},      {" 250\r\n", 250},
         {"\t250\r\n", 250}, {"1.500", 1500}, {"1.234.567", 1234567}, {"5,", 5},          {"1.000,", 1000},
         {"-3", -3},      {"007", 7},           {"67,0", 67},            {"80.000,00", 80000}, {"-0", 0},
+        {"12.345.678", 12345678}, {"100.000", 100000}, {"-1.500", -1500},
     };
     const Number withDecimals[] = {
         {"1,5", 1.5},           {"1500,5", 1500.5}, {",5", 0.5},     {"-1.234,5", -1234.5},
-        {"14,60", 14.6},        {"-,5", -0.5},      {"-1.234,50", -1234.5},
+        {"14,60", 14.6},        {"-,5", -0.5},      {"-1.234,50", -1234.5}, {"0,9", 0.9}, {"00,9", 0.9},
+        {"12.345.678,90", 12345678.9},
     };
     const Number withCents[] = {
         {"1.234,56", 1234.56},  {"1500,55", 1500.55}, {"1.234.567,89", 1234567.89}, {"0,01", 0.01},
-        {"0,05", 0.05},
+        {"0,05", 0.05},         {"12.345.678,91", 12345678.91},
     };
     // Refused in every field.
     const char* noNumber[] = {
@@ -99,6 +103,8 @@ TEST(NumberEntryRead, ANumberAsItStandsOrNone)
         "1,234,567.89", "1.234.56", "1.50", "12.34", "1.2.3", "1,,5", "1,5,5", ",500", ",", "-", ".", "5-", "--5",
         "-1-", "1.", ".500", "1234.567", "1..000", "1.000.0", "250 €", "250€", "1500 EUR", "EUR 1500", "1 500",
         "1\t500", "2,5 %", "abc", "1e+6", "+5", "\u0665",
+        // A first group of 0 is no thousands group.
+        "0.900", "0.250", "0.005", "00.500", "000.500", "0.000", "-0.500", "0.900,5", "0.001.000", "01.500",
     };
     const auto readsAs = [](const char* text, int stellen, double value) {
         const auto read = NumberEntry::Read(QString::fromUtf8(text), stellen);
@@ -144,8 +150,11 @@ TEST(NumberEntryRead, TheMessageNamesWhatTheFieldTakesAndItsExampleIsRead)
 {
     for (int stellen : {2, 1, 0}) {
         const QString message = NumberEntry::NotANumberMessage(stellen);
-        const qsizetype from = message.indexOf(QStringLiteral("z. B. ")) + 6;
-        ASSERT_GE(from, 6) << message.toStdString();
+        // "z. B." is one word: a no-break space keeps it on one line.
+        const QString forExample = QStringLiteral("z.\u00A0B. ");
+        EXPECT_FALSE(message.contains(QStringLiteral("z. B."))) << message.toStdString();
+        const qsizetype from = message.indexOf(forExample) + forExample.size();
+        ASSERT_GE(from, forExample.size()) << message.toStdString();
         const QString example = message.mid(from, message.indexOf(u')', from) - from);
         const auto read = NumberEntry::Read(example, stellen);
         ASSERT_TRUE(read.has_value()) << example.toStdString();
@@ -239,6 +248,37 @@ TEST_F(NumberField, MoreDecimalsThanShownAreRefusedAndTheValueBeforeStays)
             EXPECT_EQ(validate.size(), 0) << what;
             EXPECT_EQ(field->value(), Util::AusleseC(QString::fromUtf8(c.shown))) << what;
         }
+}
+
+// The refusal shows in the program's own message box, titled as every message of the
+// program, and its lines never break inside "z. B.".
+TEST_F(NumberField, TheRefusalsBoxKeepsTheAbbreviationOnOneLine)
+{
+    MessageBoxWatcher watcher;
+    for (int mode : {0, 1, 2}) {
+        field->Stellen = mode;
+        enter(QStringLiteral("1,234"));
+    }
+    ASSERT_EQ(watcher.seen.size(), 3u);
+    for (const MessageBoxWatcher::Seen& box : watcher.seen) {
+        EXPECT_EQ(box.title, QStringLiteral("Zelv Morvik!"));
+        // The lines as the box's label breaks them at the width it gives its text.
+        QTextLayout layout(box.text, box.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.textRoom);
+            lines << box.text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        ASSERT_GT(lines.size(), 1) << box.text.toStdString();
+        const QStringList withIt = lines.filter(QStringLiteral("(z."));
+        ASSERT_EQ(withIt.size(), 1) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(withIt[0].contains(QStringLiteral("(z.\u00A0B."))) << lines.join(u'|').toStdString();
+    }
 }
 
 // Refused, then taken; taken, then refused: each entry is judged on its own, and a refused

@@ -12,6 +12,7 @@
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
 #include "results/SchnellErgIhreDaten.h"
+#include "support/LabelInk.h"
 #include "support/MainWindowTest.h"
 #include "support/PagePdf.h"
 #include "support/PdfWords.h"
@@ -319,6 +320,121 @@ TEST_F(IhreDatenPageTest, TheUnderlinedCaptionIsUnderlinedOnPaper)
                           QPoint(qFloor(printed.right() * scale) - 1, qCeil(printed.bottom() * scale) + 2));
     const double paperBaseline = pdfwords::baselineOf({QString(), printed});
     EXPECT_TRUE(lineUnder(picture, onPicture, qFloor(paperBaseline * scale))) << "on paper";
+}
+
+// The column heads stand on the top border row of their frames. A capital with an accent
+// on a head's first line keeps its dots below the frame's line on screen, where they show, as
+// on paper: the whole text, and nothing of it on a line of the frame; the paper sets it where
+// the screen does.
+TEST_F(IhreDatenPageTest, AccentedHeadsStayOffTheirFramesLines)
+{
+    const struct {
+        const char *name, *spouse;
+    } couples[] = {
+        {"Öztürk-Schmidtbauer", "Ülkü-Schmidtbauer"},  // both on two lines
+        {"Öztürk", "Ülkü"},                            // both on one
+        {"Ärmel-Übelacker-Öhringer", "Ülküdemir"},
+    };
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    TabPerson* p = MainWindow()->tPerson;
+    int pictures = 0;
+    for (const auto& c : couples) {
+        p->boxe_Name_01->setText(QString::fromUtf8(c.name));
+        p->boxe_NameG_01->setText(QString::fromUtf8(c.spouse));
+        page->UpdateNow();
+        const QStringList log = drawnPage(*page);
+        for (const char* head : {"Laba_Kundekurz_01", "Laba_Partnerkurz_01"}) {
+            XStaticText* label = this->label(head);
+            auto* frame = qobject_cast<RectControl*>(label->parentWidget());
+            ASSERT_TRUE(frame);
+            const std::string what = std::string(head) + " '" + label->text().toStdString() + "'";
+            ASSERT_EQ(label->y(), 0) << what << ": on the frame's top row, as designed";
+            const QRect ink = labelink::inkOf(label).translated(label->pos());
+            ASSERT_FALSE(ink.isNull()) << what;
+            EXPECT_TRUE(frame->inside().contains(ink))
+                << what << ": ink " << ink.y() << ".." << ink.bottom() << " inside " << frame->inside().y() << ".."
+                << frame->inside().bottom();
+            // On screen the frame's lines are black wherever the head stands, and the head's
+            // ink reaches the row below the top line: its dots show there.
+            const QImage shot = frame->grab().toImage();
+            int textOnLine = 0, inkBelowLine = 0;
+            for (int x = label->x(); x <= label->geometry().right(); ++x) {
+                textOnLine += shot.pixelColor(x, 0) != frame->TopLeftColor;
+                inkBelowLine += qGray(shot.pixel(x, 1)) < 200;
+            }
+            EXPECT_EQ(textOnLine, 0) << what;
+            EXPECT_EQ(inkBelowLine > 0, ink.top() == 1) << what;
+            EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, QString::fromLatin1(head))))) << what;
+        }
+        const QString shots = QStringLiteral("SchnellErgIhreDaten_heads%1").arg(++pictures);
+        saveScreenshot(page, shots);
+        ASSERT_TRUE(rasterisePdfPage(*page, shots));
+    }
+}
+
+// Across a frame's line on the picture of a page: the mean colour of each row of pixels of
+// `band` along a wide frame's top line, of each column along a tall frame's left line.
+std::vector<QColor> acrossTheLine(const QImage& picture, const QRect& band, bool wide)
+{
+    std::vector<QColor> across;
+    const int steps = wide ? band.height() : band.width(), along = wide ? band.width() : band.height();
+    for (int i = 0; i < steps; ++i) {
+        long r = 0, g = 0, b = 0;
+        for (int j = 0; j < along; ++j) {
+            const QColor c = wide ? picture.pixelColor(band.left() + j, band.top() + i)
+                                  : picture.pixelColor(band.left() + i, band.top() + j);
+            r += c.red(), g += c.green(), b += c.blue();
+        }
+        across.emplace_back(int(r / along), int(g / along), int(b / along));
+    }
+    return across;
+}
+
+// Every frame of the page prints the writer's line, one point of black, as the screen shows
+// it: the client's frame too, the first drawn after the justified disclaimer, and the rules
+// around the taxable income, drawn after a green text.
+TEST_F(IhreDatenPageTest, EveryFramePrintsTheWritersBlackLine)
+{
+    enterMarriedClient();
+    auto* page = SchnellErgIhreDaten();
+    page->UpdateNow();
+    ASSERT_TRUE(savePdfPage(*page, QStringLiteral("SchnellErgIhreDaten_frames")));
+    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/SchnellErgIhreDaten_frames.pdf");
+    const int dpi = 144;
+    const double scale = dpi / 72.0;
+    const QImage picture = rasterisedPdfPage(pdf, 1, dpi);
+    ASSERT_FALSE(picture.isNull());
+    const QPoint offset = PdfRender::pageOffset(QSizeF(picture.size()) / scale, page->size());
+    QStringList frames;
+    for (QWidget* w : page->controls.inOrder()) {
+        const auto* frame = qobject_cast<const RectControl*>(w);
+        if (!frame || !frame->isVisibleTo(page))
+            continue;
+        frames << frame->objectName();
+        const QRect r = frame->geometry().translated(frame->parentWidget()->mapTo(page, QPoint(0, 0)) + offset);
+        // Two pixels either side of the line, clear of the corners.
+        const bool wide = r.width() >= r.height();
+        const QRect band = wide ? QRect(QPoint(qRound((r.left() + 3) * scale), qRound(r.top() * scale) - 2),
+                                        QPoint(qRound((r.right() - 3) * scale), qRound(r.top() * scale) + 1))
+                                : QRect(QPoint(qRound(r.left() * scale) - 2, qRound((r.top() + 3) * scale)),
+                                        QPoint(qRound(r.left() * scale) + 1, qRound((r.bottom() - 3) * scale)));
+        const std::vector<QColor> across = acrossTheLine(picture, band, wide);
+        const QColor darkest = *std::min_element(across.begin(), across.end(), [](const QColor& a, const QColor& b) {
+            return qGray(a.rgb()) < qGray(b.rgb());
+        });
+        const std::string what = frame->objectName().toStdString();
+        EXPECT_LT(std::max({darkest.red(), darkest.green(), darkest.blue()}), 40)
+            << what << ": the line is " << darkest.name().toStdString();
+        // A point wide: two rows of the picture, neither a hairline nor a band (a rule of one
+        // pixel's height prints its two lines as one).
+        const auto dark = [](const QColor& c) { return qGray(c.rgb()) < 128; };
+        if (std::min(r.width(), r.height()) > 2) {
+            EXPECT_EQ(std::count_if(across.begin(), across.end(), dark), 2) << what;
+        }
+    }
+    for (const char* name : {"Rect_Kunde_01", "Rect_Partner_01", "Rect_Einphase2_01", "Rect_Partner_02", "Rectangle2"})
+        EXPECT_TRUE(frames.contains(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(IhreDatenPageTest, SpouseCaptionFollowsTheSpousesSalutation)

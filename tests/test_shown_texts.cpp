@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "controls/CheckboxControl.h"
+#include "controls/NumberEntry.h"
 #include "controls/TextControl.h"
 #include "input/Angebote.h"
 #include "input/Details_Gehalt.h"
@@ -32,6 +33,7 @@
 #include "results/Steuerergebnis1.h"
 #include "state/Variablen.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 namespace {
 
@@ -108,14 +110,21 @@ TEST_F(ShownTexts, ReadCleanlyInEveryWindow)
         window()->Hilfe_Kinderlos();
         window()->Hilfe_SonstigeVorsAuf();
         Angebote()->Loeschbestaetigung(QStringLiteral("das markierte Angebot"));
+        // A refusal of a whole-number field, with its example.
+        messages->entries.clear();
+        typeInto(window()->tPerson->boxe_Endalter_01, QStringLiteral("67,5"));
+        EXPECT_EQ(messages->texts(), QStringList{NumberEntry::NotANumberMessage(0)});
 
         int read = 0;
         for (const auto& [name, text] : shownTexts()) {
             EXPECT_EQ(faultOf(text), QString()) << provider << " " << name.toStdString() << ": " << text.toStdString();
             ++read;
         }
-        for (const QString& text : messages->texts())
+        for (const QString& text : messages->texts()) {
             EXPECT_EQ(faultOf(text), QString()) << text.toStdString();
+            // A message box breaks its lines at blanks: an abbreviation keeps a no-break space.
+            EXPECT_FALSE(text.contains(QStringLiteral("z. B."))) << text.toStdString();
+        }
         EXPECT_GT(read, 1000);
     }
 }

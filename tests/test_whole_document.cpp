@@ -683,7 +683,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, DocumentLayout, ::testing::Values(
     LayoutCase{"BrenhallSinglePremium", {.provider = "Brenhall", .surname = longSurname, .model = Model::SinglePremium, .amount = "20000"}},
     LayoutCase{"KorbeliaUmlautNames", {.provider = "Korbelia", .firstName = "Marie-Luise Hildegard",
                .surname = "Schäfer-Überlingen-Hohenzollern-Sigmaringen", .model = Model::Potential, .town = "Überlingen am Bodensee",
-               .group = "GGF/Vorstand nicht beherrschend", .groupSpouse = "SV-befr. GGF/Vorstand mit Zusage"}}),
+               .group = "GGF/Vorstand nicht beherrschend", .groupSpouse = "SV-befr. GGF/Vorstand mit Zusage"}},
+    // Capitals with accents on the first line of both column heads of the summary page.
+    LayoutCase{"BrenhallAccentedHeads", {.provider = "Brenhall", .firstName = "Mehmet", .surname = "Öztürk-Schmidtbauer",
+               .model = Model::Potential}}),
     [](const ::testing::TestParamInfo<LayoutCase>& run) { return std::string(run.param.name); });
 // clang-format on
 

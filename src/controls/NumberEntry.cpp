@@ -28,13 +28,15 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool allDigits(QStringView s) { return std::all_of(s.begin(), s.end(), isDigit); }
 
 // The digits before the decimal comma: none, plain digits, or one to three digits followed
-// by groups of three, each after a point.
+// by groups of three, each after a point. A grouped number begins with a digit other than 0:
+// "0.900" or "00.500" is no thousand, whatever a copied cell meant by it.
 bool isWholePart(QStringView s)
 {
     const QList<QStringView> groups = s.split(u'.');
     if (groups.size() == 1)
         return allDigits(s);
-    if (groups.front().isEmpty() || groups.front().size() > 3 || !allDigits(groups.front()))
+    const QStringView first = groups.front();
+    if (first.isEmpty() || first.size() > 3 || !allDigits(first) || first.front() == u'0')
         return false;
     return std::all_of(groups.begin() + 1, groups.end(), [](QStringView g) { return g.size() == 3 && allDigits(g); });
 }
@@ -90,15 +92,15 @@ QString NotANumberMessage(int stellen)
     switch (shownDecimals(stellen)) {
     case 0:
         return QStringLiteral("Hier ist nur eine ganze Zahl möglich. Bitte geben Sie Ziffern ohne Nachkommastellen "
-                              "ein, Punkte nur zwischen den Tausendern (z. B. 1.234), ohne Leerzeichen und ohne "
+                              "ein, Punkte nur zwischen den Tausendern (z.\u00A0B. 1.234), ohne Leerzeichen und ohne "
                               "Einheit!");
     case 1:
         return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
-                              "den Tausendern und ein Komma vor höchstens einer Nachkommastelle (z. B. 1.234,5), "
+                              "den Tausendern und ein Komma vor höchstens einer Nachkommastelle (z.\u00A0B. 1.234,5), "
                               "ohne Leerzeichen und ohne Einheit!");
     default:
         return QStringLiteral("Die Eingabe ist keine gültige Zahl. Bitte geben Sie Ziffern ein, Punkte nur zwischen "
-                              "den Tausendern und ein Komma vor höchstens zwei Nachkommastellen (z. B. 1.234,56), "
+                              "den Tausendern und ein Komma vor höchstens zwei Nachkommastellen (z.\u00A0B. 1.234,56), "
                               "ohne Leerzeichen und ohne Einheit!");
     }
 }

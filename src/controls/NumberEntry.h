@@ -45,11 +45,12 @@ QString MinusNotAllowedMessage();
 // The value of a finished entry in a field showing `stellen` decimals (0, 1 or 2), or none
 // when the text is no such number. Blanks, tabs and line breaks around it are dropped; what
 // is left is a German number: an optional "-", digits with a point before each group of
-// three, and a decimal comma with at most two decimals, of which those beyond the field's
-// own may only be zeros, so the value is the one the field shows. 1.234,56, 1234,5, 1.500,
-// ,5 and 5, are numbers; 1,500, 1,234.5, 1.5, 1,,5, 1.2.3, 1234,567 and 12 € are none, and
-// in a field of whole numbers 67,5 is none while 67, and 80.000,00 are. The empty text is
-// 0. A number too long to hold reads as infinity.
+// three (the digits before the first point not beginning with 0), and a decimal comma with
+// at most two decimals, of which those beyond the field's own may only be zeros, so the
+// value is the one the field shows. 1.234,56, 1234,5, 1.500, ,5 and 5, are numbers; 1,500,
+// 1,234.5, 1.5, 0.900, 1,,5, 1.2.3, 1234,567 and 12 € are none, and in a field of whole
+// numbers 67,5 is none while 67, and 80.000,00 are. The empty text is 0. A number too long
+// to hold reads as infinity.
 std::optional<double> Read(const QString& text, int stellen);
 
 // The display text of a value: Util::FormWaehrC's amount text in mode 2, without its last

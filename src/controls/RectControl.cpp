@@ -4,6 +4,13 @@
 
 RectControl::RectControl(QWidget* parent) : QWidget(parent) {}
 
+QRect RectControl::inside() const
+{
+    const int topLeft = TopLeftColor == FillColor ? 0 : 1;
+    const int bottomRight = BottomRightColor == FillColor ? 0 : 1;
+    return rect().adjusted(topLeft, topLeft, -bottomRight, -bottomRight);
+}
+
 void RectControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -13,6 +13,10 @@ public:
     QColor TopLeftColor{0, 0, 0};
     QColor BottomRightColor{0, 0, 0};
 
+    // The part inside the border lines, which the controls on the rectangle keep their text
+    // in; a side drawn in the fill colour shows no line and takes nothing.
+    QRect inside() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

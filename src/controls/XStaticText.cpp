@@ -4,7 +4,17 @@
 #include <QStyle>
 #include <QStyleOption>
 
-QRectF XStaticText::room() const { return narrowed.isNull() ? QRectF(contentsRect()) : narrowed; }
+#include "controls/RectControl.h"
+
+QRectF XStaticText::room() const { return narrowed.isNull() ? ownRoom() : narrowed; }
+
+QRectF XStaticText::ownRoom() const
+{
+    QRect own = contentsRect();
+    if (const auto* frame = qobject_cast<const RectControl*>(parentWidget()))
+        own &= frame->inside().translated(-pos());
+    return own;
+}
 
 void XStaticText::setRoom(const QRectF& r)
 {

@@ -18,9 +18,12 @@ public:
     // Extra downward offset, in page units, of the label's text on a PDF page.
     qint32 delta = 0;
 
-    // The part of the label its text may take, in the label's coordinates: the whole label
+    // The part of the label its text may take, in the label's coordinates: its own room
     // unless its page narrowed it to where the next text on its line begins.
     QRectF room() const;
+    // The whole label, less what lies on the border lines of the frame it stands on: a name
+    // at the top of its frame keeps the dots of its capitals below the frame's line.
+    QRectF ownRoom() const;
     void setRoom(const QRectF& room);
 
     // How the text is drawn in its room: its size and whether it wraps.

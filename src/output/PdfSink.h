@@ -24,13 +24,14 @@ public:
     virtual void appendPage() = 0;
     virtual void setFont(const QString& family, int size, TextStyle style) = 0;
     virtual void setTextRect(const QRectF& box) = 0;
-    // Fill and stroke colour at once; every page starts black.
+    // The colour of the texts that follow; every page starts black. Lines and frames are
+    // always drawn with the writer's default line, one point of black.
     virtual void setColor(const QColor& colour) = 0;
     virtual void writeText(TextAlign align, const QString& text) = 0;
     virtual void line(QPointF from, QPointF to) = 0;
     // Outlines only: the inside stays unpainted.
     virtual void rectangle(const QRectF& box) = 0;
-    // Painted in `fill`, then outlined in the current colour.
+    // Painted in `fill`, then outlined.
     virtual void filledRectangle(const QRectF& box, const QColor& fill) = 0;
     virtual void roundRect(const QRectF& box, double radius) = 0;
     virtual void picture(const QImage& image, const QRectF& box) = 0;

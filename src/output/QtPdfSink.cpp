@@ -53,8 +53,25 @@ void QtPdfSink::setFont(const QString& family, int size, TextStyle style)
 
 void QtPdfSink::setColor(const QColor& colour)
 {
+    textColour = colour;
     painter.setPen(QPen(colour, 1));
     painter.setBrush(Qt::NoBrush);
+}
+
+// Lines and frames are drawn with the writer's default line, one point of black, as the
+// screen draws the pages' frames, and set anew for each: the colour of the text before one is
+// not its colour, and while the text layout draws a justified paragraph it sets pens of its
+// own on the PDF engine, which the painter does not know of. It hands on only a pen that
+// differs from the one it holds, so the engine kept the layout's hairline for the next frame.
+// The texts that follow keep their colour.
+template <class Draw>
+void QtPdfSink::withDefaultLine(Draw draw)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    draw();
+    setColor(textColour);
 }
 
 void QtPdfSink::writeText(TextAlign align, const QString& text)
@@ -102,17 +119,26 @@ void QtPdfSink::writeJustified(const QString& text)
     }
 }
 
-void QtPdfSink::line(QPointF from, QPointF to) { painter.drawLine(from, to); }
+void QtPdfSink::line(QPointF from, QPointF to)
+{
+    withDefaultLine([&] { painter.drawLine(from, to); });
+}
 
-void QtPdfSink::rectangle(const QRectF& box) { painter.drawRect(box); }
+void QtPdfSink::rectangle(const QRectF& box)
+{
+    withDefaultLine([&] { painter.drawRect(box); });
+}
 
 void QtPdfSink::filledRectangle(const QRectF& box, const QColor& fill)
 {
     painter.fillRect(box, fill);
-    painter.drawRect(box);
+    withDefaultLine([&] { painter.drawRect(box); });
 }
 
-void QtPdfSink::roundRect(const QRectF& box, double radius) { painter.drawRoundedRect(box, radius, radius); }
+void QtPdfSink::roundRect(const QRectF& box, double radius)
+{
+    withDefaultLine([&] { painter.drawRoundedRect(box, radius, radius); });
+}
 
 void QtPdfSink::picture(const QImage& image, const QRectF& box)
 {
@@ -123,11 +149,13 @@ void QtPdfSink::picture(const QImage& image, const QRectF& box)
 void QtPdfSink::checkBox(const QString&, bool checked, const QRectF& box)
 {
     // Drawn as a box with a cross: QPdfWriter makes no form fields.
-    painter.drawRect(box);
-    if (checked) {
-        painter.drawLine(box.topLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomLeft());
-    }
+    withDefaultLine([&] {
+        painter.drawRect(box);
+        if (checked) {
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomLeft());
+        }
+    });
 }
 
 void QtPdfSink::importPages(const QByteArray& pdf, const QString& footer)

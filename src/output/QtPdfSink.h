@@ -37,10 +37,13 @@ public:
 
 private:
     void writeJustified(const QString& text);
+    template <class Draw>
+    void withDefaultLine(Draw draw);
 
     // The writer reports no failure of its own device: we hold the file and ask it.
     QFile file;
     QPdfWriter writer;
     QPainter painter;
     QRectF textBox;
+    QColor textColour{Qt::black};  // the colour last set, which the texts are written in
 };

@@ -9,6 +9,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/Program.h"
+
 namespace platform {
 namespace {
 // A path, or a web address, which is read as one word.
@@ -50,7 +52,7 @@ void keepPathsWhole(QMessageBox& box, const QString& text)
 // stands, never read as markup.
 void setUp(QMessageBox& box, const QString& text)
 {
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(programName());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     keepPathsWhole(box, text);

@@ -278,8 +278,8 @@ void ResultPage::settleTextRooms()
         if (!label->isVisibleTo(this))
             continue;
         labels.push_back(label);
-        texts.push_back({QRectF(label->contentsRect().translated(label->mapTo(this, QPoint(0, 0)))), label->font(),
-                         label->text(), label->alignment()});
+        texts.push_back({label->ownRoom().translated(label->mapTo(this, QPoint(0, 0))), label->font(), label->text(),
+                         label->alignment()});
     }
     const std::vector<QRectF> rooms = TextFit::rooms(texts);
     for (size_t n = 0; n < labels.size(); ++n)

@@ -18,6 +18,7 @@ public:
         QString text;
         QFont font;             // the label's
         int textRoom = 0;       // the width the label's text may take before a line breaks
+        QString title;          // the box's window title
     };
     MessageBoxWatcher()
     {
@@ -27,10 +28,10 @@ public:
             if (!box)
                 return;
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            Seen s{box->textFormat(), QString(), box->font(), 0};
+            Seen s{box->textFormat(), QString(), box->font(), 0, box->windowTitle()};
             if (label)
                 s = {label->textFormat(), label->text(), label->font(),
-                     label->contentsRect().width() - std::max(0, label->indent())};
+                     label->contentsRect().width() - std::max(0, label->indent()), box->windowTitle()};
             seen.push_back(s);
             box->buttons().last()->click();
         });
