@@ -209,10 +209,7 @@ QString names(const Backups& files)
 QString untouchableBackupsText(const std::vector<BackupFile>& backups)
 {
     const Backups unreadable = backupsWhere(backups, &BackupFile::unreadable);
-    Backups damaged;
-    for (const BackupFile* b : backupsWhere(backups, &BackupFile::untouchable))
-        if (!b->unreadable())
-            damaged.push_back(b);
+    const Backups damaged = backupsWhere(backups, &BackupFile::damaged);
     QStringList text;
     if (!unreadable.empty())
         text << QStringLiteral("Prüfen Sie zuerst, ob Sie ") + names(unreadable)

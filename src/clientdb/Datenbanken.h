@@ -83,6 +83,7 @@ struct BackupFile {
     // writes, replaces or (when it cannot be read) even moves it.
     bool untouchable() const { return check && check->health != platform::FileHealth::Intact; }
     bool unreadable() const { return check && check->health == platform::FileHealth::Unreadable; }
+    bool damaged() const { return untouchable() && !unreadable(); }  // read, and found damaged or no database
 };
 // One backup, checked read-only; its offers counted when `countOffers`.
 BackupFile checkBackup(const QString& path, bool countOffers = true);

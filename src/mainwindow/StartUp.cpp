@@ -146,15 +146,13 @@ QString rotateBackups(platform::Database& kd, const QString& folder, const std::
         message = failed + QStringLiteral("Die neue Sicherung konnte nicht als \"kd_save.db\" abgelegt werden")
                   + (moves ? QStringLiteral("; die Sicherung des vorigen Starts liegt in \"kd_save2.db\".")
                            : QStringLiteral("."));
-    } else if (damaged == &latest) {
-        return keptText(latest,
-                        QStringLiteral("Zelv Morvik! hat die neue Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt; "
-                                       "die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war."),
-                        kept);
     } else if (damaged) {
-        return keptText(previous,
-                        QStringLiteral("Zelv Morvik! hat die Sicherung des vorigen Starts als \"kd_save2.db\" und die "
-                                       "neue Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt."),
+        return keptText(*damaged,
+                        damaged == &latest
+                            ? QStringLiteral("Zelv Morvik! hat die neue Sicherung von \"kd.db\" als \"kd_save.db\" "
+                                             "abgelegt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war.")
+                            : QStringLiteral("Zelv Morvik! hat die Sicherung des vorigen Starts als \"kd_save2.db\" und "
+                                             "die neue Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt."),
                         kept);
     } else {
         return {};
