@@ -1,4 +1,11 @@
 #include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "platform/FileOps.h"
 
 #include "support/ClientDbTest.h"
 
@@ -175,19 +182,147 @@ TEST_F(Migration, ALeftOverOldTableStopsTheMigrationAndKeepsEverything)
     EXPECT_EQ(Variablen.Start, 0);
 }
 
+// The copies before a migration rotate as the start's backups do, through the same file
+// operations: each step that fails in turn leaves every copy where the message says, the
+// older one is never removed before the new one is in place, and without its copy nothing
+// is migrated.
+TEST_F(Migration, EachFailedStepOfTheCopyBeforeAMigrationLeavesEveryCopy)
+{
+    const QString ioError = QString::fromLocal8Bit(std::strerror(EIO));
+    const QString failed = QStringLiteral("Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. Die "
+                                          "Datenbank wird nicht umgestellt. ");
+    const QString newer = QStringLiteral("\"kd_save_Rerorg.db\" vom 10.03.2025, 14:00 Uhr: ");
+    const QString older = QStringLiteral("\"kd_save_Rerorg2.db\" vom 02.01.2024, 09:30 Uhr: ");
+    const auto renameOf = [](const char* from, const char* to) {
+        return [=](const QString& kind, const QString& a, const QString& b) {
+            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(from)
+                   && QFileInfo(b).fileName() == QLatin1String(to);
+        };
+    };
+    const auto filesNow = [&](const QString& latest, const QString& previous) {
+        return QStringLiteral(" \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n") + Variablen.ZelvMorvData
+               + QStringLiteral("\n\nKopien jetzt:\n") + latest + u'\n' + previous
+               + QStringLiteral("\n\nTechnische Angabe: ") + ioError;
+    };
+    struct Case {
+        const char* name;
+        bool damagedNewer;
+        std::function<bool(const QString&, const QString&, const QString&)> fails;
+        QString message;
+        std::map<QString, QString> files;  // name -> what it holds: "vorige", "älteste" or "kaputt"
+    };
+    const Case cases[] = {
+        {"the move", false, renameOf("kd_save_Rerorg.db", "kd_save_Rerorg2.db"),
+         failed + "\"kd_save_Rerorg.db\" konnte nicht in \"kd_save_Rerorg2.db\" umbenannt werden."
+             + filesNow(newer + "unbeschädigt, unverändert", older + "unbeschädigt, unverändert"),
+         {{"kd_save_Rerorg.db", "vorige"}, {"kd_save_Rerorg2.db", "älteste"}}},
+        {"placing the new copy", false, renameOf("kd_save_Rerorg.db.neu", "kd_save_Rerorg.db"),
+         failed + "Die neue Kopie konnte nicht als \"kd_save_Rerorg.db\" abgelegt werden."
+             + filesNow("\"kd_save_Rerorg.db\": nicht mehr vorhanden; die Kopie vom 10.03.2025, 14:00 Uhr ist jetzt "
+                        "\"kd_save_Rerorg2.db\"",
+                        "\"kd_save_Rerorg2.db\" vom 10.03.2025, 14:00 Uhr: unbeschädigt, bisher \"kd_save_Rerorg.db\""),
+         {{"kd_save_Rerorg2.db", "vorige"}}},
+        {"keeping the damaged newer copy aside", true, renameOf("kd_save_Rerorg.db", "kd_save_Rerorg_defekt.db"),
+         failed + "Die Datei \"kd_save_Rerorg.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch "
+                  "eine andere Datei ersetzt. Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und "
+                  "ersetzt sie deshalb nicht."
+             + filesNow(newer + "beschädigt, unverändert", older + "unbeschädigt, unverändert"),
+         {{"kd_save_Rerorg.db", "kaputt"}, {"kd_save_Rerorg2.db", "älteste"}}},
+        {"placing the new copy after the damaged one was kept aside", true,
+         renameOf("kd_save_Rerorg.db.neu", "kd_save_Rerorg.db"),
+         failed + "Die neue Kopie konnte nicht als \"kd_save_Rerorg.db\" abgelegt werden."
+             + filesNow("\"kd_save_Rerorg.db\": nicht mehr vorhanden; die beschädigte Datei ist für eine Rettung "
+                        "aufbewahrt als \"kd_save_Rerorg_defekt.db\"",
+                        older + "unbeschädigt, unverändert"),
+         {{"kd_save_Rerorg_defekt.db", "kaputt"}, {"kd_save_Rerorg2.db", "älteste"}}},
+    };
+    const QByteArray broken = QByteArray("vorige Kopie, kaputt\n").repeated(300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(Variablen.ZelvMorvData).entryList(QDir::Files))
+            QFile::remove(dataPath(f));
+        writeVersion7File();
+        if (c.damagedNewer)
+            writeBytes("kd_save_Rerorg.db", broken);
+        else
+            run("kd_save_Rerorg.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('vorige')"});
+        run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
+        for (const auto& [file, when] : {std::pair{"kd_save_Rerorg.db", QDateTime(QDate(2025, 3, 10), QTime(14, 0))},
+                                         std::pair{"kd_save_Rerorg2.db", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}}) {
+            QFile f(dataPath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        const QByteArray before = bytes("kd.db");
+        messages->entries.clear();
+        loaded.clear();
+        auto ops = std::make_shared<platform::FailingFileOps>();
+        ops->failWhen = c.fails;
+        platform::setFileOps(ops);
+        openAtStart();
+        platform::setFileOps(nullptr);
+
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(bytes("kd.db"), before) << "nothing migrated without its copy";
+        EXPECT_EQ(loaded, std::vector<int>{9});
+        QStringList expected;
+        for (const auto& [file, holds] : c.files) {
+            expected << file;
+            if (holds == QLatin1String("kaputt"))
+                EXPECT_EQ(bytes(file), broken) << file.toStdString();
+            else
+                EXPECT_EQ(texts("DBVersion", file), std::vector<QString>{holds}) << file.toStdString();
+        }
+        QStringList now = QDir(Variablen.ZelvMorvData).entryList({QStringLiteral("kd_save_Rerorg*")}, QDir::Files);
+        expected.sort();
+        now.sort();
+        EXPECT_EQ(now, expected) << "no other copy, no unfinished one";
+        db.KundenDB->close();
+    }
+}
+
+// A damaged copy before the migration is kept aside, the migration runs, and the message
+// says where the damaged copy is.
+TEST_F(Migration, ADamagedCopyIsKeptAsideAndTheMigrationRuns)
+{
+    writeVersion7File();
+    const QByteArray broken = QByteArray("vorige Kopie, kaputt\n").repeated(300);
+    writeBytes("kd_save_Rerorg.db", broken);
+    run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
+    openAtStart();
+    ASSERT_EQ(messages->entries.size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith(
+        "Die Datei \"kd_save_Rerorg.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine "
+        "andere Datei ersetzt.\nZelv Morvik! hat die neue Kopie von \"kd.db\" als \"kd_save_Rerorg.db\" abgelegt; die "
+        "ältere Kopie \"kd_save_Rerorg2.db\" bleibt, wie sie war. Die beschädigte Datei ist für eine Rettung aufbewahrt "
+        "als:\n"
+        + dataPath("kd_save_Rerorg_defekt.db") + "\n\nTechnische Angabe: file is not a database"))
+        << messages->texts()[0].toStdString();
+    EXPECT_EQ(bytes("kd_save_Rerorg_defekt.db"), broken);
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg.db"), (std::vector<QString>{"7", "7", "7", "7"}));
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg2.db"), std::vector<QString>{"älteste"});
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"})) << "migrated";
+}
+
+// A folder where the move would put the older copy: nothing moves, nothing is migrated.
 TEST_F(Migration, NoCopyNoMigration)
 {
     writeVersion7File();
-    writeBytes("kd_save_Rerorg.db", "vorige Kopie");
+    run("kd_save_Rerorg.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('vorige')"});
     ASSERT_TRUE(QDir().mkpath(dataPath("kd_save_Rerorg2.db/belegt")));
     const QByteArray before = bytes("kd.db");
+    const QByteArray copy = bytes("kd_save_Rerorg.db");
     openAtStart();
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_TRUE(messages->texts()[0].startsWith("Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. "
-                                                "Die Datenbank wird nicht umgestellt.\n"))
-        << messages->texts()[0].toStdString();
+    EXPECT_EQ(messages->texts()[0],
+              "Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. Die Datenbank wird nicht "
+              "umgestellt. \"kd_save_Rerorg2.db\" ist keine Sicherung, sondern ein Ordner. Zelv Morvik! verschiebt und "
+              "ersetzt nichts, was keine gewöhnliche Datei ist. Die bisherigen Kopien bleiben, wie sie waren. \"kd.db\" "
+              "selbst ist unbeschädigt.\nVerschieben Sie den Ordner mit seinem Inhalt in einen anderen Ordner:\n"
+                  + dataPath("kd_save_Rerorg2.db"));
     EXPECT_EQ(bytes("kd.db"), before);
-    EXPECT_EQ(bytes("kd_save_Rerorg.db"), "vorige Kopie");
+    EXPECT_EQ(bytes("kd_save_Rerorg.db"), copy);
+    EXPECT_TRUE(QFileInfo(dataPath("kd_save_Rerorg2.db/belegt")).isDir());
     EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
     EXPECT_EQ(loaded, std::vector<int>{9});
 }

@@ -1,61 +1,22 @@
 // The start-up: its rules for any machine, the data folder and databases of a first and
 // a second start, the backup rotation and the start that cannot load a client.
 #include <QComboBox>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTabBar>
-#include <QDataStream>
-#include <QDirIterator>
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <functional>
-#include <map>
-#include <optional>
-
-#include "clientdb/Datenbanken.h"
 #include "controls/ControlsState.h"
 #include "controls/NumberEditField.h"
-#include "controls/TextEditField.h"
 #include "input/Details_Gehalt.h"
 #include "input/Einzahlungen.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
-#include "input/TabPerson.h"
 #include "mainwindow/StartUp.h"
-#include "platform/FileOps.h"
-#include "support/MainWindowTest.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StartFiles.h"
 #include "support/Typing.h"
-
-namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Messages as readable text, to compare.
-std::string shown(const QStringList& texts) { return texts.join(QStringLiteral("\n----\n")).toStdString(); }
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-}  // namespace
 
 TEST(StartUpRules, PlacementOnTheMainScreen)
 {
@@ -113,20 +74,6 @@ TEST(StartUpRules, ProviderView)
     }
     EXPECT_EQ(StartUp::providerView(QStringLiteral("Makler")).pdfFont, QStringLiteral("Helvetica"));
 }
-
-class MainWindowStart : public MainWindowTest {
-protected:
-    QString data(const char* file) const { return tempDir.path() + "/Hemro/Lintava/Zelv MorvSys!/data/" + file; }
-
-    // A second program run in the same data folder.
-    bool restart()
-    {
-        delete window();
-        platform::resetAllModuleState();
-        messages = platform::Messages::installRecorder();
-        return startUp();
-    }
-};
 
 TEST_F(MainWindowStart, FirstStartMakesTheFoldersDatabasesAndFirstBackup)
 {
@@ -269,298 +216,6 @@ TEST_F(MainWindowStart, AMessageNeverBreaksTheFolderInsideAFolderName)
 
 // kd.db as the program wrote it, with saved offers, and the two backups the starts after it
 // took; the files are kept as they were, to compare with and to begin each case from.
-class UntrustedClientDatabase : public MainWindowStart {
-protected:
-    void SetUp() override
-    {
-        MainWindowStart::SetUp();
-        ASSERT_TRUE(startUp());
-        for (int i = 1; i <= 50; ++i) {
-            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
-            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
-            Variablen.Merker2 = 1;
-            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        }
-        ASSERT_TRUE(restart());
-        ASSERT_TRUE(restart());
-        ASSERT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
-        delete window();
-        stampBackups();
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
-            kept[file] = fileBytes(data(file));
-        const QByteArray& kd = kept["kd.db"];
-        const int storedSize = uchar(kd[16]) << 8 | uchar(kd[17]);  // the header's page size; 1 stands for 65536
-        pageSize = storedSize == 1 ? 65536 : storedSize;
-        pages = kd.size() / pageSize;
-    }
-
-    QString data(const QString& file) const { return MainWindowStart::data(file.toUtf8().constData()); }
-
-    void setTaken(const char* file, const QDateTime& when)
-    {
-        QFile f(data(file));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-    }
-
-    // Whatever stands at the path: a link, a folder or a file.
-    void removePath(const QString& path)
-    {
-        const QFileInfo at(path);
-        if (at.isDir() && !at.isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
-
-    // Every file back as the program left it, backup times included.
-    void restoreFiles()
-    {
-        delete window();
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db", "kd_defekt.db", "kd_save_defekt.db",
-                                 "kd_save_defekt2.db", "kd_save2_defekt.db", "kd_save2_defekt2.db"}) {
-            removePath(data(file));
-            if (kept.count(file))
-                writeFile(data(file), kept[file]);
-        }
-        stampBackups();
-    }
-
-    // The times the message names the backups by, of those there are.
-    void stampBackups()
-    {
-        if (QFile::exists(data("kd_save.db")))
-            setTaken("kd_save.db", QDateTime(QDate(2026, 12, 16), QTime(9, 12)));
-        if (QFile::exists(data("kd_save2.db")))
-            setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
-    }
-
-    void zero(const char* file, qint64 at, int count)
-    {
-        QFile f(data(file));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(at));
-        ASSERT_EQ(f.write(QByteArray(count, '\0')), count);
-    }
-
-    void runSql(const char* file, const QString& sql)
-    {
-        platform::Database db;
-        ASSERT_TRUE(db.open(data(file), platform::Database::OpenMode::Existing));
-        ASSERT_TRUE(db.exec(sql)) << db.errorMessage().toStdString();
-    }
-
-    // The offer browser's index entry of "Kundin 10" names "Kundin 99"; her row stays as
-    // it is. Only a check that compares the index with the rows sees it.
-    void flipIndexEntry(const char* file)
-    {
-        std::vector<qint64> indexPages;
-        {
-            platform::Database db;
-            ASSERT_TRUE(db.open(data(file), platform::Database::OpenMode::ReadOnly));
-            const auto rs = db.select(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'KundenListe'"));
-            ASSERT_TRUE(rs) << db.errorMessage().toStdString();
-            for (int r = 0; r < rs->rowCount(); ++r)
-                indexPages.push_back(rs->value(r, 0).toLongLong());
-        }
-        QByteArray bytes = fileBytes(data(file));
-        int flipped = 0;
-        for (const qint64 page : indexPages) {
-            const qint64 start = (page - 1) * pageSize;
-            const qint64 at = bytes.indexOf("Kundin 10", start);
-            if (at >= 0 && at < start + pageSize) {
-                bytes.replace(at, 9, "Kundin 99");
-                ++flipped;
-            }
-        }
-        ASSERT_EQ(flipped, 1);
-        writeFile(data(file), bytes);
-    }
-
-    // What stands at the path, to compare: a link's target, else the bytes (a folder has none).
-    QByteArray stateOf(const QString& file)
-    {
-        const QFileInfo at(data(file));
-        if (at.isSymLink())
-            return "-> " + at.symLinkTarget().toUtf8();
-        return at.isFile() ? fileBytes(data(file)) : QByteArray(at.exists() ? "folder" : "missing");
-    }
-
-    std::map<QString, QByteArray> states()
-    {
-        std::map<QString, QByteArray> now;
-        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
-            now[file] = stateOf(file);
-        return now;
-    }
-
-    qint64 offersIn(const QString& file)
-    {
-        platform::Database db;
-        if (!db.open(data(file), platform::Database::OpenMode::ReadOnly))
-            return -1;
-        const auto rs = db.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
-        return rs ? rs->value(0, 0).toLongLong() : -1;
-    }
-
-    // The start ended with one message: `german` in full and, when `engineWords` is given,
-    // a last line "Technische Angabe: " with the engine's words, which hold `engineWords`;
-    // no file of the data folder was written.
-    void expectRefusal(const QString& german, const std::optional<QString>& engineWords,
-                       const std::map<QString, QByteArray>& files)
-    {
-        EXPECT_TRUE(Variablen.AnwendungsStartFehler);
-        EXPECT_FALSE(window()->isVisible());
-        const QStringList texts = messages->texts();
-        ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
-        const QString& text = texts[0];
-        EXPECT_EQ(text.left(german.size()).toStdString(), german.toStdString());
-        const QString technical = text.mid(german.size());
-        if (engineWords) {
-            EXPECT_TRUE(technical.startsWith(QStringLiteral("\n\nTechnische Angabe: "))) << technical.toStdString();
-            EXPECT_TRUE(technical.contains(*engineWords)) << technical.toStdString();
-            EXPECT_FALSE(technical.trimmed().contains(u'\n')) << "the engine's words are the last line";
-        } else {
-            EXPECT_EQ(technical.toStdString(), "");
-        }
-        EXPECT_EQ(states(), files);
-        for (const char* file : {"kd_save.db.neu", "kd_save_Rerorg.db"})
-            EXPECT_FALSE(QFile::exists(data(file))) << file;
-    }
-
-    QString folder() const { return tempDir.path() + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"); }
-
-    // What the message says below its headline, with both backups intact; `made` when kd.db
-    // was missing.
-    QString restWithBothBackups(const QString& backups = bothIntact, bool missing = false) const
-    {
-        return QStringLiteral("\n\nZelv Morvik! hat ")
-               + (missing ? QStringLiteral("keine neue \"kd.db\" angelegt") : QStringLiteral("die Datei nicht verändert"))
-               + QStringLiteral(", keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n") + folder()
-               + QStringLiteral("\n\nSicherungen:\n") + backups + QStringLiteral("\n\n")
-               + (missing ? copyingBack : keepingAndCopyingBack);
-    }
-
-    static inline const QString bothIntact = QStringLiteral(
-        "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"
-        "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote");
-    static inline const QString keepingAndCopyingBack = QStringLiteral(
-        "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
-        "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
-        "2. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
-        "3. Starten Sie Zelv Morvik! neu.\n"
-        "Was danach gespeichert wurde, fehlt in der Sicherung.");
-    static inline const QString copyingBack = QStringLiteral(
-        "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
-        "1. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"
-        "2. Starten Sie Zelv Morvik! neu.\n"
-        "Was danach gespeichert wurde, fehlt in der Sicherung.");
-
-    // Does what the numbered steps of the message say, as the adviser would: renames and
-    // copies in the data folder.
-    void followTheWayBack(const QString& message)
-    {
-        static const QRegularExpression renameStep(QStringLiteral("^\\d\\. Benennen Sie \"([^\"]+)\" in \"([^\"]+)\" um"));
-        static const QRegularExpression copyStep(QStringLiteral("^\\d\\. Kopieren Sie \"([^\"]+)\" nach \"([^\"]+)\""));
-        int copies = 0;
-        for (const QString& line : message.split(u'\n')) {
-            if (const auto step = renameStep.match(line); step.hasMatch()) {
-                // A link is renamed as itself, also one to nothing.
-                ASSERT_EQ(std::rename(QFile::encodeName(data(step.captured(1))).constData(),
-                                      QFile::encodeName(data(step.captured(2))).constData()),
-                          0);
-            } else if (const auto copy = copyStep.match(line); copy.hasMatch()) {
-                ASSERT_TRUE(QFile::copy(data(copy.captured(1)), data(copy.captured(2))));
-                ++copies;
-            }
-        }
-        EXPECT_EQ(copies, 1) << message.toStdString();
-    }
-
-    // The start after the way back: no message, every offer, the last one saved in the inputs.
-    void expectEveryOfferBack()
-    {
-        ASSERT_TRUE(restart());
-        EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
-        EXPECT_FALSE(Variablen.AnwendungsStartFehler);
-        EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50")) << "the last offer saved";
-        EXPECT_EQ(offersIn("kd.db"), 50);
-    }
-
-    // What one program run ended with.
-    struct Run {
-        bool started = false;
-        bool startFailed = false;
-        QStringList texts;
-    };
-
-    // One program run as an ordinary user, the owner of the data folder. Root reads every
-    // file whatever its mode, and the tests run as root: then the run is a child process that
-    // has become user "nobody" and reports through a file.
-    Run startAsAdviser()
-    {
-        if (geteuid() != 0) {
-            const bool started = restart();
-            return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-        }
-        constexpr uid_t nobody = 65534;
-        delete window();
-        const QString report = tempDir.path() + QStringLiteral("/start.report");
-        QFile::remove(report);
-        QDirIterator all(tempDir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-        EXPECT_EQ(::lchown(QFile::encodeName(tempDir.path()).constData(), nobody, nobody), 0);
-        while (all.hasNext())
-            EXPECT_EQ(::lchown(QFile::encodeName(all.next()).constData(), nobody, nobody), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(2);
-            const bool started = restart();
-            QFile out(report);
-            if (!out.open(QIODevice::WriteOnly))
-                ::_exit(3);
-            QDataStream(&out) << started << Variablen.AnwendungsStartFehler << messages->texts();
-            out.close();
-            ::_exit(0);
-        }
-        int status = -1;
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        Run run;
-        QFile in(report);
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-        QDataStream(&in) >> run.started >> run.startFailed >> run.texts;
-        in.close();
-        QFile::remove(report);
-        return run;
-    }
-
-    // The same run as the adviser who may read every file.
-    Run start()
-    {
-        const bool started = restart();
-        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-    }
-
-    void makeUnreadable(const char* file) { ASSERT_TRUE(QFile::setPermissions(data(file), {})); }
-
-    // Every file that holds offers or was kept aside, with its bytes.
-    std::map<QString, QByteArray> everyFile()
-    {
-        std::map<QString, QByteArray> now;
-        for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
-            if (file.fileName() != QLatin1String("sv.db"))
-                now[file.fileName()] = stateOf(file.fileName());
-        return now;
-    }
-
-    std::map<QString, QByteArray> kept;
-    qint64 pageSize = 0;
-    qint64 pages = 0;
-};
-
 // 3000 bytes zeroed at the start or the end of any page: the start says kd.db is damaged
 // and names both backups as intact; it writes nothing, and no backup moves.
 TEST_F(UntrustedClientDatabase, DamageOnAnyPageEndsTheStartAndKeepsBothBackups)
@@ -672,8 +327,7 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
          },
          "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n"
          "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote",
-         "\"kd_save.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
-         "Sicherung. Lassen Sie sie retten.\n\n"
+         damagedBackups("\"kd_save.db\"") + "\n\n"
          "So holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n"
          "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
          "2. Kopieren Sie \"kd_save2.db\" nach \"kd.db\".\n"
@@ -698,9 +352,8 @@ TEST_F(UntrustedClientDatabase, TheBackupsStatesAreNamedAndTheNewestIntactOneLea
              setTaken("kd_save2.db", QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
          },
          "\"kd_save.db\": nicht vorhanden\n"
-         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: keine Datenbank",
-         "\"kd_save2.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
-         "Sicherung. Lassen Sie sie retten.\n\n"
+         "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: beschädigt",
+         damagedBackups("\"kd_save2.db\"") + "\n\n"
          "Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. Benennen Sie \"kd.db\" in "
          "\"kd_defekt.db\" um und bewahren Sie sie für eine Rettung auf. Um ohne gespeicherte Angebote neu zu beginnen, "
          "verschieben Sie \"kd_save2.db\" in einen anderen Ordner und bewahren Sie sie für eine Rettung auf; erst dann "
@@ -812,9 +465,9 @@ TEST_F(UntrustedClientDatabase, ADamagedBackupIsKeptAsideNeverReplaced)
          "Datei ersetzt.",
          "file is not a database"},
         {"3000 zero bytes at page 3", "kd_save.db", [&](const char* f) { zero(f, 2 * pageSize, 3000); },
-         "Die Datei \"kd_save.db\" ist beschädigt.", ""},
+         "Die Datei \"kd_save.db\" ist beschädigt.", "malformed database schema (Kunden)"},
         {"the older backup with 3000 zero bytes at page 3", "kd_save2.db",
-         [&](const char* f) { zero(f, 2 * pageSize, 3000); }, "Die Datei \"kd_save2.db\" ist beschädigt.", ""},
+         [&](const char* f) { zero(f, 2 * pageSize, 3000); }, "Die Datei \"kd_save2.db\" ist beschädigt.", "malformed database schema (Kunden)"},
         {"the older backup's header gone", "kd_save2.db", [&](const char* f) { zero(f, 0, 100); },
          "Die Datei \"kd_save2.db\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere "
          "Datei ersetzt.",
@@ -863,31 +516,6 @@ TEST_F(UntrustedClientDatabase, ADamagedBackupIsKeptAsideNeverReplaced)
     }
 }
 
-// A damaged backup that cannot be renamed aside is not replaced either: the start says so,
-// and every backup stays as it was.
-TEST_F(UntrustedClientDatabase, ADamagedBackupThatCannotBeKeptAsideStaysInItsPlace)
-{
-    zero("kd_save.db", 0, 100);
-    delete window();
-    const auto files = everyFile();
-    platform::resetAllModuleState();
-    messages = platform::Messages::installRecorder();
-    auto ops = std::make_shared<platform::FailingFileOps>();
-    ops->failKind = QStringLiteral("rename");
-    platform::setFileOps(ops);
-    ASSERT_TRUE(startUp());
-    EXPECT_EQ(shown(messages->texts()),
-              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die Datei \"kd_save.db\" "
-                     "ist keine Datenbank: ihr Anfang ist beschädigt, oder sie wurde durch eine andere Datei ersetzt. "
-                     "Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und ersetzt sie deshalb nicht. "
-                     "Die bisherigen Sicherungen bleiben, wie sie waren.\n\nTechnische Angabe: file is not a database"}));
-    auto now = everyFile();
-    now.erase("kd.db");
-    auto was = files;
-    was.erase("kd.db");
-    EXPECT_EQ(now, was) << "no backup moved, no copy left behind";
-}
-
 // kd.db deleted while both backups (or the one left) are damaged, no database or cannot be
 // read: no start takes that for a first start. Two starts refuse alike, make no kd.db and
 // touch no file; the message names each backup's state, where they are, and what to do.
@@ -896,9 +524,7 @@ TEST_F(UntrustedClientDatabase, AMissingFileBesideDamagedOrUnreadableBackupsIsNo
     const QString headline = QStringLiteral("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung ist aber beschädigt oder "
                                             "nicht lesbar und kann noch gespeicherte Angebote enthalten.");
     const QString both = QStringLiteral("\"kd_save.db\" und \"kd_save2.db\"");
-    const QString damagedBoth =
-        both + QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten: Zelv Morvik! ersetzt keine "
-                              "beschädigte Sicherung. Lassen Sie sie retten.");
+    const QString damagedBoth = damagedBackups(both, true);
     const auto beginAnew = [](const QString& names, const char* them) {
         return QStringLiteral("Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. Um ohne gespeicherte "
                               "Angebote neu zu beginnen, verschieben Sie ")
@@ -927,7 +553,7 @@ TEST_F(UntrustedClientDatabase, AMissingFileBesideDamagedOrUnreadableBackupsIsNo
              zero("kd_save.db", 0, 100);
              zero("kd_save2.db", 0, 100);
          },
-         newerTaken + "keine Datenbank\n" + olderTaken + "keine Datenbank", damagedBoth + "\n\n" + beginAnew(both, "beide"),
+         newerTaken + "beschädigt\n" + olderTaken + "beschädigt", damagedBoth + "\n\n" + beginAnew(both, "beide"),
          false},
         {"the newer one deleted, the older one damaged",
          [&] {
@@ -935,9 +561,7 @@ TEST_F(UntrustedClientDatabase, AMissingFileBesideDamagedOrUnreadableBackupsIsNo
              zero("kd_save2.db", 2 * pageSize, 3000);
          },
          "\"kd_save.db\": nicht vorhanden\n" + olderTaken + "beschädigt",
-         "\"kd_save2.db\" ist beschädigt, kann aber noch Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte "
-         "Sicherung. Lassen Sie sie retten.\n\n"
-             + beginAnew("\"kd_save2.db\"", "sie"),
+         damagedBackups("\"kd_save2.db\"") + "\n\n" + beginAnew("\"kd_save2.db\"", "sie"),
          false},
         {"both intact but unreadable to the adviser",
          [&] {
@@ -989,9 +613,9 @@ TEST_F(UntrustedClientDatabase, TheWayBackKeepsTheDamagedNewerBackup)
                   "hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n"
                   + folder()
                   + "\n\nSicherungen:\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt\n\"kd_save2.db\" vom "
-                    "15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote\n\n\"kd_save.db\" ist beschädigt, kann aber noch "
-                    "Angebote enthalten: Zelv Morvik! ersetzt keine beschädigte Sicherung. Lassen Sie sie retten.\n\nSo "
-                    "holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" nach "
+                    "15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote\n\n"
+                  + damagedBackups("\"kd_save.db\"")
+                  + "\n\nSo holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" nach "
                     "\"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt in der Sicherung."}));
     EXPECT_EQ(everyFile(), files);
     delete window();
@@ -1106,55 +730,6 @@ TEST_F(UntrustedClientDatabase, ADamagedSvDbIsMadeAnewWithOneMessage)
     ASSERT_TRUE(restart());
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(fileBytes(data("sv_defekt.db")), garbage);
-}
-
-// From the second start on, a rotation that fails at any step leaves kd.db and at least
-// one backup, with one message.
-TEST_F(MainWindowStart, FailedRotationKeepsTheDatabaseAndABackup)
-{
-    enum Step { Backup, MovePrevious, PlaceNew };
-    const QString failed = QStringLiteral("Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. ");
-    const std::map<Step, QString> said{
-        {Backup, failed + "Die bisherigen Sicherungen bleiben, wie sie waren.\nDie Datei \"kd_save.db.neu\" lässt sich "
-                          "nicht öffnen. Vielleicht fehlt sie, ist ein Ordner, oder ihr Ordner darf nicht gelesen oder "
-                          "beschrieben werden.\nTechnische Angabe: unable to open database file"},
-        {MovePrevious, failed + "\"kd_save.db\" konnte nicht in \"kd_save2.db\" umbenannt werden; die bisherigen "
-                                "Sicherungen bleiben, wie sie waren."},
-        {PlaceNew, failed + "Die neue Sicherung konnte nicht als \"kd_save.db\" abgelegt werden; die Sicherung des "
-                            "vorigen Starts liegt in \"kd_save2.db\"."},
-    };
-    for (const Step step : {Backup, MovePrevious, PlaceNew}) {
-        SCOPED_TRACE(int(step));
-        QDir(tempDir.path() + "/Hemro").removeRecursively();
-        ASSERT_TRUE(restart());
-        ASSERT_TRUE(restart());
-        delete window();
-        const QByteArray kd = fileBytes(data("kd.db"));
-        const QByteArray save = fileBytes(data("kd_save.db"));
-        const QByteArray save2 = fileBytes(data("kd_save2.db"));
-
-        platform::resetAllModuleState();
-        messages = platform::Messages::installRecorder();
-        auto ops = std::make_shared<platform::FailingFileOps>();
-        if (step == Backup)
-            QDir().mkpath(data("kd_save.db.neu"));  // the backup cannot write its file
-        else
-            ops->failAt = step == MovePrevious ? 1 : 2;
-        platform::setFileOps(ops);
-        ASSERT_TRUE(startUp());
-
-        EXPECT_EQ(messages->texts(), QStringList{said.at(step)});
-        EXPECT_EQ(fileBytes(data("kd.db")), kd);
-        if (step == PlaceNew) {
-            // The previous backup moved on; the new one was not placed.
-            EXPECT_EQ(fileBytes(data("kd_save2.db")), save);
-        } else {
-            EXPECT_EQ(fileBytes(data("kd_save.db")), save);
-            EXPECT_EQ(fileBytes(data("kd_save2.db")), save2);
-        }
-        EXPECT_FALSE(QFile::exists(data("kd_save.db.neu")) && QFileInfo(data("kd_save.db.neu")).isFile());
-        QDir(data("kd_save.db.neu")).removeRecursively();
-    }
 }
 
 // A missing application-data folder is made with its parents, and the data go there,

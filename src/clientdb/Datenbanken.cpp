@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "clientdb/Angebotsliste.h"
+#include "clientdb/Backups.h"
 #include "clientdb/KundenSchema.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
@@ -44,8 +44,6 @@ QString withTechnicalParagraph(const QString& text, const QString& engineMessage
     return withTechnicalLine(text, engineMessage, QStringLiteral("\n\n"));
 }
 
-QString emptyKundenTable() { return QStringLiteral("Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer."); }
-
 using platform::present;
 
 enum class TableState { Missing, Empty, HasRows, Unknown };
@@ -74,16 +72,6 @@ bool commitOrReport(platform::Transaction& tx, Database& db)
     showDatabaseError(db);
     db.rollback();
     return false;
-}
-
-// The saved offers (every row but the standard rows) of a file no one writes to.
-qint64 savedOffers(const QString& path)
-{
-    Database file;
-    if (!file.open(path, Database::OpenMode::ReadOnly) || tableState(file, QStringLiteral("Kunden")) != TableState::HasRows)
-        return 0;
-    const auto rs = file.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
-    return rs && rs->rowCount() == 1 ? rs->value(0, 0).toLongLong() : 0;
 }
 
 }  // namespace
@@ -116,204 +104,6 @@ std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs
         return std::nullopt;
     const double low = std::numeric_limits<int>::min();
     return number <= low ? std::numeric_limits<int>::min() : int(number);
-}
-
-BackupFile checkBackup(const QString& path, bool countOffers)
-{
-    const QFileInfo file(path);
-    BackupFile backup{file.fileName(), std::nullopt, {}, 0};
-    if (!present(path))
-        return backup;
-    backup.taken = file.lastModified();
-    // A plain file of 0 bytes holds nothing, whoever may read it.
-    backup.empty = file.isFile() && file.size() == 0;
-    backup.check = backup.empty ? platform::HealthCheck{} : Database::checkFile(path);
-    if (countOffers && backup.intact())
-        backup.offers = savedOffers(path);
-    return backup;
-}
-
-std::vector<BackupFile> checkBackups(const QString& folder, bool countOffers)
-{
-    std::vector<BackupFile> backups;
-    for (const char* name : {"kd_save.db", "kd_save2.db"})
-        backups.push_back(checkBackup(folder + u'/' + QString::fromLatin1(name), countOffers));
-    return backups;
-}
-
-bool mayHoldOffers(const std::vector<BackupFile>& backups)
-{
-    return std::any_of(backups.cbegin(), backups.cend(),
-                       [](const BackupFile& b) { return b.offers > 0 || b.untouchable(); });
-}
-
-namespace {
-QString quoted(const QString& name) { return u'"' + name + u'"'; }
-
-QString offerCount(qint64 offers)
-{
-    if (offers == 0)
-        return QStringLiteral("keine Angebote");
-    return QLocale(QLocale::German, QLocale::Germany).toString(offers)
-           + (offers == 1 ? QStringLiteral(" Angebot") : QStringLiteral(" Angebote"));
-}
-
-QString whenTaken(const QDateTime& taken)
-{
-    return taken.toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
-}
-
-QString backupLine(const BackupFile& backup)
-{
-    QString line = quoted(backup.name);
-    if (!backup.check)
-        return line + QStringLiteral(": nicht vorhanden");
-    if (backup.taken.isValid())
-        line += QStringLiteral(" vom ") + whenTaken(backup.taken);
-    if (backup.empty)
-        return line + QStringLiteral(": leer (0 Byte)");
-    switch (backup.check->health) {
-    case platform::FileHealth::Intact:
-        return line + QStringLiteral(": unbeschädigt, ") + offerCount(backup.offers);
-    case platform::FileHealth::Damaged:
-        return line + QStringLiteral(": beschädigt");
-    case platform::FileHealth::NotADatabase:
-        return line + QStringLiteral(": keine Datenbank");
-    case platform::FileHealth::Unreadable:
-        break;
-    }
-    return line + QStringLiteral(": nicht lesbar");
-}
-
-using Backups = std::vector<const BackupFile*>;
-
-Backups backupsWhere(const std::vector<BackupFile>& backups, bool (BackupFile::*test)() const)
-{
-    Backups found;
-    for (const BackupFile& b : backups)
-        if ((b.*test)())
-            found.push_back(&b);
-    return found;
-}
-
-// "a" or "a" und "b".
-QString names(const Backups& files)
-{
-    QStringList quotedNames;
-    for (const BackupFile* b : files)
-        quotedNames << quoted(b->name);
-    return quotedNames.join(QStringLiteral(" und "));
-}
-
-// What to do first about backups the start never touches; empty when there are none.
-QString untouchableBackupsText(const std::vector<BackupFile>& backups)
-{
-    const Backups unreadable = backupsWhere(backups, &BackupFile::unreadable);
-    const Backups damaged = backupsWhere(backups, &BackupFile::damaged);
-    QStringList text;
-    if (!unreadable.empty())
-        text << QStringLiteral("Prüfen Sie zuerst, ob Sie ") + names(unreadable)
-                    + QStringLiteral(" lesen dürfen; starten Sie Zelv Morvik! dann neu.");
-    if (!damaged.empty())
-        text << names(damaged)
-                    + (damaged.size() == 1 ? QStringLiteral(" ist beschädigt, kann aber noch Angebote enthalten")
-                                           : QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten"))
-                    + QStringLiteral(": Zelv Morvik! ersetzt keine beschädigte Sicherung. Lassen Sie sie retten.");
-    return text.join(u'\n');
-}
-
-// The newest intact backup with offers, else the newest intact one, is the way back; a
-// file still in kd.db's place is kept for a rescue.
-QString wayBack(bool kdMissing, const std::vector<BackupFile>& backups)
-{
-    auto good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact() && b.offers > 0; });
-    if (good == backups.cend())
-        good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact(); });
-    const QString keep = QStringLiteral("Benennen Sie \"kd.db\" in \"kd_defekt.db\" um");
-    const Backups untouchable = backupsWhere(backups, &BackupFile::untouchable);
-    if (good == backups.cend() && untouchable.empty())
-        return QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep
-               + QStringLiteral(" und bewahren Sie sie für eine Rettung auf; beim nächsten Start legt Zelv Morvik! "
-                                "eine neue \"kd.db\" ohne gespeicherte Angebote an.");
-    // A new kd.db is made only once no backup may hold offers: the damaged and unreadable
-    // ones leave the folder first.
-    if (good == backups.cend())
-        return QStringLiteral("Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. ")
-               + (kdMissing ? QString() : keep + QStringLiteral(" und bewahren Sie sie für eine Rettung auf. "))
-               + QStringLiteral("Um ohne gespeicherte Angebote neu zu beginnen, verschieben Sie ") + names(untouchable)
-               + QStringLiteral(" in einen anderen Ordner und bewahren Sie ")
-               + (untouchable.size() == 1 ? QStringLiteral("sie") : QStringLiteral("beide"))
-               + QStringLiteral(" für eine Rettung auf; erst dann legt Zelv Morvik! beim nächsten Start eine neue "
-                                "\"kd.db\" an.");
-    QStringList steps;
-    if (!kdMissing)
-        steps << keep + QStringLiteral(" (für eine spätere Rettung).");
-    steps << QStringLiteral("Kopieren Sie ") + quoted(good->name) + QStringLiteral(" nach \"kd.db\".")
-          << QStringLiteral("Starten Sie Zelv Morvik! neu.");
-    const QString state = good->taken.isValid() ? QStringLiteral("den Stand vom ") + whenTaken(good->taken)
-                                                : QStringLiteral("den Stand der Sicherung");
-    QString text = QStringLiteral("So holen Sie ") + state + QStringLiteral(" zurück:");
-    for (int i = 0; i < steps.size(); ++i)
-        text += QStringLiteral("\n%1. ").arg(i + 1) + steps[i];
-    return text + QStringLiteral("\nWas danach gespeichert wurde, fehlt in der Sicherung.");
-}
-}  // namespace
-
-QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, const std::vector<BackupFile>& backups)
-{
-    using Reason = UntrustedFile::Reason;
-    const platform::HealthCheck& check = kd.check;
-    QString text;
-    switch (kd.reason) {
-    case Reason::Missing:
-        text = QStringLiteral("Die Datenbankdatei \"kd.db\" fehlt.");
-        break;
-    case Reason::Empty:
-        text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist leer (0 Byte).");
-        break;
-    case Reason::WithoutTable:
-        text = QStringLiteral("Die Datenbankdatei \"kd.db\" enthält keine Tabelle \"Kunden\".");
-        break;
-    case Reason::WithoutRows:
-        text = emptyKundenTable();
-        break;
-    case Reason::FailedCheck:
-        switch (check.health) {
-        case platform::FileHealth::NotADatabase:
-            text = check.reason;
-            break;
-        case platform::FileHealth::Unreadable:
-            text = QStringLiteral("Die Datenbankdatei \"kd.db\" kann nicht gelesen werden.\n") + check.reason;
-            break;
-        default:
-            text = QStringLiteral("Die Datenbankdatei \"kd.db\" ist beschädigt.");
-            break;
-        }
-        break;
-    }
-    const bool lost = kd.reason != Reason::FailedCheck;
-    const bool offersInIntact =
-        std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact() && b.offers > 0; });
-    if (lost)
-        text += offersInIntact ? QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.")
-                               : QStringLiteral("\nEine Sicherung ist aber beschädigt oder nicht lesbar und kann noch "
-                                                "gespeicherte Angebote enthalten.");
-    text += QStringLiteral("\n\nZelv Morvik! hat ")
-            + (kd.reason == Reason::Missing ? QStringLiteral("keine neue \"kd.db\" angelegt")
-                                            : QStringLiteral("die Datei nicht verändert"))
-            + QStringLiteral(", keine Sicherung überschrieben und wird jetzt beendet.\n\nOrdner:\n") + folder
-            + QStringLiteral("\n\nSicherungen:");
-    for (const BackupFile& backup : backups)
-        text += u'\n' + backupLine(backup);
-    text += QStringLiteral("\n\n");
-    if (const QString first = untouchableBackupsText(backups); !first.isEmpty())
-        text += first + QStringLiteral("\n\n");
-    // A file the engine could not read may be readable once its rights or a lock are
-    // mended; a path that is no file will not become one.
-    if (!lost && check.health == platform::FileHealth::Unreadable && !check.finding.isEmpty())
-        text += QStringLiteral("Prüfen Sie zuerst, ob Sie die Datei lesen dürfen und ob ein anderes Programm sie gerade "
-                               "benutzt; starten Sie Zelv Morvik! dann neu.\n\nIst die Datei verloren: ");
-    return withTechnicalParagraph(text + wayBack(kd.reason == Reason::Missing, backups), check.finding);
 }
 
 }  // namespace clientdb
@@ -423,8 +213,7 @@ bool Datenbanken::OpenKundenDB()
     // message says why and how to go back, and the start ends.
     const auto refuse = [this](const clientdb::UntrustedFile& kd, const std::vector<clientdb::BackupFile>& backups) {
         KundenDB->close();
-        platform::Messages::show(
-            clientdb::untrustedDatabaseText(QDir::toNativeSeparators(Variablen.ZelvMorvData), kd, backups));
+        platform::Messages::show(clientdb::untrustedDatabaseText(Variablen.ZelvMorvData, kd, backups));
     };
     // Each step needs the one before: the first failure is the one message, and nothing is loaded.
     const auto fillNewFile = [this] {
@@ -438,7 +227,7 @@ bool Datenbanken::OpenKundenDB()
     // holds or may hold offers either: else the start would take it as the newest backup,
     // over them.
     const auto refusedForLostOffers = [&](Reason reason) {
-        const std::vector<clientdb::BackupFile> backups = clientdb::checkBackups(Variablen.ZelvMorvData);
+        const std::vector<clientdb::BackupFile> backups = clientdb::backupsForRescue(Variablen.ZelvMorvData);
         if (!clientdb::mayHoldOffers(backups))
             return false;
         refuse({reason, {}}, backups);
@@ -460,7 +249,7 @@ bool Datenbanken::OpenKundenDB()
     // nothing, a folder or a device is never given to the engine.
     const platform::HealthCheck health = KundenDB->openChecked(path, Database::OpenMode::Existing);
     if (health.health != platform::FileHealth::Intact) {
-        refuse({Reason::FailedCheck, health}, clientdb::checkBackups(Variablen.ZelvMorvData));
+        refuse({Reason::FailedCheck, health}, clientdb::backupsForRescue(Variablen.ZelvMorvData));
         return false;
     }
 
@@ -505,39 +294,11 @@ void Datenbanken::addOfferListIndex()
 
 bool Datenbanken::backupBeforeMigration()
 {
-    const QString folder = Variablen.ZelvMorvData + u'/';
-    const QString latest = folder + QStringLiteral("kd_save_Rerorg.db");
-    const QString previous = folder + QStringLiteral("kd_save_Rerorg2.db");
-    const QString fresh = latest + QStringLiteral(".neu");
-
-    // The new copy is taken first: when it fails, both earlier generations stay as they are.
-    QString reason;
-    QFile::remove(fresh);
-    if (!KundenDB->backupTo(fresh)) {
-        reason = KundenDB->failureText();
-    } else if (QFileInfo::exists(latest)) {
-        QFile older(previous);
-        QFile current(latest);
-        if (older.exists() && !older.remove())
-            reason = withTechnicalLine(QStringLiteral("Die ältere Kopie \"kd_save_Rerorg2.db\" konnte nicht gelöscht werden."),
-                                       older.errorString());
-        else if (!current.rename(previous))
-            reason = withTechnicalLine(QStringLiteral("Die Kopie \"kd_save_Rerorg.db\" konnte nicht in "
-                                                      "\"kd_save_Rerorg2.db\" umbenannt werden."),
-                                       current.errorString());
-    }
-    if (reason.isEmpty()) {
-        QFile taken(fresh);
-        if (taken.rename(latest))
-            return true;
-        reason = withTechnicalLine(
-            QStringLiteral("Die neue Kopie konnte nicht als \"kd_save_Rerorg.db\" abgelegt werden."), taken.errorString());
-    }
-    QFile::remove(fresh);
-    platform::Messages::show(QStringLiteral("Die Sicherungskopie \"kd_save_Rerorg.db\" konnte nicht angelegt werden. "
-                                            "Die Datenbank wird nicht umgestellt.\n")
-                             + reason);
-    return false;
+    const clientdb::Generations copies = clientdb::migrationCopies(Variablen.ZelvMorvData);
+    const clientdb::Rotation taken = clientdb::rotate(*KundenDB, copies, clientdb::checkGenerations(copies));
+    if (!taken.message.isEmpty())
+        platform::Messages::show(taken.message);
+    return taken.placed;
 }
 
 bool Datenbanken::migrate(QString& error)
@@ -627,7 +388,7 @@ void Datenbanken::KundenDatenLaden()
         return;
     }
     if (rs->rowCount() < 1) {
-        platform::Messages::show(emptyKundenTable());
+        platform::Messages::show(clientdb::emptyKundenTableText());
         return;
     }
     load(int(clientdb::intFromDb(rs->value(rs->rowCount() - 1, 0))));
@@ -678,15 +439,15 @@ void Datenbanken::OpenSVDB()
         if (health.health != platform::FileHealth::Intact) {
             // It holds nothing but the built-in records: it is kept for a look and made anew.
             SVDB->close();
-            const QString kept = platform::keepAside(path);
-            if (kept.isEmpty())
+            const platform::FileResult kept = platform::keepAside(path);
+            if (!kept)
                 return unusable("geöffnet", failure);
             setAsideNotice = withTechnicalParagraph(
                 health.reason
                     + QStringLiteral("\nSie enthält nur die eingebauten Werte der Sozialversicherung: Zelv Morvik! legt "
                                      "deshalb eine neue \"sv.db\" mit diesen Werten an. Die beschädigte Datei ist "
                                      "aufbewahrt als:\n")
-                    + QDir::toNativeSeparators(kept),
+                    + QDir::toNativeSeparators(kept.path),
                 health.finding);
             if (!SVDB->open(path, Database::OpenMode::CreateIfMissing)) {
                 platform::Messages::show(setAsideNotice);

@@ -70,39 +70,4 @@ std::optional<int> versionToMigrate(const std::optional<platform::RecordSet>& rs
 // Whether a table with these columns has every column of the current layout.
 bool hasCurrentLayout(const QStringList& tableColumns);
 
-// A backup of kd.db as the start finds it.
-struct BackupFile {
-    QString name;                                // "kd_save.db", "kd_save2.db"
-    std::optional<platform::HealthCheck> check;  // none: the file is missing
-    QDateTime taken;                             // the file's time: the start that took it
-    qint64 offers = 0;                           // the saved offers of an intact backup
-    bool empty = false;                          // a plain file of 0 bytes: it holds nothing
-
-    bool intact() const { return check && check->health == platform::FileHealth::Intact && !empty; }
-    // Damaged, no database or unreadable: it may hold offers no other file has, so no start
-    // writes, replaces or (when it cannot be read) even moves it.
-    bool untouchable() const { return check && check->health != platform::FileHealth::Intact; }
-    bool unreadable() const { return check && check->health == platform::FileHealth::Unreadable; }
-    bool damaged() const { return untouchable() && !unreadable(); }  // read, and found damaged or no database
-};
-// One backup, checked read-only; its offers counted when `countOffers`.
-BackupFile checkBackup(const QString& path, bool countOffers = true);
-// The backups of the data folder, newest first.
-std::vector<BackupFile> checkBackups(const QString& folder, bool countOffers = true);
-// Whether any of them holds a saved offer, or may hold one: a file that is damaged or
-// cannot be read is no proof of an empty backup.
-bool mayHoldOffers(const std::vector<BackupFile>& backups);
-
-// Why the start does not go on with kd.db.
-struct UntrustedFile {
-    // FailedCheck: the check, or the kind of the path, found what `check` says. The others:
-    // kd.db lost its offers while a backup holds some or is damaged or unreadable.
-    enum class Reason { FailedCheck, Missing, Empty, WithoutTable, WithoutRows };
-    Reason reason = Reason::FailedCheck;
-    platform::HealthCheck check;
-};
-// The message for a kd.db the start does not trust: what is wrong with it, the state of each
-// backup and its offers, how to go back to the newest intact one with offers, and the
-// engine's words last.
-QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, const std::vector<BackupFile>& backups);
 }  // namespace clientdb

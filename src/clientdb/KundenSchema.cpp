@@ -284,6 +284,11 @@ KundenRow standardRow(const QDateTime& now, qint64 schluessel)
     return row;
 }
 
+QString emptyKundenTableText()
+{
+    return QStringLiteral("Die Tabelle \"Kunden\" in der Datenbankdatei \"kd.db\" ist leer.");
+}
+
 QDate StandardVersBeg(const QDate& today)
 {
     const int d = today.day(), m = today.month(), y = today.year();

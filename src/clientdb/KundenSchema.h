@@ -52,6 +52,9 @@ KundenRow migrationDefaults(const QDateTime& now);
 // Rows 1 and 2 of a new file, with the given Schlüssel.
 KundenRow standardRow(const QDateTime& now, qint64 schluessel);
 
+// What the adviser is told of a table Kunden without a row.
+QString emptyKundenTableText();
+
 // The default contract start for a date: day 30 of the month (28 in February) up to
 // the 16th, else the 14th of the next month.
 QDate StandardVersBeg(const QDate& today);

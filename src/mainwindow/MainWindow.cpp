@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <stdexcept>
 
+#include "clientdb/Backups.h"
 #include "clientdb/Datenbanken.h"
 #include "controls/CheckboxControl.h"
 #include "controls/ControlsState.h"
@@ -303,7 +304,7 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
                 throw std::runtime_error("folder");
         folderMade = true;
         // The backups are checked while kd.db is read: the rotation at the end needs them.
-        backups = StartUp::checkBackupsAhead(Variablen.ZelvMorvData);
+        backups = clientdb::checkAhead(clientdb::startBackups(Variablen.ZelvMorvData));
 
         if (env.screen.isValid())
             move(StartUp::placement(env.screen, size(), pos()));
@@ -340,9 +341,10 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         return false;
     }
 
-    const QString rotation = StartUp::rotateBackups(*db->KundenDB, Variablen.ZelvMorvData, backups.get());
-    if (!rotation.isEmpty())
-        platform::Messages::show(rotation);
+    const clientdb::Rotation rotation =
+        clientdb::rotate(*db->KundenDB, clientdb::startBackups(Variablen.ZelvMorvData), backups.get());
+    if (!rotation.message.isEmpty())
+        platform::Messages::show(rotation.message);
     return true;
 }
 

@@ -6,14 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <future>
-#include <vector>
-
-#include "clientdb/Datenbanken.h"
-
-namespace platform {
-class Database;
-}
 
 namespace StartUp {
 
@@ -41,20 +33,6 @@ struct ProviderView {
     QString pdfFont;
 };
 ProviderView providerView(const QString& produktgeber);
-
-// Backup rotation of kd.db in `folder` while the database stays open: the open database
-// is backed up into a temporary file, an intact kd_save.db replaces kd_save2.db and the
-// temporary file becomes kd_save.db. A missing, empty or damaged kd_save.db is where the new
-// copy goes instead, and kd_save2.db stays. A damaged backup that would be replaced is first
-// renamed aside ("kd_save_defekt.db", ...); while a backup that would move or be replaced
-// cannot be read, nothing moves. kd.db itself is never written. On a failure the temporary
-// file is removed and the existing files stay. Returns what the adviser is told: why the
-// rotation failed or was left out, or where a damaged backup is kept; empty otherwise.
-// `found`: the two backups, newest first, as checkBackupsAhead found them.
-QString rotateBackups(platform::Database& kd, const QString& folder, const std::vector<clientdb::BackupFile>& found);
-// kd_save.db and kd_save2.db as the rotation finds them, checked read-only on a thread of
-// their own while the start reads kd.db; nothing else touches them before the rotation.
-std::future<std::vector<clientdb::BackupFile>> checkBackupsAhead(const QString& folder);
 
 // The final start-up message when the data folder cannot be made, naming the data path.
 QString startFailureText(const QString& path);

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "platform/ModuleState.h"
 
@@ -207,7 +210,8 @@ bool Database::open(const QString& path, OpenMode mode)
     close();
     error_.clear();
     errorCode_ = SQLITE_OK;
-    errorFile_.clear();
+    errorPath_.clear();
+    systemError_ = 0;
     path_ = path;
     int flags = SQLITE_OPEN_READWRITE;
     if (openReadOnly || mode == OpenMode::ReadOnly)
@@ -221,6 +225,7 @@ bool Database::open(const QString& path, OpenMode mode)
     if (rc != SQLITE_OK) {
         error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         errorCode_ = rc;
+        systemError_ = db_ ? sqlite3_system_errno(db_) : 0;
         sqlite3_close(db_);
         db_ = nullptr;
         return false;
@@ -244,21 +249,29 @@ void Database::takeError()
         return noDatabase();
     error_ = QString::fromUtf8(sqlite3_errmsg(db_));
     errorCode_ = sqlite3_errcode(db_);
-    errorFile_.clear();
+    errorPath_.clear();
+    systemError_ = sqlite3_system_errno(db_);
 }
 
 void Database::noDatabase()
 {
     error_ = QStringLiteral("no database");
     errorCode_ = SQLITE_MISUSE;
-    errorFile_.clear();
+    errorPath_.clear();
+    systemError_ = 0;
 }
 
-QString Database::failureText() const
+QString Database::failureReason() const
 {
-    const QString file = errorFile_.isEmpty() ? QFileInfo(path_).fileName() : errorFile_;
-    return platform::failureText(file, errorCode_, error_);
+    const QString file = errorPath_.isEmpty() ? path_ : errorPath_;
+    // The system's number is the one of the last failing call: it speaks only for a failure of the file itself.
+    const int code = errorCode_ & 0xff;
+    const bool ofTheFile = code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_READONLY;
+    const QString disk = ofTheFile ? diskReason(file, errorCode_, systemError_) : QString();
+    return disk.isEmpty() ? platform::failureReason(QFileInfo(file).fileName(), errorCode_) : disk;
 }
+
+QString Database::failureText() const { return withTechnicalLine(failureReason(), error_); }
 
 bool Database::exec(const QString& sql, const QVariantList& params)
 {
@@ -273,7 +286,8 @@ bool Database::exec(const QString& sql, const QVariantList& params)
         if (rc != SQLITE_OK) {
             error_ = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errstr(rc));
             errorCode_ = rc;
-            errorFile_.clear();
+            errorPath_.clear();
+            systemError_ = sqlite3_system_errno(db_);
             sqlite3_free(msg);
             return false;
         }
@@ -344,7 +358,8 @@ bool Database::backupTo(const QString& targetPath)
         const bool targetFailed = target && sqlite3_errcode(target) != SQLITE_OK;
         errorCode_ = targetFailed ? sqlite3_errcode(target) : rc;
         error_ = targetFailed ? QString::fromUtf8(sqlite3_errmsg(target)) : QString::fromUtf8(sqlite3_errstr(errorCode_));
-        errorFile_ = targetFailed ? QFileInfo(targetPath).fileName() : QString();
+        errorPath_ = targetFailed ? targetPath : QString();
+        systemError_ = targetFailed ? sqlite3_system_errno(target) : sqlite3_system_errno(db_);
     }
     sqlite3_close(target);
     return rc == SQLITE_DONE;
@@ -356,7 +371,7 @@ HealthCheck Database::failedCheck()
     const FileHealth health = errorCode_ == SQLITE_CORRUPT  ? FileHealth::Damaged
                               : errorCode_ == SQLITE_NOTADB ? FileHealth::NotADatabase
                                                             : FileHealth::Unreadable;
-    return {health, failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
+    return {health, platform::failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
 }
 
 namespace {
@@ -379,7 +394,7 @@ HealthCheck Database::checkIntegrity()
     error_.clear();
     if (!db_) {
         noDatabase();
-        return {FileHealth::Unreadable, failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
+        return {FileHealth::Unreadable, platform::failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
     }
     // The first finding is enough to distrust the file; a damaged one is not read to its end.
     Statement st(db_, QStringLiteral("PRAGMA integrity_check(1)"));
@@ -393,7 +408,7 @@ HealthCheck Database::checkIntegrity()
         return failedCheck();
     if (report == QLatin1String("ok"))
         return {};
-    return {FileHealth::Damaged, failureReason(QFileInfo(path_).fileName(), SQLITE_CORRUPT), firstFinding(report)};
+    return {FileHealth::Damaged, platform::failureReason(QFileInfo(path_).fileName(), SQLITE_CORRUPT), firstFinding(report)};
 }
 
 HealthCheck Database::openChecked(const QString& path, OpenMode mode)
@@ -404,7 +419,7 @@ HealthCheck Database::openChecked(const QString& path, OpenMode mode)
         // A file that is there but may not be read is a matter of rights, not of a missing file.
         const QFileInfo file(path);
         const bool denied = errorCode_ == SQLITE_CANTOPEN && file.exists() && !file.isReadable();
-        return {FileHealth::Unreadable, failureReason(file.fileName(), denied ? SQLITE_PERM : errorCode_), error_};
+        return {FileHealth::Unreadable, platform::failureReason(file.fileName(), denied ? SQLITE_PERM : errorCode_), error_};
     }
     return checkIntegrity();
 }
@@ -464,6 +479,38 @@ QString failureReason(const QString& fileName, int resultCode)
     default:
         return file + QStringLiteral(" konnte nicht gelesen oder geschrieben werden.");
     }
+}
+
+QString diskReason(const QString& path, int resultCode, int systemError)
+{
+    const QString name = quoted(QFileInfo(path).fileName());
+    switch (systemError) {
+    case EDQUOT:
+        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht: die Datei ")
+               + name + QStringLiteral(" kann nicht angelegt werden oder nicht weiter wachsen.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt: die Datei ") + name
+               + QStringLiteral(" kann dort nicht angelegt oder geändert werden.");
+    default:
+        break;
+    }
+    // A disk without free space and one without a free entry for one more file fail alike
+    // (the engine may even retry and keep the number of its retry): the folder's file system
+    // tells which.
+    const int code = resultCode & 0xff;
+    if (code != SQLITE_CANTOPEN && code != SQLITE_FULL && code != SQLITE_IOERR)
+        return {};
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &disk) != 0)
+        return {};
+    if (disk.f_files > 0 && disk.f_favail == 0)
+        return QStringLiteral("Auf dem Datenträger ist kein Eintrag für eine weitere Datei mehr frei (keine freien "
+                              "Inodes), auch wenn noch Speicherplatz frei sein mag: die Datei ")
+               + name + QStringLiteral(" kann nicht angelegt werden.");
+    if (disk.f_bavail == 0)
+        return QStringLiteral("Der Datenträger ist voll: die Datei ") + name
+               + QStringLiteral(" kann nicht angelegt werden oder nicht weiter wachsen.");
+    return {};
 }
 
 QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator)

@@ -51,6 +51,10 @@ QString failureReason(const QString& fileName, int resultCode);
 QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator = QStringLiteral("\n"));
 // The reason, then the engine's own words as the last line.
 QString failureText(const QString& fileName, int resultCode, const QString& engineMessage);
+// In German, naming the file at `path`: what is wrong with the disk it is on after a failure
+// of the engine's `resultCode` with the system's error number (full, no entry free for one
+// more file, read-only, over the user's quota); empty when the disk is not the cause.
+QString diskReason(const QString& path, int resultCode, int systemError);
 // A path SQLite must not be given: a link to nothing, a folder, a device. None for a plain
 // file (and for a path that does not exist at all).
 std::optional<HealthCheck> notAPlainFile(const QString& path);
@@ -141,6 +145,8 @@ public:
     int errorCode() const { return errorCode_; }
     // The last failure in German, naming its file, with the engine's text last.
     QString failureText() const;
+    // The same without the engine's text.
+    QString failureReason() const;
 
 private:
     friend class Statement;
@@ -152,7 +158,8 @@ private:
     QString path_;
     QString error_;
     int errorCode_ = 0;
-    QString errorFile_;  // the file the last failure concerns, when not this one
+    QString errorPath_;    // the file the last failure concerns, when not this one
+    int systemError_ = 0;  // the system's error number behind the last failure, when the engine kept one
 };
 
 // Rolls back unless committed; one multi-statement write is all or nothing.

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "platform/ModuleState.h"
 
@@ -11,42 +14,60 @@ namespace platform {
 namespace {
 std::shared_ptr<FileOps> current;
 const StateResetRegistrar reset([] { current.reset(); });
+
+FileResult fromErrno(bool done)
+{
+    return done ? FileResult{true, {}, {}} : FileResult{false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+}
 }  // namespace
 
 bool FileOps::exists(const QString& path) { return QFileInfo::exists(path); }
 
-bool FileOps::copy(const QString& from, const QString& to)
+FileResult FileOps::copy(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::copy(from, to);
+    if (QFileInfo::exists(to)) {
+        if (FileResult removed = remove(to); !removed)
+            return removed;
+    }
+    QFile source(from);
+    if (!source.copy(to))
+        return {false, source.errorString(), {}};
+    return {true, {}, {}};
 }
 
-bool FileOps::rename(const QString& from, const QString& to)
+FileResult FileOps::rename(const QString& from, const QString& to)
 {
     // rename(2) replaces the target in one step, so `to` is never missing in between.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return fromErrno(std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0);
 }
 
-bool FileOps::remove(const QString& path) { return QFile::remove(path); }
+FileResult FileOps::remove(const QString& path) { return fromErrno(std::remove(QFile::encodeName(path).constData()) == 0); }
 
-bool FailingFileOps::fails(const char* kind)
+bool FailingFileOps::fails(const char* kind, const QString& from, const QString& to)
 {
     ++count;
-    return count == failAt || failKind == QLatin1String(kind);
+    const QString name = QString::fromLatin1(kind);
+    return count == failAt || failKind == name || (failWhen && failWhen(name, from, to));
 }
 
-bool FailingFileOps::copy(const QString& from, const QString& to)
+namespace {
+FileResult failedAsADiskWould() { return {false, QString::fromLocal8Bit(std::strerror(EIO)), {}}; }
+}  // namespace
+
+FileResult FailingFileOps::copy(const QString& from, const QString& to)
 {
-    return !fails("copy") && FileOps::copy(from, to);
+    return fails("copy", from, to) ? failedAsADiskWould() : FileOps::copy(from, to);
 }
 
-bool FailingFileOps::rename(const QString& from, const QString& to)
+FileResult FailingFileOps::rename(const QString& from, const QString& to)
 {
-    return !fails("rename") && FileOps::rename(from, to);
+    return fails("rename", from, to) ? failedAsADiskWould() : FileOps::rename(from, to);
 }
 
-bool FailingFileOps::remove(const QString& path) { return !fails("remove") && FileOps::remove(path); }
+FileResult FailingFileOps::remove(const QString& path)
+{
+    return fails("remove", path) ? failedAsADiskWould() : FileOps::remove(path);
+}
 
 bool present(const QString& path)
 {
@@ -54,16 +75,43 @@ bool present(const QString& path)
     return file.exists() || file.isSymLink();
 }
 
-QString keepAside(const QString& path)
+std::optional<FileStamp> stampOf(const QString& path)
 {
-    const QFileInfo file(path);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    constexpr qint64 perSecond = 1000000000;
+    return FileStamp{quint64(st.st_dev),
+                     quint64(st.st_ino),
+                     quint32(st.st_mode),
+                     qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * perSecond + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * perSecond + st.st_ctim.tv_nsec};
+}
+
+QString freeName(const QString& folder, const QString& stem, const QString& suffix)
+{
+    const QDir dir(folder);
     for (int n = 1; n < 1000; ++n) {
-        const QString kept = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt")
-                                                 + (n > 1 ? QString::number(n) : QString()) + u'.' + file.suffix());
-        if (!present(kept))
-            return fileOps().rename(path, kept) ? kept : QString();
+        const QString name = stem + (n > 1 ? QString::number(n) : QString()) + u'.' + suffix;
+        if (!present(dir.filePath(name)))
+            return name;
     }
     return {};
+}
+
+FileResult keepAside(const QString& path, const QString& stem)
+{
+    const QFileInfo file(path);
+    const QString name = stem.isEmpty() ? freeName(file.path(), file.completeBaseName() + QStringLiteral("_defekt"), file.suffix())
+                                        : freeName(file.path(), stem, QStringLiteral("db"));
+    if (name.isEmpty())
+        return {false, QStringLiteral("no free name"), {}};
+    const QString kept = file.dir().filePath(name);
+    FileResult renamed = fileOps().rename(path, kept);
+    if (renamed)
+        renamed.path = kept;
+    return renamed;
 }
 
 FileOps& fileOps()

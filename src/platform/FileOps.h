@@ -5,40 +5,69 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+// What a file operation did: done, or why not in the system's own words.
+struct FileResult {
+    bool done = false;
+    QString error;  // the system's words for the failure
+    QString path;   // where the file is now, for an operation that chose the name
+    explicit operator bool() const { return done; }
+};
 
 class FileOps {
 public:
     virtual ~FileOps() = default;
     virtual bool exists(const QString& path);
-    virtual bool copy(const QString& from, const QString& to);
+    virtual FileResult copy(const QString& from, const QString& to);
     // Replaces `to` when it exists.
-    virtual bool rename(const QString& from, const QString& to);
-    virtual bool remove(const QString& path);
+    virtual FileResult rename(const QString& from, const QString& to);
+    virtual FileResult remove(const QString& path);
 };
 
-// Counts the operations that change files and fails the one whose number (1-based) or
-// kind a test chose.
+// Counts the operations that change files and fails the one whose number (1-based), kind
+// or paths a test chose, as a failing disk would ("Input/output error").
 class FailingFileOps : public FileOps {
 public:
-    int failAt = 0;            // the n-th changing operation fails; 0 = none
-    QString failKind;          // "copy", "rename" or "remove": every such operation fails
+    int failAt = 0;    // the n-th changing operation fails; 0 = none
+    QString failKind;  // "copy", "rename" or "remove": every such operation fails
+    // Fails every operation it answers true for: its kind ("copy", "rename", "remove") and paths.
+    std::function<bool(const QString& kind, const QString& from, const QString& to)> failWhen;
     int count = 0;
-    bool copy(const QString& from, const QString& to) override;
-    bool rename(const QString& from, const QString& to) override;
-    bool remove(const QString& path) override;
+    FileResult copy(const QString& from, const QString& to) override;
+    FileResult rename(const QString& from, const QString& to) override;
+    FileResult remove(const QString& path) override;
 
 private:
-    bool fails(const char* kind);
+    bool fails(const char* kind, const QString& from, const QString& to = {});
 };
 
 // Whether anything is at the path, a link to nothing included.
 bool present(const QString& path);
-// Renames a damaged file, byte for byte, to the first free name of "<name>_defekt.<suffix>",
-// "<name>_defekt2.<suffix>", ... beside it, so a file kept earlier stays; the new path, or
-// empty when it could not.
-QString keepAside(const QString& path);
+
+// What identifies the entry at a path, without following a link: when any part of it
+// changed, it is no longer the file that was looked at.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 mode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;  // nanoseconds
+    qint64 changed = 0;   // nanoseconds, also moved by a change of the time or the rights
+    bool operator==(const FileStamp&) const = default;
+};
+// None when nothing is at the path.
+std::optional<FileStamp> stampOf(const QString& path);
+
+// The first name of "<stem>.<suffix>", "<stem>2.<suffix>", ... "<stem>999.<suffix>" in
+// `folder` at which nothing stands; empty when every one is taken.
+QString freeName(const QString& folder, const QString& stem, const QString& suffix);
+// Renames a file, byte for byte, to the first free name of "<stem>.db", "<stem>2.db", ...
+// beside it (by default "<name>_defekt.<suffix>"), so a file kept earlier stays; the
+// result's path is the new one.
+FileResult keepAside(const QString& path, const QString& stem = {});
 
 FileOps& fileOps();
 void setFileOps(std::shared_ptr<FileOps> ops);  // null restores the real one

@@ -66,15 +66,7 @@ protected:
 
     // A machine with the temporary folder as its application-data folder and a screen of
     // 1280 x 1024 pixels.
-    platform::StartEnvironment startEnvironment() const
-    {
-        platform::StartEnvironment env;
-        env.appDataFolder = tempDir.path();
-        env.programFolder = tempDir.path() + QStringLiteral("/programm");
-        env.userName = QStringLiteral("berater");
-        env.screen = QRect(0, 0, 1280, 1024);
-        return env;
-    }
+    platform::StartEnvironment startEnvironment() const { return testmachine::environment(tempDir.path()); }
 
     // The program's open sequence on that machine: databases, the last client, backups.
     bool startUp() { return window()->Oeffnen(startEnvironment()); }

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 #include "state/Variablen.h"
+#include "support/TestMachine.h"
 
 class ZelvTest : public ::testing::Test {
 protected:
@@ -20,7 +21,7 @@ protected:
         qputenv("ZELV_DATA_HOME", tempDir.path().toLocal8Bit());
         platform::resetAllModuleState();
         messages = platform::Messages::installRecorder();
-        platform::Clock::setOverride(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        platform::Clock::setOverride(testmachine::today());
         ASSERT_TRUE(platform::DataFolder::ensureFolders());
         Variablen.ZelvMorv = platform::DataFolder::programFolder();
         Variablen.ZelvMorvData = platform::DataFolder::dataFolder();

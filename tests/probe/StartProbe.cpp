@@ -1,0 +1,62 @@
+// One start of the program in a process of its own, on the test machine: the open sequence
+// of the real main window with recorded messages. Usage:
+//   zelv_start_probe <application-data folder> <report file> [<user id>]
+// With a user id the process first becomes that user (root reads every file whatever its
+// mode, an adviser does not). The report holds whether the start went on, whether it ended
+// with a start failure, and every message, as a QDataStream.
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QLocale>
+#include <grp.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "mainwindow/MainWindow.h"
+#include "platform/Clock.h"
+#include "platform/Fonts_gui.h"
+#include "platform/Launcher.h"
+#include "platform/Messages.h"
+#include "platform/ModalRunner_gui.h"
+#include "platform/ModuleState.h"
+#include "state/Variablen.h"
+#include "support/TestMachine.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: zelv_start_probe <application-data folder> <report file> [<user id>]\n", stderr);
+        return 2;
+    }
+    // Still one thread: the user is changed before anything starts one.
+    if (argc == 4) {
+        const auto user = uid_t(std::strtoul(argv[3], nullptr, 10));
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            std::perror("zelv_start_probe: user");
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::Fonts::installApplicationFont();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    platform::resetAllModuleState();
+    const auto messages = platform::Messages::installRecorder();
+    platform::Clock::setOverride(testmachine::today());
+    platform::Modal::setScript([](QDialog*) { return 0; });
+    platform::Launcher::setOpener([](const QString&) { return true; });
+
+    class MainWindow* window = MainWindow();
+    const bool started = window->Oeffnen(testmachine::environment(QString::fromLocal8Bit(argv[1])));
+    const bool startFailed = Variablen.AnwendungsStartFehler;
+    delete window;
+
+    QFile report(QString::fromLocal8Bit(argv[2]));
+    if (!report.open(QIODevice::WriteOnly))
+        return 3;
+    QDataStream(&report) << started << startFailed << messages->texts();
+    return report.error() == QFileDevice::NoError ? 0 : 3;
+}

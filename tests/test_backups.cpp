@@ -1,0 +1,632 @@
+// The backups of kd.db through real starts: the way back names only free names, the
+// rotation looks at each file again when it moves it, never moves what is no plain file,
+// treats a complete left-over copy as the newest backup, and says what every file is
+// after a step that failed.
+#include <QFileInfo>
+#include <QProcess>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "support/StartFiles.h"
+
+namespace {
+
+QString ioError() { return QString::fromLocal8Bit(std::strerror(EIO)); }
+
+// A recorder that lets a test act while the first message of a start is open, as another
+// program or a failing disk may act while the adviser reads it.
+class WhileAMessageIsOpen : public platform::RecordingMessageSink {
+public:
+    std::function<void()> meanwhile;
+    void show(const QString& text) override
+    {
+        RecordingMessageSink::show(text);
+        if (auto act = std::exchange(meanwhile, nullptr))
+            act();
+    }
+};
+
+class Backups : public UntrustedClientDatabase {
+protected:
+    // A start on which every file operation `fails` answers true for fails as a failing disk would.
+    Run startFailing(std::function<bool(const QString& kind, const QString& from, const QString& to)> fails)
+    {
+        delete window();
+        platform::resetAllModuleState();
+        messages = platform::Messages::installRecorder();
+        auto ops = std::make_shared<platform::FailingFileOps>();
+        ops->failWhen = std::move(fails);
+        platform::setFileOps(ops);
+        const bool started = startUp();
+        platform::setFileOps(nullptr);
+        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
+    }
+
+    // A start during whose first message `meanwhile` is done.
+    Run startAndMeanwhile(std::function<void()> meanwhile)
+    {
+        delete window();
+        platform::resetAllModuleState();
+        auto sink = std::make_shared<WhileAMessageIsOpen>();
+        sink->meanwhile = std::move(meanwhile);
+        platform::Messages::install(sink);
+        messages = sink;
+        const bool started = startUp();
+        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
+    }
+
+    static auto renameOf(const char* from, const char* to)
+    {
+        return [from, to](const QString& kind, const QString& a, const QString& b) {
+            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(from)
+                   && QFileInfo(b).fileName() == QLatin1String(to);
+        };
+    }
+    static auto keepingAside(const char* file)
+    {
+        return [file](const QString& kind, const QString& a, const QString& b) {
+            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(file)
+                   && QFileInfo(b).fileName().contains(QLatin1String("_defekt"));
+        };
+    }
+
+    // One more offer that only kd.db holds: saved after the start that took the backups.
+    void saveAnOfferOnlyKdDbHolds(const QString& name)
+    {
+        ASSERT_TRUE(restart());
+        type(window()->tPerson->boxe_Name_01, name);
+        Variablen.Merker = name;
+        Variablen.Merker2 = 1;
+        ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
+        delete window();
+    }
+
+    // What is at each name of the data folder but kd.db, which every start reads.
+    std::map<QString, QByteArray> backupFiles()
+    {
+        auto now = everyFile();
+        now.erase(QStringLiteral("kd.db"));
+        return now;
+    }
+
+    // No damaged backup's bytes are lost: each stands at some name of the data folder.
+    void expectKeptSomewhere(const QByteArray& bytes)
+    {
+        const auto now = everyFile();
+        EXPECT_TRUE(std::any_of(now.cbegin(), now.cend(), [&](const auto& file) { return file.second == bytes; }))
+            << "a damaged backup is in no file";
+    }
+
+    QString failedRotation(const QString& why, const QString& latest, const QString& previous,
+                           const QString& words = ioError()) const
+    {
+        return "Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. " + why
+               + " \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n" + folder() + "\n\nSicherungen jetzt:\n" + latest + "\n"
+               + previous + "\n\nTechnische Angabe: " + words;
+    }
+
+    static inline const QString newerIntact =
+        QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, unverändert");
+    static inline const QString olderIntact =
+        QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, unverändert");
+    static inline const QString newerDamaged = QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt, unverändert");
+    static inline const QString olderDamaged = QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: beschädigt, unverändert");
+};
+
+// kd.db damaged three times, each time with an offer only it held: each time the message
+// names the next free name for it, and following the words never renames onto a kept file.
+TEST_F(Backups, TheWayBackNamesOnlyFreeNames)
+{
+    std::vector<QByteArray> damaged;
+    for (const char* keptAs : {"kd_defekt.db", "kd_defekt2.db", "kd_defekt3.db"}) {
+        SCOPED_TRACE(keptAs);
+        saveAnOfferOnlyKdDbHolds(QStringLiteral("Nur in %1").arg(QLatin1String(keptAs)));
+        zero("kd.db", (pages / 2) * pageSize + 500, 3000);
+        damaged.push_back(fileBytes(data("kd.db")));
+        const Run refused = start();
+        ASSERT_FALSE(refused.started);
+        ASSERT_EQ(refused.texts.size(), 1);
+        EXPECT_TRUE(refused.texts[0].contains(QStringLiteral("1. Benennen Sie \"kd.db\" in \"%1\" um (für eine spätere "
+                                                             "Rettung).")
+                                                  .arg(QLatin1String(keptAs))))
+            << refused.texts[0].toStdString();
+        delete window();
+        followTheWayBack(refused.texts[0]);
+        const Run back = start();
+        ASSERT_TRUE(back.started) << back.texts.join(" | ").toStdString();
+    }
+    const char* names[] = {"kd_defekt.db", "kd_defekt2.db", "kd_defekt3.db"};
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(fileBytes(data(names[i])), damaged[i]) << names[i] << " holds its offer for a rescue";
+}
+
+// While a start-up message is open, a backup changes: the rotation looks at it again and acts
+// on what it is then. The older generation is never lost to a file that was damaged after
+// its check, and a link that took a backup's place is never moved.
+TEST_F(Backups, TheRotationActsOnWhatTheFilesAreWhenItMovesThem)
+{
+    const QByteArray garbage = QByteArray("kein sv\n").repeated(500);
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::function<void(const QStringList&)> check;
+    };
+    QByteArray damagedNewer;
+    const Case cases[] = {
+        {"kd_save.db damaged",
+         [&] {
+             zero("kd_save.db", 2 * pageSize, 3000);
+             damagedNewer = fileBytes(data("kd_save.db"));
+         },
+         [&](const QStringList& texts) {
+             ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+             EXPECT_TRUE(texts[1].startsWith("Die Datei \"kd_save.db\" ist beschädigt.\nZelv Morvik! hat die neue Sicherung "
+                                             "von \"kd.db\" als \"kd_save.db\" abgelegt; die ältere Sicherung "
+                                             "\"kd_save2.db\" bleibt, wie sie war."))
+                 << texts[1].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), damagedNewer);
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]) << "the older backup stays";
+             EXPECT_EQ(offersIn("kd_save.db"), 50);
+         }},
+        {"kd_save.db replaced by a link to kd_save2.db",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db")));
+         },
+         [&](const QStringList& texts) {
+             ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+             EXPECT_TRUE(texts[1].contains("\"kd_save.db\" ist keine Sicherung, sondern eine Verknüpfung auf:\n"
+                                           + data("kd_save2.db") + "\n"))
+                 << texts[1].toStdString();
+             EXPECT_EQ(stateOf("kd_save.db"), "-> " + data("kd_save2.db").toUtf8());
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+         }},
+        {"kd_save2.db damaged",
+         [&] { zero("kd_save2.db", 2 * pageSize, 3000); },
+         [&](const QStringList& texts) {
+             ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+             EXPECT_TRUE(texts[1].startsWith("Die Datei \"kd_save2.db\" ist beschädigt.")) << texts[1].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+             EXPECT_EQ(platform::Database::checkFile(data("kd_save2_defekt.db")).health, platform::FileHealth::Damaged);
+         }},
+        {"kd_save.db removed",
+         [&] { QFile::remove(data("kd_save.db")); },
+         [&](const QStringList& texts) {
+             EXPECT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+             EXPECT_EQ(offersIn("kd_save.db"), 50);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        writeFile(data("sv.db"), garbage);  // its message stays open during the start
+        const Run run = startAndMeanwhile(c.meanwhile);
+        ASSERT_TRUE(run.started);
+        ASSERT_FALSE(run.texts.isEmpty());
+        EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"sv.db\" ist keine Datenbank")) << run.texts[0].toStdString();
+        c.check(run.texts);
+        EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+        QFile::remove(data("sv.db"));
+        QFile::remove(data("sv_defekt.db"));
+    }
+}
+
+// A link, a folder or a device in a backup's place is no backup: no start moves it or
+// anything over it, each says what it is and what to do, and once it is moved away the next
+// start takes its backup again; the backup the link pointed to keeps its offers.
+TEST_F(Backups, ALinkOrAFolderInABackupsPlaceIsNeverMoved)
+{
+    const QString link = QStringLiteral("Verschieben Sie die Verknüpfung in einen anderen Ordner (die Datei, auf die sie "
+                                        "verweist, bleibt dabei, wie sie ist):\n");
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void()> put;
+        QString what;
+        QString advice;
+    };
+    const QString nowhere = tempDir.path() + QStringLiteral("/nirgends/kd_save.db");
+    const Case cases[] = {
+        {"a link to kd_save2.db", "kd_save.db",
+         [&] { ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db"))); },
+         "eine Verknüpfung auf:\n" + data("kd_save2.db") + "\n", link},
+        {"a link to nothing", "kd_save.db", [&] { ASSERT_TRUE(QFile::link(nowhere, data("kd_save.db"))); },
+         "eine Verknüpfung auf eine Datei, die es nicht gibt:\n" + nowhere + "\n", link},
+        {"a folder", "kd_save.db",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(data("kd_save.db")));
+             writeFile(data("kd_save.db") + "/notiz.txt", "privat");
+         },
+         "ein Ordner. ", "Verschieben Sie den Ordner mit seinem Inhalt in einen anderen Ordner:\n"},
+        {"a pipe", "kd_save.db", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(data("kd_save.db")).constData(), 0600), 0); },
+         "ein Gerät oder eine Sonderdatei. ", "Verschieben Sie sie in einen anderen Ordner:\n"},
+        {"a link to kd_save.db as the older one", "kd_save2.db",
+         [&] { ASSERT_TRUE(QFile::link(data("kd_save.db"), data("kd_save2.db"))); },
+         "eine Verknüpfung auf:\n" + data("kd_save.db") + "\n", link},
+        {"a folder as the older one", "kd_save2.db", [&] { ASSERT_TRUE(QDir().mkpath(data("kd_save2.db"))); },
+         "ein Ordner. ", "Verschieben Sie den Ordner mit seinem Inhalt in einen anderen Ordner:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        removePath(data(c.file));
+        c.put();
+        const auto files = backupFiles();
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            const Run started = start();
+            ASSERT_TRUE(started.started);
+            EXPECT_EQ(shown(started.texts),
+                      shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. \""
+                             + QString::fromLatin1(c.file) + "\" ist keine Sicherung, sondern " + c.what
+                             + "Zelv Morvik! verschiebt und ersetzt nichts, was keine gewöhnliche Datei ist. Die bisherigen "
+                               "Sicherungen bleiben, wie sie waren. \"kd.db\" selbst ist unbeschädigt.\n"
+                             + c.advice + data(c.file)}));
+            EXPECT_FALSE(started.texts.value(0).contains(QStringLiteral("lesen dürfen")));
+            EXPECT_EQ(backupFiles(), files) << "nothing moved, nothing replaced";
+            EXPECT_EQ(offersIn("kd.db"), 50);
+        }
+        // Done as the message says: the next start is silent and takes its backup.
+        delete window();
+        const QString elsewhere = tempDir.path() + QStringLiteral("/woanders");
+        QDir().mkpath(elsewhere);
+        ASSERT_EQ(std::rename(QFile::encodeName(data(c.file)).constData(),
+                              QFile::encodeName(elsewhere + "/" + c.file).constData()),
+                  0);
+        const Run after = start();
+        ASSERT_TRUE(after.started);
+        EXPECT_TRUE(after.texts.isEmpty()) << after.texts.join(" | ").toStdString();
+        EXPECT_EQ(offersIn("kd_save.db"), 50);
+        if (QLatin1String(c.file) == QLatin1String("kd_save.db")) {
+            EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]) << "the backup the link pointed to stays";
+        }
+        delete window();
+        QDir(elsewhere).removeRecursively();
+    }
+}
+
+// kd.db lost beside a link in kd_save.db's place: the refusal says what the link is and leads
+// back to kd_save2.db; after that the start says where the link is until it is moved away.
+TEST_F(Backups, ALostKdDbBesideALinkLeadsBackToTheIntactBackup)
+{
+    QFile::remove(data("kd.db"));
+    QFile::remove(data("kd_save.db"));
+    ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db")));
+    const auto files = everyFile();
+    const Run refused = start();
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(shown(refused.texts),
+              shown({"Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung enthält aber gespeicherte Angebote.\n\nZelv "
+                     "Morvik! hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben und wird jetzt "
+                     "beendet.\n\nOrdner:\n"
+                     + folder() + "\n\nSicherungen:\n\"kd_save.db\": keine Sicherung, sondern eine Verknüpfung auf:\n"
+                     + data("kd_save2.db")
+                     + "\n\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote\n\n\"kd_save.db\" ist keine "
+                       "Sicherung, sondern eine Verknüpfung: Zelv Morvik! verschiebt und ersetzt sie nicht. Verschieben Sie "
+                       "die Verknüpfung in einen anderen Ordner (die Datei, auf die sie verweist, bleibt dabei, wie sie "
+                       "ist).\n\nSo holen Sie den Stand vom 15.12.2026, 08:30 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" "
+                       "nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt in der "
+                       "Sicherung."}));
+    EXPECT_EQ(everyFile(), files);
+    delete window();
+    followTheWayBack(refused.texts.value(0));
+    const Run back = start();
+    ASSERT_TRUE(back.started);
+    ASSERT_EQ(back.texts.size(), 1);
+    EXPECT_TRUE(back.texts[0].contains("Verknüpfung")) << back.texts[0].toStdString();
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 50"));
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+}
+
+// A start that ended between finishing its copy and placing it left a complete
+// kd_save.db.neu, newer than both backups. While kd.db is lost it is the newest backup: the
+// message names it with its offers and leads back to it, and no start deletes it before
+// kd.db holds what it holds.
+TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
+{
+    saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
+    stampBackups();
+    {
+        platform::Database kd;
+        ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
+        ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
+    }
+    setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
+    const QByteArray leftOver = fileBytes(data("kd_save.db.neu"));
+    QFile::remove(data("kd.db"));
+    const auto files = everyFile();
+    QString message;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const Run refused = start();
+        EXPECT_FALSE(refused.started);
+        ASSERT_EQ(refused.texts.size(), 1);
+        message = refused.texts[0];
+        EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 "
+                                     "Angebote\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n1. Kopieren Sie "
+                                     "\"kd_save.db.neu\" nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach "
+                                     "gespeichert wurde, fehlt in der Sicherung."))
+            << message.toStdString();
+        EXPECT_EQ(everyFile(), files);
+    }
+    delete window();
+    followTheWayBack(message);
+    const Run back = start();
+    ASSERT_TRUE(back.started);
+    EXPECT_TRUE(back.texts.isEmpty()) << back.texts.join(" | ").toStdString();
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 51"));
+    EXPECT_EQ(offersIn("kd.db"), 51);
+    EXPECT_EQ(offersIn("kd_save.db"), 51);
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu"))) << "kd.db holds what it held";
+
+    // An older state copied to kd.db instead: the left-over copy is kept under a name of its own.
+    restoreFiles();
+    writeFile(data("kd_save.db.neu"), leftOver);
+    setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
+    const Run older = start();
+    ASSERT_TRUE(older.started);
+    EXPECT_EQ(shown(older.texts),
+              shown({"\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr, eine Sicherung, die ein abgebrochener Start "
+                     "hinterlassen hat, enthält Angebote, die in \"kd.db\" fehlen oder anders gespeichert sind. Zelv "
+                     "Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
+                     + data("kd_save_abgebrochen.db")}));
+    EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
+    EXPECT_EQ(offersIn("kd_save.db"), 50);
+    const Run next = start();
+    EXPECT_TRUE(next.texts.isEmpty()) << next.texts.join(" | ").toStdString();
+    EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
+
+    // The copy of an unchanged kd.db, or one the start never finished, holds nothing of its own.
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        restoreFiles();
+        if (complete) {
+            platform::Database kd;
+            ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
+            ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
+        } else {
+            writeFile(data("kd_save.db.neu"), kept["kd.db"].left(int(3 * pageSize)));
+        }
+        const Run plain = start();
+        ASSERT_TRUE(plain.started);
+        EXPECT_TRUE(plain.texts.isEmpty()) << plain.texts.join(" | ").toStdString();
+        EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+        EXPECT_FALSE(platform::present(data("kd_save_abgebrochen.db")));
+        EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+    }
+}
+
+// A backup whose offers cannot be counted may hold offers: beside a lost kd.db it is no
+// first start, and no start replaces it.
+TEST_F(Backups, ABackupWhoseOffersCannotBeCountedMayHoldOffers)
+{
+    QFile::remove(data("kd.db"));
+    QFile::remove(data("kd_save2.db"));
+    QFile::remove(data("kd_save.db"));
+    {
+        // A table Kunden whose rows the count by row id cannot reach.
+        platform::Database odd;
+        ASSERT_TRUE(odd.open(data("kd_save.db")));
+        ASSERT_TRUE(odd.exec(QStringLiteral("CREATE TABLE Kunden(Name varchar PRIMARY KEY) WITHOUT ROWID; "
+                                            "INSERT INTO Kunden VALUES ('Kundin 1'), ('Kundin 2'), ('Kundin 3')")));
+    }
+    stampBackups();
+    const auto files = everyFile();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const Run refused = start();
+        EXPECT_FALSE(refused.started);
+        ASSERT_EQ(refused.texts.size(), 1);
+        EXPECT_TRUE(refused.texts[0].startsWith("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung kann aber noch "
+                                                "gespeicherte Angebote enthalten."))
+            << refused.texts[0].toStdString();
+        EXPECT_TRUE(refused.texts[0].contains(
+            "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, die Angebote ließen sich nicht zählen\n"))
+            << refused.texts[0].toStdString();
+        EXPECT_EQ(everyFile(), files) << "no kd.db made, no backup moved";
+    }
+}
+
+// Each step of the rotation that fails, in turn: the message names the step and says, file
+// by file, what the backups are now, with the system's words last; the files are what it
+// says, and the next start loses none of them.
+TEST_F(Backups, EachFailedStepOfTheRotationSaysWhatTheFilesAreNow)
+{
+    const QString keeping = QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und "
+                                           "ersetzt sie deshalb nicht.");
+    const QString moving = QStringLiteral("\"kd_save.db\" konnte nicht in \"kd_save2.db\" umbenannt werden.");
+    const QString placing = QStringLiteral("Die neue Sicherung konnte nicht als \"kd_save.db\" abgelegt werden.");
+    const QString movedOn = QStringLiteral("\"kd_save.db\": nicht mehr vorhanden; die Sicherung vom 16.12.2026, 09:12 Uhr "
+                                           "ist jetzt \"kd_save2.db\"");
+    const QString movedIn = QStringLiteral("\"kd_save2.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, bisher \"kd_save.db\"");
+    const QString keptNewer = QStringLiteral("\"kd_save.db\": nicht mehr vorhanden; die beschädigte Datei ist für eine "
+                                             "Rettung aufbewahrt als \"kd_save_defekt.db\"");
+    const QString keptOlder = QStringLiteral("\"kd_save2.db\": nicht mehr vorhanden; die beschädigte Datei ist für eine "
+                                             "Rettung aufbewahrt als \"kd_save2_defekt.db\"");
+    enum Damaged { None, Newer, Older };
+    struct Case {
+        const char* name;
+        Damaged damaged;
+        std::function<bool(const QString&, const QString&, const QString&)> fails;
+        QString message;
+        std::map<QString, QString> now;  // name -> the file it held before ("" for a damaged one)
+    };
+    const auto place = renameOf("kd_save.db.neu", "kd_save.db");
+    const auto move = renameOf("kd_save.db", "kd_save2.db");
+    const Case cases[] = {
+        {"the move", None, move, failedRotation(moving, newerIntact, olderIntact),
+         {{"kd_save.db", "kd_save.db"}, {"kd_save2.db", "kd_save2.db"}}},
+        {"placing the new copy", None, place, failedRotation(placing, movedOn, movedIn), {{"kd_save2.db", "kd_save.db"}}},
+        {"keeping the damaged older one aside", Older, keepingAside("kd_save2.db"),
+         failedRotation("Die Datei \"kd_save2.db\" ist beschädigt." + keeping, newerIntact, olderDamaged),
+         {{"kd_save.db", "kd_save.db"}, {"kd_save2.db", ""}}},
+        {"the move after the older one was kept aside", Older, move, failedRotation(moving, newerIntact, keptOlder),
+         {{"kd_save.db", "kd_save.db"}, {"kd_save2_defekt.db", ""}}},
+        {"placing the new copy after the older one was kept aside", Older, place,
+         failedRotation(placing, movedOn,
+                        movedIn + "; die beschädigte Datei, die hier lag, ist für eine Rettung aufbewahrt als "
+                                  "\"kd_save2_defekt.db\""),
+         {{"kd_save2.db", "kd_save.db"}, {"kd_save2_defekt.db", ""}}},
+        {"keeping the damaged newer one aside", Newer, keepingAside("kd_save.db"),
+         failedRotation("Die Datei \"kd_save.db\" ist beschädigt." + keeping, newerDamaged, olderIntact),
+         {{"kd_save.db", ""}, {"kd_save2.db", "kd_save2.db"}}},
+        {"placing the new copy after the newer one was kept aside", Newer, place,
+         failedRotation(placing, keptNewer, olderIntact), {{"kd_save_defekt.db", ""}, {"kd_save2.db", "kd_save2.db"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        const char* damagedFile = c.damaged == Newer ? "kd_save.db" : "kd_save2.db";
+        if (c.damaged != None) {
+            zero(damagedFile, 2 * pageSize, 3000);
+            stampBackups();
+        }
+        const QByteArray damaged = fileBytes(data(damagedFile));
+        const Run failed = startFailing(c.fails);
+        ASSERT_TRUE(failed.started);
+        EXPECT_EQ(shown(failed.texts), shown({c.message}));
+        auto expected = c.now;
+        auto now = backupFiles();
+        for (const auto& [name, was] : expected) {
+            ASSERT_TRUE(now.count(name)) << name.toStdString() << " is missing";
+            EXPECT_EQ(now[name], was.isEmpty() ? damaged : kept[was]) << name.toStdString();
+            now.erase(name);
+        }
+        EXPECT_TRUE(now.empty()) << "no other file: " << now.begin()->first.toStdString();
+
+        const Run next = start();
+        ASSERT_TRUE(next.started);
+        for (const QString& text : next.texts) {
+            EXPECT_FALSE(text.startsWith("Datenbankfehler")) << text.toStdString();
+        }
+        EXPECT_EQ(offersIn("kd_save.db"), 50);
+        if (c.damaged != None)
+            expectKeptSomewhere(damaged);
+        delete window();
+    }
+}
+
+// An unfinished copy a killed start left that cannot be removed: no backup is taken, and
+// nothing else is touched.
+TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedStopsTheRotation)
+{
+    writeFile(data("kd_save.db.neu"), "halb");
+    const auto files = backupFiles();
+    const Run run = startFailing([](const QString& kind, const QString& from, const QString&) {
+        return kind == QLatin1String("remove") && from.endsWith(QLatin1String(".neu"));
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(shown(run.texts),
+              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die unfertige Sicherung "
+                     "\"kd_save.db.neu\" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" selbst ist "
+                     "unbeschädigt.\n\nTechnische Angabe: "
+                     + ioError()}));
+    EXPECT_EQ(backupFiles(), files);
+}
+
+// The copy itself cannot be made: a data folder the adviser may not write to, a full disk, a
+// disk without a free entry for one more file. The message names the damaged kd_save.db and
+// where it is, and calls the disk what it is; no file changes.
+TEST_F(Backups, ACopyThatCannotBeMadeNamesTheDamagedBackupAndTheDisk)
+{
+    zero("kd_save.db", 2 * pageSize, 3000);
+    stampBackups();
+    delete window();
+    const auto files = backupFiles();
+    const QString report = tempDir.path() + QStringLiteral("/start.report");
+    const QString lines = newerDamaged + "\n" + olderIntact;
+
+    // As the adviser, with the data folder read-only.
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+        const Run run = startAsAdviser();
+        ::chmod(QFile::encodeName(folder()).constData(), 0755);
+        EXPECT_TRUE(run.started);
+        EXPECT_EQ(shown(run.texts),
+                  shown({failedRotation("Die Datei \"kd_save.db.neu\" lässt sich nicht öffnen. Vielleicht fehlt sie, ist "
+                                        "ein Ordner, oder ihr Ordner darf nicht gelesen oder beschrieben werden.",
+                                        newerDamaged, olderIntact, QStringLiteral("unable to open database file"))}));
+        EXPECT_EQ(backupFiles(), files);
+    }
+
+    // On a disk of its own, full or without free entries, in a mount namespace of the probe's.
+    const QString copyOut = tempDir.path() + QStringLiteral("/danach");
+    const QString source = tempDir.path() + QStringLiteral("/vorher");
+    QDir().mkpath(source);
+    for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(file.filePath(), source + "/" + file.fileName()));
+        QFile copy(source + "/" + file.fileName());
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(file.lastModified(), QFileDevice::FileModificationTime));
+    }
+    const qint64 used = [&] {
+        qint64 bytes = 0;
+        for (const QFileInfo& file : QDir(source).entryInfoList(QDir::Files))
+            bytes += file.size();
+        return bytes;
+    }();
+    const int entries = int(QDir(source).entryList(QDir::Files).size());
+    struct Disk {
+        const char* name;
+        QString options;
+        bool fill;
+        QString why;
+        QString words;
+    };
+    const Disk disks[] = {
+        {"full", QStringLiteral("size=%1").arg(used + 512 * 1024), true,
+         "Der Datenträger ist voll: die Datei \"kd_save.db.neu\" kann nicht angelegt werden oder nicht weiter wachsen.",
+         "database or disk is full"},
+        {"without free entries", QStringLiteral("nr_inodes=%1").arg(entries + 1), false,
+         "Auf dem Datenträger ist kein Eintrag für eine weitere Datei mehr frei (keine freien Inodes), auch wenn noch "
+         "Speicherplatz frei sein mag: die Datei \"kd_save.db.neu\" kann nicht angelegt werden.",
+         "unable to open database file"},
+    };
+    for (const Disk& d : disks) {
+        SCOPED_TRACE(d.name);
+        QDir(copyOut).removeRecursively();
+        QDir().mkpath(copyOut);
+        // $1 the disk's options, $2 the data folder, $3 its files, $4 "fill" for a disk filled up,
+        // $5 where the files go afterwards; then the probe.
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o \"$1\" tmpfs \"$2\" || exit 77\n"
+            "cp -a \"$3\"/. \"$2\"/ || exit 78\n"
+            "[ \"$4\" = fill ] && dd if=/dev/zero of=\"$2\"/voll bs=4096 2>/dev/null\n"
+            "data=\"$2\"; out=\"$5\"; shift 5\n"
+            "\"$@\"; rc=$?\n"
+            "cp -a \"$data\"/. \"$out\"/\n"
+            "exit $rc\n");
+        QStringList command{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                            QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                            QStringLiteral("sh"), d.options, folder(), source,
+                            d.fill ? QStringLiteral("fill") : QStringLiteral("-"), copyOut};
+        command << startProbeCommand(tempDir.path(), report);
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        // A machine that gives no mount namespace or tmpfs says so, and this part is left out.
+        probe.start(command.first(), command.mid(1));
+        ASSERT_TRUE(probe.waitForFinished(180000));
+        if (probe.exitCode() == 77 || probe.exitCode() == 1) {
+            GTEST_SKIP() << "no tmpfs in a mount namespace here: " << probe.readAll().toStdString();
+        }
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAll().toStdString();
+        QFile in(report);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        bool started = false, startFailed = true;
+        QStringList texts;
+        QDataStream(&in) >> started >> startFailed >> texts;
+        EXPECT_TRUE(started);
+        EXPECT_EQ(shown(texts), shown({failedRotation(d.why, newerDamaged, olderIntact, d.words)}));
+        for (const auto& [name, bytes] : files) {
+            EXPECT_EQ(fileBytes(copyOut + "/" + name), bytes) << name.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(copyOut + "/kd_save.db.neu"));
+    }
+}
+
+}  // namespace
