@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLocale>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts_gui.h"
@@ -12,8 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::Fonts::installApplicationFont();
-    // A German program: dates and numbers in the German form whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Without Qt's catalogue its own dialogs stay English; the program works all the same.
+    platform::speakGerman();
     platform::nameApplication();
     platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
 
