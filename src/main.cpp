@@ -1,11 +1,11 @@
 #include <QApplication>
 
+#include "mainwindow/App.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts_gui.h"
 #include "platform/Messages_gui.h"
 #include "platform/Program.h"
 #include "platform/StartEnvironment.h"
-#include "state/Variablen.h"
 
 int main(int argc, char** argv)
 {
@@ -16,10 +16,8 @@ int main(int argc, char** argv)
     platform::nameApplication();
     platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
 
-    class MainWindow* window = MainWindow();
-    if (!window->Oeffnen(platform::currentStartEnvironment()) || Variablen.AnwendungsStartFehler)
+    if (!App::openMainWindow(platform::currentStartEnvironment()))
         return 1;
-    window->setWindowTitle(platform::mainWindowTitle());
-    window->showMaximized();
+    MainWindow()->showMaximized();
     return app.exec();
 }
