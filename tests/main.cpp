@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLocale>
 
 #include "platform/Fonts_gui.h"
+#include "platform/Program.h"
 
 int main(int argc, char** argv)
 {
@@ -12,8 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The program's fonts, as main() sets them.
     platform::Fonts::installApplicationFont();
-    // A German program: dates and numbers in the German form whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // German as the program speaks it: its numbers and dates, and Qt's own dialogs and menus.
+    platform::speakGerman();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -352,19 +352,23 @@ TEST_F(IhreDatenPageTest, AccentedHeadsStayOffTheirFramesLines)
             ASSERT_EQ(label->y(), 0) << what << ": on the frame's top row, as designed";
             const QRect ink = labelink::inkOf(label).translated(label->pos());
             ASSERT_FALSE(ink.isNull()) << what;
-            EXPECT_TRUE(frame->inside().contains(ink))
-                << what << ": ink " << ink.y() << ".." << ink.bottom() << " inside " << frame->inside().y() << ".."
-                << frame->inside().bottom();
-            // On screen the frame's lines are black wherever the head stands, and the head's
-            // ink reaches the row below the top line: its dots show there.
+            // The frame's lines as it draws them: the top one lies above `inside`.
+            const QRect inside = labelink::insideItsLines(frame);
+            ASSERT_GT(inside.top(), 0) << what << ": the frame draws a top line";
+            EXPECT_TRUE(inside.contains(ink))
+                << what << ": ink " << ink.y() << ".." << ink.bottom() << " inside " << inside.y() << ".." << inside.bottom();
+            // On screen the frame's lines keep their colour wherever the head stands, and the
+            // head's ink reaches the row below the top line: its dots show there.
+            const QImage alone = labelink::drawnAlone(frame);
             const QImage shot = frame->grab().toImage();
             int textOnLine = 0, inkBelowLine = 0;
             for (int x = label->x(); x <= label->geometry().right(); ++x) {
-                textOnLine += shot.pixelColor(x, 0) != frame->TopLeftColor;
-                inkBelowLine += qGray(shot.pixel(x, 1)) < 200;
+                for (int y = 0; y < inside.top(); ++y)
+                    textOnLine += shot.pixel(x, y) != alone.pixel(x, y);
+                inkBelowLine += qGray(shot.pixel(x, inside.top())) < 200;
             }
             EXPECT_EQ(textOnLine, 0) << what;
-            EXPECT_EQ(inkBelowLine > 0, ink.top() == 1) << what;
+            EXPECT_EQ(inkBelowLine > 0, ink.top() == inside.top()) << what;
             EXPECT_TRUE(log.contains(textRectLine(printedBlock(*page, QString::fromLatin1(head))))) << what;
         }
         const QString shots = QStringLiteral("SchnellErgIhreDaten_heads%1").arg(++pictures);

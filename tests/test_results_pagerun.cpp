@@ -217,7 +217,6 @@ TEST_F(PageRunTest, SchnellergebnisChecksTheModelAndClearsTheStack)
 {
     PageRun::Schnellergebnis();
     EXPECT_EQ(messages->texts(), QStringList{"Bitte wählen Sie ein Modell aus!"});
-    EXPECT_TRUE(Variablen.SchnellErgV);
     EXPECT_TRUE(modalWindows.isEmpty());
 
     window()->tModelle->Chec_BasisR_01->setvalue(true);
@@ -286,10 +285,8 @@ TEST_F(PageRunTest, PdfDruckChecksTheModelAndResetsTheEndMark)
     setPeriod(20);
     Variablen.VSchriftart = QStringLiteral("Arial");
     Variablen.KeZSchliessen1 = 1;
-    Variablen.SchnellErgV = true;
     PageRun::PdfDruck();
     EXPECT_EQ(Variablen.KeZSchliessen1, 0);
-    EXPECT_FALSE(Variablen.SchnellErgV);
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(modalWindows.isEmpty()) << "no page is shown";
 }

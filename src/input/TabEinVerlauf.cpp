@@ -15,13 +15,14 @@
 #include "controls/XStaticText.h"
 #include "input/CC_Verlauf.h"
 #include "input/Einzahlungen.h"
+#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
 #include "platform/Messages.h"
-#include "results/PlanPages.h"
 #include "social/Tarife.h"
+#include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
 #include "state/Variablen.h"
@@ -290,7 +291,9 @@ void TabEinVerlauf::refresh()
 
             // Marked as on the plan's pages: when the model contributions hold the existing
             // contracts.
-            const bool existing = PlanPages::existingContractsCounted();
+            const bool existing = ZelvBASIS::existingContractsCounted(
+                MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex(),
+                Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01, Variablen.Rewe_ZW_01);
             Laba_VorbehVhB_01->setVisible(existing);
             Labt_GesAnl_01->settext(existing ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
             const QString zero = QStringLiteral("0,00");

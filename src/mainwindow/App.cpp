@@ -3,7 +3,10 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "mainwindow/MainWindow.h"
 #include "platform/ModalRunner_gui.h"
+#include "platform/Program.h"
+#include "state/Variablen.h"
 
 namespace App {
 
@@ -20,6 +23,13 @@ bool FilePapierformat()
     dialog.setObjectName(QStringLiteral("Papierformat"));
     platform::Modal::run(&dialog);
     return true;
+}
+
+bool openMainWindow(const platform::StartEnvironment& env)
+{
+    class MainWindow* window = MainWindow();
+    window->setWindowTitle(platform::mainWindowTitle());
+    return window->Oeffnen(env) && !Variablen.AnwendungsStartFehler;
 }
 
 }  // namespace App

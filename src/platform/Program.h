@@ -1,5 +1,7 @@
 #pragma once
-// What the program tells the machine it is: its name and version, and the main window's title.
+// What the program tells the machine it is: its name and version, its language, and the
+// main window's title.
+#include <QLibraryInfo>
 #include <QString>
 
 namespace platform {
@@ -10,6 +12,13 @@ QString programName();
 // Names the application and its version. It sets no display name: the desktop's platform
 // window would append that to every window title ("... - Version 1.0 — Zelv Morvik!").
 void nameApplication();
+
+// A German program on any machine: dates and numbers in the German form, and Qt's own
+// dialogs and menus (the page setup, an entry field's context menu) in German from Qt's
+// catalogue "qtbase_de" in `qtTranslations`. Without a readable catalogue there, Qt's own
+// texts stay English and nothing is said: false. A later call replaces what an earlier one
+// loaded.
+bool speakGerman(const QString& qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 // "Lintava - Zelv Morvik! - Version " and the application's version.
 QString mainWindowTitle();

@@ -144,7 +144,6 @@ bool offerReady()
 
 void Schnellergebnis()
 {
-    Variablen.SchnellErgV = true;
     if (!offerReady())
         return;
     // A fresh stack, so "Zurück" never leads into a page of an earlier run.
@@ -158,7 +157,6 @@ void PdfDruck()
         return;
     QWidget* main = MainWindow();
     main->setCursor(Qt::WaitCursor);
-    Variablen.SchnellErgV = false;
     Variablen.KeZSchliessen1 = 0;
     Util::PDFDruck();  // numbers the pages itself first
     main->unsetCursor();

@@ -33,12 +33,12 @@ void Seitenansicht(int a);
 // may not). Shows the message and answers false otherwise.
 bool offerReady();
 
-// "Schnellergebnis": prepares the pages for the screen, checks the model, starts a fresh
-// page stack and runs every page from the letter.
+// "Schnellergebnis": checks the model, starts a fresh page stack and runs every page from
+// the letter.
 void Schnellergebnis();
 
-// "PDF-Druck": checks the model, prepares the pages for the PDF and writes the run into
-// the print folder without showing a page.
+// "PDF-Druck": checks the model and writes the run into the print folder without showing
+// a page.
 void PdfDruck();
 
 // "Ergebnisgrafik": the stand-alone graphic tariff window, filled and shown modally; not

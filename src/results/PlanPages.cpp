@@ -272,20 +272,9 @@ const std::array<Family, 10> families{{
     {"boxa_Foer", false, 14},
 }};
 
-bool existingContractsCounted(int row, double contributions, double paymentsPerYear)
-{
-    return row == 0 && contributions > 0.005 && paymentsPerYear != 0;
-}
-
-bool existingContractsCounted()
-{
-    return existingContractsCounted(MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex(),
-                                    Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01, Variablen.Rewe_ZW_01);
-}
-
 bool Inputs::existingCounted() const
 {
-    return existingContractsCounted(existingRow, existingContracts, paymentsPerYear);
+    return ZelvBASIS::existingContractsCounted(existingRow, existingContracts, paymentsPerYear);
 }
 
 const Family* familyOf(const QString& name, bool isRectangle)

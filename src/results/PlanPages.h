@@ -31,14 +31,6 @@ struct Inputs {
     bool existingCounted() const;
 };
 
-// Whether the plan's regular contributions include the existing basic-pension contracts:
-// they are part of the model (row 0 of Comb_bestMBVers_01), as the tariff overview tests it,
-// and the plan has regular payments to carry them. The total investment of the payment plan
-// and of its pages is then marked "*) Inklusive bereits bestehender Basisrentenverträge".
-bool existingContractsCounted(int row, double contributions, double paymentsPerYear);
-// The same for the current inputs.
-bool existingContractsCounted();
-
 // One year row N = 1..50 (table row N - 1).
 struct Row {
     bool inPeriod = false;  // N <= T

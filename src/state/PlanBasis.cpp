@@ -27,6 +27,11 @@ PlanPeriod planPeriod(const QDate& birth, const QDate& start, int endAge)
     return p;
 }
 
+bool existingContractsCounted(int bestMBVersRow, double contributions, double paymentsPerYear)
+{
+    return bestMBVersRow == TeilDesLoesungsmodells && contributions > 0.005 && paymentsPerYear != 0;
+}
+
 PlanPeriod currentPlanPeriod()
 {
     return planPeriod(Variablen.Rewe_Gebdat_01, Variablen.Rewe_VersBeg_01, Variablen.Rewe_Endalter_01);

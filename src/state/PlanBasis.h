@@ -47,6 +47,15 @@ bool currentPlanFits();
 int GR_VBegAlter();
 // Household gross yearly income: client + spouse + the addition amount.
 double GR_GesJahresEK();
+// The rows of "Berücksichtigung vorhandener Basisrentenbeiträge" (Comb_bestMBVers_01, kept in
+// Variablen.Rewe_bestRRVers_01): how the existing basic-pension contributions count.
+enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
+// Whether the plan's regular contributions include the existing basic-pension contracts:
+// they are part of the model (`bestMBVersRow`, the row of Comb_bestMBVers_01), above half a
+// cent as the tariff overview tests them, and the plan has regular payments to carry them
+// (`paymentsPerYear`, Variablen.Rewe_ZW_01; 0 is a single premium). The plan's total
+// investment is then marked "*) Inklusive bereits bestehender Basisrentenverträge".
+bool existingContractsCounted(int bestMBVersRow, double contributions, double paymentsPerYear);
 // The current year, the first plan year: the year of the contract start, or, while none is
 // set, the year of the date 14 days after today. The one rule every window and page uses.
 int AktuellesJahr();

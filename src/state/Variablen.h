@@ -84,7 +84,6 @@ struct VariablenState {
     qint32 LintavaKennzeichen = 0;  // 1 in suite mode
     bool KVMeldung1 = false;
     bool RedWPausch = false;
-    bool SchnellErgV = false;
     qint32 TabPanelKennzeichen = 0;
     qint32 ResizedKennzeichen = 0;
     bool AnwendungsStartFehler = false;

@@ -1,6 +1,7 @@
 #include "tax/Guenstiger.h"
 
 #include "platform/ModuleState.h"
+#include "state/PlanBasis.h"
 #include "state/Variablen.h"
 #include "tax/LawTables.h"
 
@@ -12,8 +13,6 @@ GuenstigerState GuenstigerVars;
 
 namespace {
 const platform::StateResetRegistrar resetGuenstiger([] { GuenstigerVars = GuenstigerState{}; });
-
-constexpr int BestehendeAltersvorsorge = 1;  // "Teil bestehender Altersvers."
 }  // namespace
 
 double Guenstiger(const VorsorgeEingaben& e)
@@ -27,7 +26,7 @@ double Guenstiger(const VorsorgeEingaben& e, const VorsorgeLauf& lauf)
     GuenstigerState& g = GuenstigerVars;
     VorsorgeFall f(e, lauf);
     f.imVergleich = true;
-    if (Variablen.Rewe_bestRRVers_01 != BestehendeAltersvorsorge) {
+    if (Variablen.Rewe_bestRRVers_01 != TeilBestehenderAltersvorsorge) {
         f.J = 0;
         f.JG = 0;
     }

@@ -21,9 +21,6 @@ namespace {
 const platform::StateResetRegistrar resetZelvEK([] { ZelvEKVars = ZelvEKState{}; });
 
 
-enum BestehendeBasisrente { TeilDesLoesungsmodells = 0, TeilBestehenderAltersvorsorge = 1 };
-
-
 // The fraction dropped; 64 bits hold any amount the fields accept.
 qint64 ganzeEuro(double x)
 {
