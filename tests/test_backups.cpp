@@ -511,9 +511,9 @@ TEST_F(Backups, EachFailedStepOfTheRotationSaysWhatTheFilesAreNow)
     }
 }
 
-// An unfinished copy a killed start left that cannot be removed: no backup is taken, and
-// nothing else is touched.
-TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedStopsTheRotation)
+// A copy a killed start left that cannot be removed, or that the adviser cannot read (it may
+// be complete): no backup is taken, and nothing is touched.
+TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadStopsTheRotation)
 {
     writeFile(data("kd_save.db.neu"), "halb");
     const auto files = backupFiles();
@@ -527,6 +527,20 @@ TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedStopsTheRotation)
                      "unbeschädigt.\n\nTechnische Angabe: "
                      + ioError()}));
     EXPECT_EQ(backupFiles(), files);
+
+    restoreFiles();
+    writeFile(data("kd_save.db.neu"), kept["kd.db"]);
+    makeUnreadable("kd_save.db.neu");
+    const auto unreadable = backupFiles();
+    const Run adviser = startAsAdviser();
+    ASSERT_TRUE(adviser.started);
+    ASSERT_EQ(adviser.texts.size(), 1);
+    EXPECT_TRUE(adviser.texts[0].contains("Zelv Morvik! verändert keine Sicherung, die es nicht lesen kann. Die "
+                                          "bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" selbst ist "
+                                          "unbeschädigt.\nPrüfen Sie, ob Sie diese Datei lesen dürfen:\n"
+                                          + data("kd_save.db.neu")))
+        << adviser.texts[0].toStdString();
+    EXPECT_EQ(backupFiles(), unreadable);
 }
 
 // The copy itself cannot be made: a data folder the adviser may not write to, a full disk, a

@@ -389,61 +389,6 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
 
 namespace {
 
-// Whether every offer of the copy is in kd.db as it is there: then the copy holds nothing
-// of its own. A copy that cannot be compared holds something.
-bool heldBy(const QString& kdPath, const QString& copyPath)
-{
-    Database copy;
-    if (!copy.open(copyPath, Database::OpenMode::ReadOnly))
-        return false;
-    const std::optional<qint64> offers = savedOffers(copy);
-    if (offers == 0)
-        return true;
-    // Attached through a read-only connection, kd.db is read only.
-    if (!offers || !copy.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
-        return false;
-    const auto rs = copy.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
-                                               "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
-    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 0;
-}
-
-// A copy a run left behind at the place of the new one: one it never finished holds
-// nothing kd.db did not hold, and goes; a complete one goes only when kd.db holds every
-// offer of it, else it is kept aside.
-struct LeftOver {
-    bool cleared = true;
-    QString said;  // where a complete one is kept, or why it is still in the way
-};
-
-LeftOver clearLeftOver(const Generations& g, const QString& kdPath)
-{
-    const QString fresh = g.freshPath();
-    if (!platform::present(fresh))
-        return {};
-    const BackupFile left = checkBackup(fresh, true);
-    const QString complete = quoted(left.name()) + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ")
-                             + g.copy + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, enthält Angebote, "
-                                                       "die in \"kd.db\" fehlen oder anders gespeichert sind.");
-    if (left.intact() && !heldBy(kdPath, fresh)) {
-        const QFileInfo latest(g.latestPath());
-        const platform::FileResult kept = platform::keepAside(fresh, latest.completeBaseName() + QStringLiteral("_abgebrochen"));
-        if (!kept)
-            return {false, technical(g.failed + u' ' + complete
-                                         + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen "
-                                                          "aufbewahren und legt deshalb keine neue ")
-                                         + g.copy + QStringLiteral(" an. \"kd.db\" selbst ist unbeschädigt."),
-                                     kept.error)};
-        return {true, complete + QStringLiteral(" Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n")
-                          + nativePath(kept.path)};
-    }
-    if (const platform::FileResult removed = platform::fileOps().remove(fresh); !removed)
-        return {false, technical(g.failed + QStringLiteral(" Die unfertige ") + g.copy + u' ' + quoted(left.name())
-                                     + QStringLiteral(" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" "
-                                                      "selbst ist unbeschädigt."),
-                                 removed.error)};
-    return {};
-}
-
 // The file that keeps this rotation from taking a copy: one that would move or be
 // replaced and cannot be read, or is no plain file.
 const BackupFile* inTheWay(const BackupFile& latest, const BackupFile& previous)
@@ -469,6 +414,64 @@ QString inTheWayText(const Generations& g, const BackupFile& stuck)
                          + QStringLiteral(", die es nicht lesen kann. ") + unchanged
                          + QStringLiteral("Prüfen Sie, ob Sie diese Datei lesen dürfen:\n") + path,
                      stuck.finding);
+}
+
+// Whether every offer of the copy is in kd.db as it is there: then the copy holds nothing
+// of its own. A copy that cannot be compared holds something.
+bool heldBy(const QString& kdPath, const QString& copyPath)
+{
+    Database copy;
+    if (!copy.open(copyPath, Database::OpenMode::ReadOnly))
+        return false;
+    const std::optional<qint64> offers = savedOffers(copy);
+    if (offers == 0)
+        return true;
+    // Attached through a read-only connection, kd.db is read only.
+    if (!offers || !copy.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
+        return false;
+    const auto rs = copy.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
+                                               "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
+    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 0;
+}
+
+// A copy a run left behind at the place of the new one: one it never finished holds
+// nothing kd.db did not hold, and goes; a complete one goes only when kd.db holds every
+// offer of it, else it is kept aside; one that cannot be read stays where it is.
+struct LeftOver {
+    bool cleared = true;
+    QString said;  // where a complete one is kept, or why it is still in the way
+};
+
+LeftOver clearLeftOver(const Generations& g, const QString& kdPath)
+{
+    const QString fresh = g.freshPath();
+    if (!platform::present(fresh))
+        return {};
+    const BackupFile left = checkBackup(fresh, true);
+    // One it cannot read may be complete: it stays, as any backup that cannot be read.
+    if (left.state == BackupState::Unreadable)
+        return {false, inTheWayText(g, left)};
+    const QString complete = quoted(left.name()) + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ")
+                             + g.copy + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, enthält Angebote, "
+                                                       "die in \"kd.db\" fehlen oder anders gespeichert sind.");
+    if (left.intact() && !heldBy(kdPath, fresh)) {
+        const QFileInfo latest(g.latestPath());
+        const platform::FileResult kept = platform::keepAside(fresh, latest.completeBaseName() + QStringLiteral("_abgebrochen"));
+        if (!kept)
+            return {false, technical(g.failed + u' ' + complete
+                                         + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen "
+                                                          "aufbewahren und legt deshalb keine neue ")
+                                         + g.copy + QStringLiteral(" an. \"kd.db\" selbst ist unbeschädigt."),
+                                     kept.error)};
+        return {true, complete + QStringLiteral(" Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n")
+                          + nativePath(kept.path)};
+    }
+    if (const platform::FileResult removed = platform::fileOps().remove(fresh); !removed)
+        return {false, technical(g.failed + QStringLiteral(" Die unfertige ") + g.copy + u' ' + quoted(left.name())
+                                     + QStringLiteral(" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" "
+                                                      "selbst ist unbeschädigt."),
+                                 removed.error)};
+    return {};
 }
 
 // What became of the two generations while the rotation ran, for its message.

@@ -1,7 +1,6 @@
 #include "clientdb/Datenbanken.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "mainwindow/StartUp.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 #include "platform/Database.h"
