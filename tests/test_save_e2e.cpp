@@ -2,11 +2,15 @@
 // confirmation only after a stored row.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/TextEditField.h"
 #include "input/Merkerabfrage.h"
+#include "controls/DateEditfield.h"
 #include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "platform/Database.h"
 #include "support/MainWindowTest.h"
@@ -25,6 +29,20 @@ protected:
             }
             return 0;
         };
+    }
+
+    // The keys one by one as the keyboard sends them, to the focus widget of the active window;
+    // when a window closes under the typing, the window manager makes the main window active.
+    void typeAtTheKeyboard(const QString& keys)
+    {
+        QWidget* const keyboard = nullptr;  // QTest sends to the focus widget
+        for (const QChar key : keys) {
+            if (!QApplication::focusWidget() && !showActive(window())) {
+                ADD_FAILURE() << "no window takes the keys";
+                return;
+            }
+            QTest::keyClicks(keyboard, QString(key));
+        }
     }
 
     platform::RecordSet rows()
@@ -72,6 +90,72 @@ TEST_F(SaveOffer, CancelAndAReplaceOfAnOfferThatIsGoneStoreNothing)
     EXPECT_EQ(rows().rowCount(), 0);
     EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
     EXPECT_TRUE(messages->texts().last().startsWith(u"Datenbankfehler: ")) << messages->texts().last().toStdString();
+}
+
+// The adviser types the memo at once: the prompt opens with the focus in the memo field and the
+// proposal selected, so the keys replace it; a blank or Return presses no button, no key reaches
+// the main window, and the offer is stored by "Angebot hinzufügen" alone. Tab keeps its order:
+// "Angebot ersetzen", "Angebot hinzufügen", "Abbruch", the memo.
+TEST_F(SaveOffer, AMemoTypedAtOnceReplacesTheProposal)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Erika"));
+    window()->tPerson->boxe_Name_01->setText(QStringLiteral("Muster"));
+    window()->TabPanel1->setCurrentIndex(2);
+    TabModelle* models = window()->tModelle;
+    const QString start = models->boxe_VersBeg_01->text();
+
+    struct Seen {
+        bool inTheField = false;
+        QString selected, proposal, typed;
+        QStringList tabs;
+        bool openAfterTyping = false;
+        int storedBeforeAButton = -1;
+    } seen;
+    modalAnswer = [&](QDialog* d) {
+        auto* prompt = qobject_cast<class Merkerabfrage*>(d);
+        if (!prompt)
+            return 0;
+        QTimer::singleShot(0, prompt, [&, prompt] {
+            if (!showActive(prompt)) {
+                prompt->reject();
+                return;
+            }
+            saveScreenshot(prompt, QStringLiteral("Merkerabfrage_Vorschlag"));
+            seen.inTheField = QApplication::focusWidget() == prompt->Merkereingabe;
+            seen.selected = prompt->Merkereingabe->selectedText();
+            seen.proposal = prompt->Merkereingabe->text();
+            typeAtTheKeyboard(QStringLiteral("Ehepaar Muster"));
+            QTest::keyClick(prompt->Merkereingabe, Qt::Key_Return);
+            seen.openAfterTyping = prompt->isVisible();
+            seen.typed = prompt->Merkereingabe->text();
+            seen.storedBeforeAButton = rows().rowCount();
+            for (int i = 0; i < 4 && prompt->isVisible(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                seen.tabs << QApplication::focusWidget()->objectName();
+            }
+            if (prompt->isVisible())
+                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+        });
+        return prompt->exec();
+    };
+    QTest::mouseClick(models->Comm_Beenden_011, Qt::LeftButton);
+    modalAnswer = nullptr;
+
+    EXPECT_TRUE(seen.inTheField);
+    EXPECT_FALSE(seen.proposal.isEmpty());
+    EXPECT_EQ(seen.selected.toStdString(), seen.proposal.toStdString());
+    EXPECT_TRUE(seen.openAfterTyping);
+    EXPECT_EQ(seen.typed.toStdString(), "Ehepaar Muster");
+    EXPECT_EQ(seen.storedBeforeAButton, 0);
+    EXPECT_EQ(seen.tabs.join(u',').toStdString(), "PushButton3,PushButton1,PushButton2,Merkereingabe");
+    const platform::RecordSet stored = rows();
+    ASSERT_EQ(stored.rowCount(), 1);
+    EXPECT_EQ(stored.value(0, 2).toString().toStdString(), "Ehepaar Muster");
+    EXPECT_EQ(messages->texts().join(u'|').toStdString(), "Das Angebot wurde gespeichert.");
+    EXPECT_EQ(models->boxe_VersBeg_01->text().toStdString(), start.toStdString());
+    EXPECT_EQ(Variablen.Vore_VersBeg_01.toStdString(), start.toStdString());
 }
 
 }  // namespace
