@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -13,7 +15,9 @@
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "platform/Database.h"
+#include "platform/Messages_gui.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 
 namespace {
 
@@ -43,6 +47,13 @@ protected:
             }
             QTest::keyClicks(keyboard, QString(key));
         }
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
     }
 
     platform::RecordSet rows()
@@ -84,12 +95,69 @@ TEST_F(SaveOffer, CancelAndAReplaceOfAnOfferThatIsGoneStoreNothing)
     window()->tEinkommen->Comm_Beenden_011->click();
     EXPECT_EQ(rows().rowCount(), 0);
 
-    Variablen.AngID = QStringLiteral("0");  // no offer loaded
+    // The offer loaded was deleted meanwhile (another program, another user of the file).
+    ASSERT_TRUE(showActive(window()));
+    saveOffer(QStringLiteral("geladen"));
+    loadLastOffer();
+    const QString loaded = Variablen.AngID;
+    ASSERT_GT(loaded.toLongLong(), 2);
+    runSql(QStringLiteral("DELETE FROM Kunden WHERE ROWID = ") + loaded);
     answerPrompt("PushButton3", QStringLiteral("ersetzt"));
     window()->tEinkommen->Comm_Beenden_011->click();
     EXPECT_EQ(rows().rowCount(), 0);
-    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
-    EXPECT_TRUE(messages->texts().last().startsWith(u"Datenbankfehler: ")) << messages->texts().last().toStdString();
+    EXPECT_EQ(messages->texts().join(u'|').toStdString(),
+              QStringLiteral("Datenbankfehler: Das Angebot mit der Nummer %1 ist nicht mehr gespeichert.").arg(loaded).toStdString());
+}
+
+// "Angebot ersetzen" with no offer loaded, after the start, "Standarddaten" or saving a new
+// offer: the adviser is told why and what to do instead, and kd.db stays as it was, byte for byte.
+TEST_F(SaveOffer, AReplaceWithNoOfferLoadedSaysSoAndWritesNothing)
+{
+    const QString noOffer = QStringLiteral(
+        "Es ist kein gespeichertes Angebot geladen, das ersetzt werden könnte.\n\n"
+        "Mit \"Angebot hinzufügen\" speichern Sie die Eingaben als neues Angebot. Um ein gespeichertes Angebot zu "
+        "ändern, laden Sie es zuerst mit \"Angebot laden\", ändern dann die Eingaben und ersetzen es mit "
+        "\"Angebot ersetzen\".");
+    const struct {
+        const char* way;
+        std::function<void()> in;
+    } ways[] = {
+        {"start", [] {}},
+        {"Standarddaten",
+         [this] {
+             messages->scriptAnswer(QStringLiteral("Laden"));
+             QTest::mouseClick(window()->tPerson->Comm_StandDat_01, Qt::LeftButton);
+         }},
+        {"a new offer saved", [this] { saveOffer(QStringLiteral("neu")); }},
+    };
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        w.in();
+        window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Anna"));
+        messages->entries.clear();
+        const QByteArray before = fileBytes(dataPath(QStringLiteral("kd.db")));
+        const int offers = rows().rowCount();
+        memoPrompt(QStringLiteral("ersetzt"), &Merkerabfrage::PushButton3);
+        EXPECT_EQ(messages->texts().join(u'|').toStdString(), noOffer.toStdString());
+        EXPECT_EQ(fileBytes(dataPath(QStringLiteral("kd.db"))), before);
+        EXPECT_EQ(rows().rowCount(), offers);
+    }
+
+    // The real box, for a look.
+    platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&look] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            look.stop();
+            saveScreenshot(box, QStringLiteral("Meldung_KeinAngebotGeladen"));
+            box->buttons().last()->click();
+        }
+    });
+    look.start(5);
+    memoPrompt(QStringLiteral("ersetzt"), &Merkerabfrage::PushButton3);
+    EXPECT_FALSE(look.isActive()) << "no message box";
 }
 
 // The adviser types the memo at once: the prompt opens with the focus in the memo field and the
