@@ -442,6 +442,7 @@ TEST_F(MemoPrompt, ALongProposalIsNotCut)
     const QString memo = QStringLiteral("A Mustermann-L_Pot_90.071.992.547.409,91 EUR_20261217");
     ASSERT_GT(memo.size(), 50);
     EXPECT_EQ(Merkerabfrage()->Merkereingabe->text(), memo);
+    Merkerabfrage()->Merkereingabe->end(false);  // behind the proposal, which typing would replace
     QTest::keyClicks(Merkerabfrage()->Merkereingabe, QStringLiteral("xyz"));
     EXPECT_EQ(Merkerabfrage()->Merkereingabe->text(), memo) << "no typing past the proposal";
 

@@ -4,7 +4,6 @@
 // shows; and an entry age the tariff does not take is named once as the reason, with no
 // message asking for an end age above the highest, while the models stay computed.
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,14 +16,9 @@
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/Aenderung.h"
-#include "output/PdfDruck.h"
-#include "plan/PlanResults.h"
 #include "social/Tarife.h"
-#include "support/MainWindowTest.h"
 #include "support/OfferFiles.h"
-#include "support/PdfWords.h"
-#include "support/PlanEntries.h"
-#include "support/Typing.h"
+#include "support/OfferTwin.h"
 
 namespace {
 
@@ -38,30 +32,10 @@ QString highest(int age) { return QStringLiteral("Das Höchstendalter beträgt %
 const QString entryAges = QStringLiteral("Der Tarif Korbelia flex plan basic nimmt nur Eintrittsalter von 18 bis 63 Jahren an!");
 const QString shortTerm = QStringLiteral("Die Vertragslaufzeit muss mindestens 12 Jahre betragen!");
 
-// One entry typed and left: the field, the text, and the messages it gives.
-struct Step {
-    PlanEntry field;
-    const char* typed;
-    QStringList messages;
-};
-
-// Everything of an offer the adviser sees: the plan entries, the models tab's figures, the
-// tariff result with what "Tarifergebnis" says, the year table, the page numbers and the PDF.
-struct Shown {
-    QStringList fields;
-    std::vector<double> yearTable;
-    QStringList pdf;
-};
-
-// The Korbelia edition (today 17.12.2026, so the contract start of today is 14.01.2027).
-class KorbeliaLimits : public MainWindowTest {
+// The Korbelia edition.
+class KorbeliaLimits : public OfferTwinTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        startEdition(edition());
-    }
-    virtual QString edition() const { return QStringLiteral("Korbelia"); }
+    QString edition() const override { return QStringLiteral("Korbelia"); }
 
     // Bayern, Arbeitnehmer, 52 000 a year, no church tax, Potential paid monthly; the plan
     // entries are made after.
@@ -80,107 +54,6 @@ protected:
             QTest::mouseClick(models()->Chec_BasPot_01, Qt::LeftButton);
         ASSERT_TRUE(models()->Chec_BasPot_01->Value);
         messages->entries.clear();
-    }
-
-    // Each step typed into its field on its tab and left; its messages are those given.
-    void play(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.typed);
-            messages->entries.clear();
-            showTab(s.field == Start ? 2 : 0);
-            type(planEntryField(window(), s.field), QString::fromUtf8(s.typed));
-            EXPECT_EQ(messages->texts().join(u'|').toStdString(), s.messages.join(u'|').toStdString());
-            expectWithinTheLimits();
-        }
-        messages->entries.clear();
-    }
-
-    // What the calculation holds is what the fields show, and the end age keeps to the
-    // tariff's limits; no limit asks for more than the highest.
-    void expectWithinTheLimits()
-    {
-        EXPECT_EQ(QString::number(Variablen.Rewe_Endalter_01), person()->boxe_Endalter_01->text());
-        EXPECT_EQ(Variablen.Vore_Endalter_01, person()->boxe_Endalter_01->text());
-        EXPECT_EQ(Variablen.Rewe_VersBeg_01.toString(QStringLiteral("dd.MM.yyyy")), models()->boxe_VersBeg_01->text());
-        EXPECT_LE(Tarife::MindestEndalter, Tarife::HöchstEndalter);
-        EXPECT_GE(Variablen.Rewe_Endalter_01, Tarife::MindestEndalter);
-        EXPECT_LE(Variablen.Rewe_Endalter_01, Tarife::HöchstEndalter);
-    }
-
-    // "Standarddaten", confirmed.
-    void standardData()
-    {
-        showTab(0);
-        messages->scriptAnswer(QStringLiteral("Laden"));
-        person()->Comm_StandDat_01->click();
-        messages->entries.clear();
-    }
-
-    // "Angebot laden" of the offer saved with `memo`; the messages the load gives.
-    QStringList load(const QString& memo = QStringLiteral("Test"))
-    {
-        messages->entries.clear();
-        EXPECT_TRUE(loadOffer(memo));
-        const QStringList said = messages->texts();
-        messages->entries.clear();
-        expectWithinTheLimits();
-        return said;
-    }
-
-    // The models tab, "Tarifergebnis", and "PDF-Druck": what each shows.
-    Shown shown()
-    {
-        Shown s;
-        showTab(2);
-        TabModelle* m = models();
-        const auto add = [&s](const QLineEdit* f) { s.fields << f->objectName() + u'=' + f->text(); };
-        for (const QLineEdit* f : {static_cast<QLineEdit*>(person()->boxe_Gebdat_01),
-                                   static_cast<QLineEdit*>(person()->boxe_Endalter_01),
-                                   static_cast<QLineEdit*>(m->boxe_VersBeg_01)})
-            add(f);
-        for (const QLineEdit* f : {m->boxa_PotBtr_01, m->boxa_ErstBtr_01, m->boxa_LetzBtr_01, m->boxa_GBtrAufw_01,
-                                   m->boxa_StFoerd_01, m->boxa_Nettaufw_01})
-            add(f);
-        s.fields << QStringLiteral("Mindestbeitrag=%1").arg(Tarife::Mindestbeitrag);
-        messages->entries.clear();
-        m->Comm_TrfErg_01->click();
-        s.fields << QStringLiteral("Tarifergebnis=") + messages->texts().join(u'|');
-        messages->entries.clear();
-        add(m->boxa_ErrbKap_01);
-        add(m->boxa_errbMR_01);
-        for (int row = 0; row < ZelvBASIS::YearTable::Rows; ++row)
-            for (int column = 0; column < ZelvBASIS::YearTable::Columns; ++column)
-                s.yearTable.push_back(ZelvBASIS::MorvikVerlauf(row, column));
-
-        const QString plain = tempDir.filePath(QStringLiteral("plain.pdf"));
-        QFile::remove(plain);
-        Util::setPlainCopy(plain);
-        m->Comm_DruPDF_01->click();
-        Util::setPlainCopy({});
-        s.fields << QStringLiteral("PDF-Druck=") + messages->texts().join(u'|');
-        messages->entries.clear();
-        s.pdf = pdfwords::layoutPages(plain);
-        s.fields << QStringLiteral("Seiten=%1+%2").arg(Variablen.SeiteAnschreib).arg(Variablen.Seiten);
-        for (const qint32 n : {Variablen.SeiteIhreDatenNr, Variablen.SeiteJahrAktuellNr, Variablen.SeiteDAltEinkNr,
-                               Variablen.SeiteModellNr, Variablen.SeiteIhreEinz1Nr, Variablen.SeiteIhreEinz2Nr,
-                               Variablen.SeiteErgUeberNr, Variablen.SeiteErgGrafikNr, Variablen.SeiteHighlightblNr})
-            s.fields << QString::number(n);
-        return s;
-    }
-
-    static void expectSame(const Shown& loaded, const Shown& typed)
-    {
-        EXPECT_EQ(loaded.fields.join(u'\n').toStdString(), typed.fields.join(u'\n').toStdString());
-        EXPECT_EQ(loaded.yearTable, typed.yearTable);
-        ASSERT_EQ(loaded.pdf.size(), typed.pdf.size());
-        for (qsizetype page = 0; page < loaded.pdf.size(); ++page)
-            EXPECT_EQ(loaded.pdf[page].toStdString(), typed.pdf[page].toStdString()) << "page " << page + 1;
-    }
-
-    static bool shows(const Shown& s, const QString& text)
-    {
-        return s.fields.contains(text) || std::any_of(s.pdf.begin(), s.pdf.end(), [&](const QString& p) { return p.contains(text); });
     }
 };
 

@@ -2,14 +2,22 @@
 // confirmation only after a stored row.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/TextEditField.h"
 #include "input/Merkerabfrage.h"
+#include "controls/DateEditfield.h"
 #include "input/TabEinkommen.h"
+#include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "platform/Database.h"
+#include "platform/Messages_gui.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 
 namespace {
 
@@ -25,6 +33,27 @@ protected:
             }
             return 0;
         };
+    }
+
+    // The keys one by one as the keyboard sends them, to the focus widget of the active window;
+    // when a window closes under the typing, the window manager makes the main window active.
+    void typeAtTheKeyboard(const QString& keys)
+    {
+        QWidget* const keyboard = nullptr;  // QTest sends to the focus widget
+        for (const QChar key : keys) {
+            if (!QApplication::focusWidget() && !showActive(window())) {
+                ADD_FAILURE() << "no window takes the keys";
+                return;
+            }
+            QTest::keyClicks(keyboard, QString(key));
+        }
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
     }
 
     platform::RecordSet rows()
@@ -66,12 +95,135 @@ TEST_F(SaveOffer, CancelAndAReplaceOfAnOfferThatIsGoneStoreNothing)
     window()->tEinkommen->Comm_Beenden_011->click();
     EXPECT_EQ(rows().rowCount(), 0);
 
-    Variablen.AngID = QStringLiteral("0");  // no offer loaded
+    // The offer loaded was deleted meanwhile (another program, another user of the file).
+    ASSERT_TRUE(showActive(window()));
+    saveOffer(QStringLiteral("geladen"));
+    loadLastOffer();
+    const QString loaded = Variablen.AngID;
+    ASSERT_GT(loaded.toLongLong(), 2);
+    runSql(QStringLiteral("DELETE FROM Kunden WHERE ROWID = ") + loaded);
     answerPrompt("PushButton3", QStringLiteral("ersetzt"));
     window()->tEinkommen->Comm_Beenden_011->click();
     EXPECT_EQ(rows().rowCount(), 0);
-    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Das Angebot wurde gespeichert.")));
-    EXPECT_TRUE(messages->texts().last().startsWith(u"Datenbankfehler: ")) << messages->texts().last().toStdString();
+    EXPECT_EQ(messages->texts().join(u'|').toStdString(),
+              QStringLiteral("Datenbankfehler: Das Angebot mit der Nummer %1 ist nicht mehr gespeichert.").arg(loaded).toStdString());
+}
+
+// "Angebot ersetzen" with no offer loaded, after the start, "Standarddaten" or saving a new
+// offer: the adviser is told why and what to do instead, and kd.db stays as it was, byte for byte.
+TEST_F(SaveOffer, AReplaceWithNoOfferLoadedSaysSoAndWritesNothing)
+{
+    const QString noOffer = QStringLiteral(
+        "Es ist kein gespeichertes Angebot geladen, das ersetzt werden könnte.\n\n"
+        "Mit \"Angebot hinzufügen\" speichern Sie die Eingaben als neues Angebot. Um ein gespeichertes Angebot zu "
+        "ändern, laden Sie es zuerst mit \"Angebot laden\", ändern dann die Eingaben und ersetzen es mit "
+        "\"Angebot ersetzen\".");
+    const struct {
+        const char* way;
+        std::function<void()> in;
+    } ways[] = {
+        {"start", [] {}},
+        {"Standarddaten",
+         [this] {
+             messages->scriptAnswer(QStringLiteral("Laden"));
+             QTest::mouseClick(window()->tPerson->Comm_StandDat_01, Qt::LeftButton);
+         }},
+        {"a new offer saved", [this] { saveOffer(QStringLiteral("neu")); }},
+    };
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        w.in();
+        window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Anna"));
+        messages->entries.clear();
+        const QByteArray before = fileBytes(dataPath(QStringLiteral("kd.db")));
+        const int offers = rows().rowCount();
+        memoPrompt(QStringLiteral("ersetzt"), &Merkerabfrage::PushButton3);
+        EXPECT_EQ(messages->texts().join(u'|').toStdString(), noOffer.toStdString());
+        EXPECT_EQ(fileBytes(dataPath(QStringLiteral("kd.db"))), before);
+        EXPECT_EQ(rows().rowCount(), offers);
+    }
+
+    // The real box, for a look.
+    platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&look] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            look.stop();
+            saveScreenshot(box, QStringLiteral("Meldung_KeinAngebotGeladen"));
+            box->buttons().last()->click();
+        }
+    });
+    look.start(5);
+    memoPrompt(QStringLiteral("ersetzt"), &Merkerabfrage::PushButton3);
+    EXPECT_FALSE(look.isActive()) << "no message box";
+}
+
+// The adviser types the memo at once: the prompt opens with the focus in the memo field and the
+// proposal selected, so the keys replace it; a blank or Return presses no button, no key reaches
+// the main window, and the offer is stored by "Angebot hinzufügen" alone. Tab keeps its order:
+// "Angebot ersetzen", "Angebot hinzufügen", "Abbruch", the memo.
+TEST_F(SaveOffer, AMemoTypedAtOnceReplacesTheProposal)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    window()->tPerson->boxe_Vorname_01->setText(QStringLiteral("Erika"));
+    window()->tPerson->boxe_Name_01->setText(QStringLiteral("Muster"));
+    window()->TabPanel1->setCurrentIndex(2);
+    TabModelle* models = window()->tModelle;
+    const QString start = models->boxe_VersBeg_01->text();
+
+    struct Seen {
+        bool inTheField = false;
+        QString selected, proposal, typed;
+        QStringList tabs;
+        bool openAfterTyping = false;
+        int storedBeforeAButton = -1;
+    } seen;
+    modalAnswer = [&](QDialog* d) {
+        auto* prompt = qobject_cast<class Merkerabfrage*>(d);
+        if (!prompt)
+            return 0;
+        QTimer::singleShot(0, prompt, [&, prompt] {
+            if (!showActive(prompt)) {
+                prompt->reject();
+                return;
+            }
+            saveScreenshot(prompt, QStringLiteral("Merkerabfrage_Vorschlag"));
+            seen.inTheField = QApplication::focusWidget() == prompt->Merkereingabe;
+            seen.selected = prompt->Merkereingabe->selectedText();
+            seen.proposal = prompt->Merkereingabe->text();
+            typeAtTheKeyboard(QStringLiteral("Ehepaar Muster"));
+            QTest::keyClick(prompt->Merkereingabe, Qt::Key_Return);
+            seen.openAfterTyping = prompt->isVisible();
+            seen.typed = prompt->Merkereingabe->text();
+            seen.storedBeforeAButton = rows().rowCount();
+            for (int i = 0; i < 4 && prompt->isVisible(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                seen.tabs << QApplication::focusWidget()->objectName();
+            }
+            if (prompt->isVisible())
+                QTest::mouseClick(prompt->PushButton1, Qt::LeftButton);
+        });
+        return prompt->exec();
+    };
+    QTest::mouseClick(models->Comm_Beenden_011, Qt::LeftButton);
+    modalAnswer = nullptr;
+
+    EXPECT_TRUE(seen.inTheField);
+    EXPECT_FALSE(seen.proposal.isEmpty());
+    EXPECT_EQ(seen.selected.toStdString(), seen.proposal.toStdString());
+    EXPECT_TRUE(seen.openAfterTyping);
+    EXPECT_EQ(seen.typed.toStdString(), "Ehepaar Muster");
+    EXPECT_EQ(seen.storedBeforeAButton, 0);
+    EXPECT_EQ(seen.tabs.join(u',').toStdString(), "PushButton3,PushButton1,PushButton2,Merkereingabe");
+    const platform::RecordSet stored = rows();
+    ASSERT_EQ(stored.rowCount(), 1);
+    EXPECT_EQ(stored.value(0, 2).toString().toStdString(), "Ehepaar Muster");
+    EXPECT_EQ(messages->texts().join(u'|').toStdString(), "Das Angebot wurde gespeichert.");
+    EXPECT_EQ(models->boxe_VersBeg_01->text().toStdString(), start.toStdString());
+    EXPECT_EQ(Variablen.Vore_VersBeg_01.toStdString(), start.toStdString());
 }
 
 }  // namespace

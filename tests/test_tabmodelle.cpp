@@ -182,12 +182,12 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     EXPECT_EQ(Variablen.Vore_IndEB_01, u"5.000,00");
     EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 6000);
 
-    tm->boxe_IndBtr_01->setText(QStringLiteral("120,00"));
+    tm->boxe_IndBtr_01->setText(QStringLiteral("1.200,00"));  // above the yearly minimum
     tm->Comb_ZW_01->setCurrentText(QStringLiteral("jährlich"));
     EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 1000);
     EXPECT_EQ(Variablen.Rewe_IndEB_01, 0);
     EXPECT_EQ(Variablen.Rewe_ZW_01, 1);
-    EXPECT_EQ(Variablen.Rewe_IndBtr_01, 120);
+    EXPECT_EQ(Variablen.Rewe_IndBtr_01, 1200);
     EXPECT_EQ(Variablen.Vore_ZW_01, u"jährlich");
 
     // Back to the single premium: the field's amount returns to the first year.

@@ -86,6 +86,9 @@ void Merkerabfrage::Event_Activate()
     // adviser may shorten it but not lengthen it.
     Merkereingabe->setMaxLength(std::max<int>(memoTypingLimit, int(Variablen.Merker.size())));
     Merkereingabe->setText(Variablen.Merker);
+    // What the adviser types replaces the memo, and no key reaches a button.
+    Merkereingabe->setFocus(Qt::OtherFocusReason);
+    Merkereingabe->selectAllFromStart();
 }
 
 void Merkerabfrage::changeEvent(QEvent* event)

@@ -21,7 +21,8 @@ public:
     QPushButton *PushButton1, *PushButton2, *PushButton3;
 
     // Proposes a memo when none is kept (or only the standard row's "Leer") and shows the
-    // kept memo in the field; runs whenever the prompt becomes the active window.
+    // kept memo in the field, selected and with the focus; runs whenever the prompt becomes
+    // the active window.
     void Event_Activate();
     void PushButton1_Action();  // "Angebot hinzufügen": a new row
     void PushButton2_Action();  // "Abbruch"

@@ -326,8 +326,7 @@ void TabEinkommen::Comb_bestMBVers_01_Change()
         FormChoices fc = formChoices();
         fc.Comb_ZW_01 = mw->tModelle->Comb_ZW_01->currentText();
         ZelvBASIS::BestehendeBasisrente(fc);
-        Tarife::Tarifwerte(Variablen.Produktgeber, mw->tModelle->Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
-                           ZelvBASIS::GR_VBegAlter());
+        mw->tModelle->readTariffLimits();
         mw->RecalcWork();
         mw->AnsichtModelle();
     }

@@ -417,20 +417,41 @@ void TabModelle::boxe_IndBtr_01_ValueChanged(double value)
         return;
     Variablen.Rewe_IndEB_01 = 0;
     Variablen.Vore_IndEB_01 = QStringLiteral("0");
-    if (value > 0 && value < Tarife::Mindestbeitrag) {
-        const double raised = raisedToMinimum(Tarife::Mindestbeitrag);
-        boxe_IndBtr_01->SetValue(raised);  // runs this handler once more for the minimum
-        platform::Messages::show(QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
-        Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-        Variablen.Rewe_IndBtr_01 = raised;
-    } else {
-        Variablen.Rewe_IndBtr_01 = value;
-    }
+    Variablen.Rewe_IndBtr_01 = value;
+    holdToTariffMinimum();
     MainWindow()->Tarifergebnisse_löschen();
     Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
     recomputeIndividuell(value);
     MainWindow()->RecalcWork();
     showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);
+}
+
+void TabModelle::readTariffLimits()
+{
+    Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
+                       ZelvBASIS::GR_VBegAlter());
+    holdToTariffMinimum();
+}
+
+void TabModelle::holdToTariffMinimum()
+{
+    // A single premium has a minimum of its own, and a combined model's contribution is that
+    // model's, which keeps to the minimum itself.
+    const double contribution = Variablen.Rewe_IndBtr_01;
+    const double minimum = Tarife::Mindestbeitrag;
+    if (Variablen.Rewe_ZW_01 <= 0 || Comb_CoMod_01->currentText() != u"Nein" || contribution <= 0
+        || contribution >= minimum)
+        return;
+    const double raised = raisedToMinimum(minimum);
+    {
+        const StartGuard quiet;  // the caller recalculates, once
+        boxe_IndBtr_01->SetValue(raised);
+    }
+    Variablen.Rewe_IndBtr_01 = raised;
+    Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
+    platform::Messages::show(QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
 }
 
 void TabModelle::boxe_IndEB_01_ValueChanged(double value)
@@ -482,8 +503,7 @@ void TabModelle::Comb_ZW_01_Change()
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     MainWindow()->Tarifergebnisse_löschen();
-    Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
-                       ZelvBASIS::GR_VBegAlter());
+    readTariffLimits();
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
     Variablen.Vore_ZW_01 = Comb_ZW_01->currentText();  // the view may have rebuilt the list
@@ -680,9 +700,7 @@ void TabModelle::Comb_TarifProdG_Change(QComboBox* list)
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     MainWindow()->Tarifergebnisse_löschen();
-    // Always the edition's provider: the provider list only names it.
-    Tarife::Tarifwerte(Variablen.Produktgeber, Comb_Tarif_01->currentText(), Variablen.Rewe_ZW_01,
-                       ZelvBASIS::GR_VBegAlter());
+    readTariffLimits();
     MainWindow()->Aktualisieren();
     (list == Comb_Tarif_01 ? Variablen.Vore_Tarif_01 : Variablen.Vore_ProdG_01) = list->currentText();
 }

@@ -80,6 +80,15 @@ public:
     void Comm_Beenden_03_Action();
     void Comm_Beenden_011_Action();
     void Event_Activate();
+    // The tariff's limits anew for the inputs as they stand (the edition's provider, whatever
+    // the provider list names, the chosen tariff, the payment mode and the entry age), then
+    // the contribution held to the minimum they give. Every entry that changes what the
+    // limits depend on runs it before it recalculates.
+    void readTariffLimits();
+    // A regular Individuell contribution of the adviser's own above 0 and below the tariff's
+    // minimum is raised to it, with the message a typed one gets. Runs no handler: the
+    // caller recalculates.
+    void holdToTariffMinimum();
     // The three result boxes from a model's sums (contributions, subsidy, their difference);
     // empty for a plan outside its years.
     void showSums(double contributions, double subsidy);

@@ -459,6 +459,13 @@ TabPerson::BoundedEndAge boundedEndAge(double age, Tarife::Endalter limits)
 
 QString chosenTariff() { return MainWindow()->tModelle->Comb_Tarif_01->currentText(); }
 
+// The tariff's limits for the plan dates and the end age held, the law's lowest end age with them.
+void readTariffLimits()
+{
+    MainWindow()->tModelle->readTariffLimits();
+    Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
+}
+
 int entryAgeFor(const QDate& birth, const QDate& start)
 {
     return start.isValid() ? Globale_Funktionen::AgeAtStart(birth, start) : 0;
@@ -532,12 +539,11 @@ void TabPerson::takeEndAge(const EndAgeForDates& dates)
         Variablen.Rewe_Endalter_01 = qint32(endAge.age);
         Variablen.Vore_Endalter_01 = boxe_Endalter_01->text();
     }
-    // With the end age in place, so the minimum contribution is that of the new term.
-    Tarife::Tarifwerte(Variablen.Produktgeber, chosenTariff(), Variablen.Rewe_ZW_01, ZelvBASIS::GR_VBegAlter());
-    Tarife::MindestEndalter = withLawMinimum({Tarife::MindestEndalter, Tarife::HöchstEndalter}).mindest;
     for (const QString& message : {dates.entryAgeRefused, endAge.message})
         if (!message.isEmpty())
             platform::Messages::show(message);
+    // With the end age in place, so the minimum contribution is that of the new term.
+    readTariffLimits();
 }
 
 void TabPerson::boxe_Gebdat_01_Validate(const QDate& date, const QString&)
@@ -569,6 +575,8 @@ void TabPerson::boxe_Endalter_01_ValueChanged(double value)
             platform::Messages::show(bounded.message);
         }
         Variablen.Rewe_Endalter_01 = qint32(value);  // whole years: the field refuses a fraction
+        // The term, and with it the minimum contribution, follows the end age.
+        readTariffLimits();
         if (boxe_Endalter_01->text() != Variablen.Vore_Endalter_01)
             clearComputedFlags();
     }

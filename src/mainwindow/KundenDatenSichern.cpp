@@ -290,6 +290,16 @@ bool MainWindow::KundenDatenSichern()
 {
     if (Variablen.Start == 1)
         return false;
+    // No offer was loaded (the start, "Standarddaten" and a new offer leave none): there is no
+    // row to replace, and the file is not touched.
+    if (Variablen.Merker2 == 2 && Variablen.AngID.toLongLong() <= 0) {
+        platform::Messages::show(QStringLiteral(
+            "Es ist kein gespeichertes Angebot geladen, das ersetzt werden könnte.\n\n"
+            "Mit \"Angebot hinzufügen\" speichern Sie die Eingaben als neues Angebot. Um ein gespeichertes "
+            "Angebot zu ändern, laden Sie es zuerst mit \"Angebot laden\", ändern dann die Eingaben und "
+            "ersetzen es mit \"Angebot ersetzen\"."));
+        return false;
+    }
     const QDateTime now = platform::Clock::now();
     ClientRecord record;
     try {
