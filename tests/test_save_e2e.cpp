@@ -226,4 +226,53 @@ TEST_F(SaveOffer, AMemoTypedAtOnceReplacesTheProposal)
     EXPECT_EQ(Variablen.Vore_VersBeg_01.toStdString(), start.toStdString());
 }
 
+// The adviser types a memo and leaves the prompt by Escape or by the window's close button:
+// nothing is stored, no key reached the main window, and the next "Angebot speichern" opens
+// the prompt again with the focus in the memo field and its text selected.
+TEST_F(SaveOffer, APromptLeftByEscapeOrItsCloseButtonStoresNothing)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    window()->TabPanel1->setCurrentIndex(2);
+    TabModelle* models = window()->tModelle;
+    const QString start = models->boxe_VersBeg_01->text();
+    const struct {
+        const char* way;
+        std::function<void(class Merkerabfrage*)> leave;
+    } ways[] = {
+        {"Escape", [](class Merkerabfrage* p) { QTest::keyClick(p->Merkereingabe, Qt::Key_Escape); }},
+        {"the close button", [](class Merkerabfrage* p) { p->close(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        bool focused = false, selected = false;
+        modalAnswer = [&](QDialog* d) {
+            auto* prompt = qobject_cast<class Merkerabfrage*>(d);
+            if (!prompt)
+                return 0;
+            QTimer::singleShot(0, prompt, [&, prompt] {
+                if (!showActive(prompt)) {
+                    prompt->reject();
+                    return;
+                }
+                focused = QApplication::focusWidget() == prompt->Merkereingabe;
+                selected = !prompt->Merkereingabe->text().isEmpty()
+                           && prompt->Merkereingabe->selectedText() == prompt->Merkereingabe->text();
+                typeAtTheKeyboard(QStringLiteral("Ehepaar Muster"));
+                w.leave(prompt);
+            });
+            return prompt->exec();
+        };
+        QTest::mouseClick(models->Comm_Beenden_011, Qt::LeftButton);
+        modalAnswer = nullptr;
+        EXPECT_TRUE(focused);
+        EXPECT_TRUE(selected);
+        EXPECT_FALSE(Merkerabfrage()->isVisible());
+        EXPECT_EQ(rows().rowCount(), 0);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(models->boxe_VersBeg_01->text().toStdString(), start.toStdString());
+        ASSERT_TRUE(showActive(window()));
+    }
+}
+
 }  // namespace

@@ -42,12 +42,15 @@ QString technical(const QString& text, const QString& words)
 // The saved offers (every row but the standard rows); none when they cannot be counted.
 std::optional<qint64> savedOffers(Database& db)
 {
-    const auto table = db.select(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Kunden' COLLATE NOCASE"));
-    if (!table || table->rowCount() != 1)
+    switch (platform::tableState(db, QStringLiteral("Kunden"))) {
+    case platform::TableState::Missing:
+    case platform::TableState::Empty:
+        return 0;
+    case platform::TableState::Unknown:
         return std::nullopt;
-    if (table->value(0, 0).toLongLong() == 0)
-        return 0;  // no table Kunden: no offers
+    case platform::TableState::HasRows:
+        break;
+    }
     const auto rs = db.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
     if (!rs || rs->rowCount() != 1)
         return std::nullopt;
@@ -416,21 +419,19 @@ QString inTheWayText(const Generations& g, const BackupFile& stuck)
                      stuck.finding);
 }
 
-// Whether every offer of the copy is in kd.db as it is there: then the copy holds nothing
-// of its own. A copy that cannot be compared holds something.
-bool heldBy(const QString& kdPath, const QString& copyPath)
+// Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
+// copy holds nothing of its own. A copy that cannot be compared holds something.
+bool heldBy(const QString& kdPath, const BackupFile& copy)
 {
-    Database copy;
-    if (!copy.open(copyPath, Database::OpenMode::ReadOnly))
-        return false;
-    const std::optional<qint64> offers = savedOffers(copy);
-    if (offers == 0)
+    if (copy.offers == 0)
         return true;
+    Database db;
     // Attached through a read-only connection, kd.db is read only.
-    if (!offers || !copy.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
+    if (!copy.offers || !db.open(copy.path, Database::OpenMode::ReadOnly)
+        || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
         return false;
-    const auto rs = copy.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
-                                               "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
+    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
+                                             "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
     return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 0;
 }
 
@@ -454,7 +455,7 @@ LeftOver clearLeftOver(const Generations& g, const QString& kdPath)
     const QString complete = quoted(left.name()) + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ")
                              + g.copy + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, enthält Angebote, "
                                                        "die in \"kd.db\" fehlen oder anders gespeichert sind.");
-    if (left.intact() && !heldBy(kdPath, fresh)) {
+    if (left.intact() && !heldBy(kdPath, left)) {
         const QFileInfo latest(g.latestPath());
         const platform::FileResult kept = platform::keepAside(fresh, latest.completeBaseName() + QStringLiteral("_abgebrochen"));
         if (!kept)

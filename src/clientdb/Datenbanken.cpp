@@ -45,21 +45,8 @@ QString withTechnicalParagraph(const QString& text, const QString& engineMessage
 
 using platform::present;
 
-enum class TableState { Missing, Empty, HasRows, Unknown };
-
-TableState tableState(Database& db, const QString& table)
-{
-    const auto found = db.select(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-    if (!found || found->rowCount() != 1)
-        return TableState::Unknown;
-    if (found->value(0, 0).toLongLong() == 0)
-        return TableState::Missing;
-    const auto rows = db.select(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
-    if (!rows || rows->rowCount() != 1)
-        return TableState::Unknown;
-    return rows->value(0, 0).toLongLong() == 0 ? TableState::Empty : TableState::HasRows;
-}
+using platform::TableState;
+using platform::tableState;
 
 bool isStandardRowId(qint64 rowId) { return rowId == 1 || rowId == 2; }
 

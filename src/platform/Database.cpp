@@ -481,6 +481,20 @@ QString failureReason(const QString& fileName, int resultCode)
     }
 }
 
+TableState tableState(Database& db, const QString& table)
+{
+    const auto found = db.select(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
+    if (!found || found->rowCount() != 1)
+        return TableState::Unknown;
+    if (found->value(0, 0).toLongLong() == 0)
+        return TableState::Missing;
+    const auto rows = db.select(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
+    if (!rows || rows->rowCount() != 1)
+        return TableState::Unknown;
+    return rows->value(0, 0).toLongLong() == 0 ? TableState::Empty : TableState::HasRows;
+}
+
 QString diskReason(const QString& path, int resultCode, int systemError)
 {
     const QString name = quoted(QFileInfo(path).fileName());

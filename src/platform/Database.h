@@ -162,6 +162,11 @@ private:
     int systemError_ = 0;  // the system's error number behind the last failure, when the engine kept one
 };
 
+// Whether a table (its name in any letter case) is there and holds rows; Unknown when the
+// engine cannot tell.
+enum class TableState { Missing, Empty, HasRows, Unknown };
+TableState tableState(Database& db, const QString& table);
+
 // Rolls back unless committed; one multi-statement write is all or nothing.
 class Transaction {
 public:
