@@ -7,6 +7,7 @@
 
 #include "controls/TextControl.h"
 #include "platform/ElasticScaler_gui.h"
+#include "support/QtLog.h"
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST_F(Elastic, OptionalFontScalingBySmallerRatio)
     scaler.scaleTo(QSize(400, 200));
     EXPECT_EQ(field->font().pixelSize(), 12);
     EXPECT_EQ(label->TextSize, 11);
+}
+
+// A container squeezed to nothing leaves every font a size Qt takes, a font given in points as
+// one given in pixels.
+TEST_F(Elastic, AContainerSqueezedToNothingLeavesEveryFontASize)
+{
+    QFont points = inGroup->font();
+    points.setPointSizeF(9);
+    inGroup->setFont(points);
+    platform::ElasticScaler scaler(&container, true);
+    const QtLog log;
+    for (const QSize& size : {QSize(400, 0), QSize(0, 200), QSize(1, 1)}) {
+        scaler.scaleTo(size);
+        EXPECT_GE(field->font().pixelSize(), 1) << size.width() << " x " << size.height();
+        EXPECT_GE(inGroup->font().pointSizeF(), 1.0) << size.width() << " x " << size.height();
+    }
+    EXPECT_EQ(log.linesWith(QStringLiteral("QFont")), "");
+    scaler.scaleTo(QSize(800, 400));
+    EXPECT_DOUBLE_EQ(inGroup->font().pointSizeF(), 18) << "scaled from the design, not from the squeeze";
 }
 
 TEST_F(Elastic, RecordTakesANewDesign)

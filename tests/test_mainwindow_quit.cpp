@@ -36,6 +36,7 @@
 #include "state/PlanBasis.h"
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/Typing.h"
 #include "support/UserActions.h"
 
@@ -479,6 +480,83 @@ TEST_F(MainWindowQuit, AFailedSaveOnQuitAsksWhetherToLeaveWithoutIt)
     EXPECT_FALSE(window()->isVisible());
     EXPECT_TRUE(messages->texts().contains(leaveUnsaved));
     EXPECT_EQ(storedOffers(), offers);
+}
+
+// The quit question and the question before the standard data are shown with Qt's question
+// symbol; every other box keeps none: the plain messages, the offer browser's questions and
+// the question after a failed save. The real boxes, each answered as it opens.
+TEST_F(MainWindowQuit, TheQuestionsShowTheQuestionSymbol)
+{
+    const QString standardQuestion =
+        QStringLiteral("Wollen Sie die bestehenden Eingaben mit den Standardwerten überschreiben?\n\nDie alten Werte gehen verloren.");
+    const QString loadQuestion = QStringLiteral(
+        "Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem gewählten Angebot überschreiben?\n\n"
+        "Die alten Werte gehen verloren.");
+    const QString saved = QStringLiteral("Das Angebot wurde gespeichert.");
+    MessageBoxWatcher watcher;
+    const auto inBrowser = [this](QPushButton* Angebote::*button) {
+        showTab(0);
+        inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
+            auto* browser = static_cast<class Angebote*>(d);
+            ASSERT_TRUE(clickOffer(browser, QStringLiteral("Geplant")));
+            QTest::mouseClick(browser->*button, Qt::LeftButton);
+            if (browser->isVisible())
+                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+        });
+    };
+    const struct {
+        const char* shot;
+        std::function<void()> bringUp;
+        QStringList answers;
+        QStringList texts;
+        QMessageBox::Icon icon;
+    } boxes[] = {
+        {"Frage_Beenden",
+         [this] {
+             clickAndType(person()->boxe_Vorname_01, QStringLiteral("Jemand anders"));
+             QTest::mouseClick(person()->Comm_Beenden_01, Qt::LeftButton);
+         },
+         {"Abbrechen"}, {question}, QMessageBox::Question},
+        {"Frage_Standarddaten", [this] { QTest::mouseClick(person()->Comm_StandDat_01, Qt::LeftButton); },
+         {"Abbrechen"}, {standardQuestion}, QMessageBox::Question},
+        {"Meldung_Gespeichert", [this] { memoPrompt(QStringLiteral("Geplant"), &Merkerabfrage::PushButton1); },
+         {"OK"}, {saved}, QMessageBox::NoIcon},
+        {"Frage_AngebotLaden",
+         [&] {
+             clickAndType(person()->boxe_Vorname_01, QStringLiteral("Noch jemand"));
+             inBrowser(&Angebote::PushButton1);
+         },
+         {"Abbrechen"}, {loadQuestion}, QMessageBox::NoIcon},
+        {"Frage_AngebotLoeschen", [&] { inBrowser(&Angebote::PushButton3); }, {"Abbrechen"},
+         {QStringLiteral("Sind Sie sicher, dass Sie das markierte Angebot unwiederbringlich löschen möchten?\n\n"
+                         "Diese Aktion ist verbindlich.")},
+         QMessageBox::NoIcon},
+        {"Frage_TrotzdemVerlassen",
+         [this] {
+             Variablen.Merker2 = 2;  // replace an offer that is not stored: nothing can be written
+             Variablen.AngID = QStringLiteral("999");
+             QTest::mouseClick(person()->Comm_Beenden_01, Qt::LeftButton);
+         },
+         {"Ja", "OK", "Nein"}, {question, QString(), leaveUnsaved}, QMessageBox::NoIcon},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.shot);
+        watcher.seen.clear();
+        watcher.answers.assign(b.answers.begin(), b.answers.end());
+        b.bringUp();
+        ASSERT_EQ(watcher.seen.size(), size_t(b.texts.size()));
+        const MessageBoxWatcher::Seen& box = watcher.seen.back();
+        for (size_t i = 0; i < watcher.seen.size(); ++i) {
+            if (!b.texts[qsizetype(i)].isEmpty()) {
+                EXPECT_EQ(watcher.seen[i].text.toStdString(), b.texts[qsizetype(i)].toStdString());
+            }
+        }
+        EXPECT_EQ(box.icon, b.icon);
+        EXPECT_EQ(box.iconShown, b.icon != QMessageBox::NoIcon);
+        saveScreenshot(box.look, QString::fromLatin1(b.shot));
+        EXPECT_TRUE(window()->isVisible()) << "every box was answered so that the program stays";
+    }
+    EXPECT_EQ(storedOffers(), 3) << "the two standard rows and the offer saved";
 }
 
 // Amounts every field accepts can add up to one no column holds: the taxable income from the

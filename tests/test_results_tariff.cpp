@@ -52,6 +52,7 @@ TarifInputs tarif(const char* provider)
     in.growthRow = 2;
     in.growth = 6;
     in.paymentMode = QStringLiteral("monatlich");
+    in.paymentsPerYear = 12;
     in.model = ChosenModel::Potential;
     in.potBeitrag = 200;
     in.dynBeitragErst = 150;
@@ -157,6 +158,7 @@ TEST(TarifFill, ContributionRow)
     struct Case {
         const char* what;
         const char* mode;
+        double perYear;
         ChosenModel model;
         int existingRow;
         double existing;
@@ -164,24 +166,27 @@ TEST(TarifFill, ContributionRow)
         const char* amount;
     };
     const Case cases[] = {
-        {"Potential, existing 0.005", "monatlich", ChosenModel::Potential, 0, 0.005,
+        {"Potential, existing 0.005", "monatlich", 12, ChosenModel::Potential, 0, 0.005,
          "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
-        {"existing above 0.005 on row 0", "monatlich", ChosenModel::Potential, 0, 0.0051,
+        {"existing above 0.005 on row 0", "monatlich", 12, ChosenModel::Potential, 0, 0.0051,
          "Neuer monatlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "200,00"},
-        {"existing on row 1", "monatlich", ChosenModel::Potential, 1, 1000,
+        {"existing on row 1", "monatlich", 12, ChosenModel::Potential, 1, 1000,
          "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", "200,00"},
-        {"Dynamik, yearly", "jährlich", ChosenModel::Dynamik, 0, 1000,
+        {"Dynamik, yearly", "jährlich", 1, ChosenModel::Dynamik, 0, 1000,
          "Neuer jährlicher Tarifbeitrag (25 Jahre Beitragszahlung)", "150,00"},
-        {"Individuell", "vierteljährlich", ChosenModel::Individuell, -1, 0,
+        {"Individuell", "vierteljährlich", 4, ChosenModel::Individuell, -1, 0,
          "Tarifbeitrag, vierteljährlich (25 Jahre Beitragszahlung)", "120,00"},
-        {"no model: no amount", "monatlich", ChosenModel::None, 0, 0, "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", ""},
-        {"single premium, Potential", "Einmalbeitrag", ChosenModel::Potential, 0, 1000, "Einmalbeitrag", "10.000,00"},
-        {"single premium, no model", "Einmalbeitrag", ChosenModel::None, 0, 0, "Einmalbeitrag", "10.000,00"},
-        {"single premium, any letter case", "einmalbeitrag", ChosenModel::Individuell, 0, 0, "Einmalbeitrag", "10.000,00"},
+        {"no model: no amount", "monatlich", 12, ChosenModel::None, 0, 0,
+         "Tarifbeitrag, monatlich (25 Jahre Beitragszahlung)", ""},
+        {"single premium, Potential", "Einmalbeitrag", 0, ChosenModel::Potential, 0, 1000, "Einmalbeitrag", "10.000,00"},
+        {"single premium, no model", "Einmalbeitrag", 0, ChosenModel::None, 0, 0, "Einmalbeitrag", "10.000,00"},
+        {"single premium, any letter case", "einmalbeitrag", 0, ChosenModel::Individuell, 0, 0, "Einmalbeitrag",
+         "10.000,00"},
     };
     for (const Case& c : cases) {
         TarifInputs in = tarif("Korbelia");
         in.paymentMode = QString::fromUtf8(c.mode);
+        in.paymentsPerYear = c.perYear;
         in.model = c.model;
         in.existingRow = c.existingRow;
         in.existingContributions = c.existing;

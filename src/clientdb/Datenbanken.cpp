@@ -388,7 +388,7 @@ void Datenbanken::FrageStandardWerte()
     const int answer =
         platform::Messages::ask(QStringLiteral("Wollen Sie die bestehenden Eingaben mit den Standardwerten überschreiben?"
                                                "\n\nDie alten Werte gehen verloren."),
-                                buttons, 0, 1);
+                                buttons, 0, 1, platform::MessageIcon::Question);
     if (answer != 0)
         return;
     Variablen.AngID = QStringLiteral("0");

@@ -15,7 +15,6 @@
 #include "controls/XStaticText.h"
 #include "input/CC_Verlauf.h"
 #include "input/Einzahlungen.h"
-#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
@@ -292,8 +291,8 @@ void TabEinVerlauf::refresh()
             // Marked as on the plan's pages: when the model contributions hold the existing
             // contracts.
             const bool existing = ZelvBASIS::existingContractsCounted(
-                MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex(),
-                Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01, Variablen.Rewe_ZW_01);
+                Variablen.Rewe_bestRRVers_01, Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01,
+                Variablen.Rewe_ZW_01);
             Laba_VorbehVhB_01->setVisible(existing);
             Labt_GesAnl_01->settext(existing ? QStringLiteral("Gesamt\ranlage *") : QStringLiteral("Gesamt\ranlage"));
             const QString zero = QStringLiteral("0,00");

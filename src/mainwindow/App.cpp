@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "mainwindow/MainWindow.h"
+#include "platform/Fonts_gui.h"
 #include "platform/ModalRunner_gui.h"
 #include "platform/Program.h"
 #include "state/Variablen.h"
@@ -19,6 +20,7 @@ QPrinter& pagesetup()
 
 bool FilePapierformat()
 {
+    const platform::Fonts::ApplicationFontInPoints preview;
     QPageSetupDialog dialog(&pagesetup(), nullptr);
     dialog.setObjectName(QStringLiteral("Papierformat"));
     platform::Modal::run(&dialog);

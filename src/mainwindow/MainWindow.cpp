@@ -820,7 +820,8 @@ bool MainWindow::Event_CancelClose()
         return false;
     const int answer = platform::Messages::ask(
         QStringLiteral("Sie verlassen die Anwendung!\nSoll das Angebot gespeichert werden?"),
-        {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}, 0, 2);
+        {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}, 0, 2,
+        platform::MessageIcon::Question);
     if (answer == 1)
         return false;
     if (answer != 0)

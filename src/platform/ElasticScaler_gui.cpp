@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -75,10 +76,11 @@ void ElasticScaler::scaleTo(const QSize& size)
         if (!scaleFonts)
             continue;
         QFont f = item.font;
+        // A container squeezed to nothing still leaves its fonts a size.
         if (f.pixelSize() > 0)
             f.setPixelSize(std::max(1, scaled(f.pixelSize(), rf)));
         else if (f.pointSizeF() > 0)
-            f.setPointSizeF(f.pointSizeF() * rf);
+            f.setPointSizeF(std::max(1.0, f.pointSizeF() * rf));
         item.widget->setFont(f);
         if (item.textSize > 0)
             item.widget->setProperty(TextSizeProperty, std::max(1, scaled(item.textSize, rf)));

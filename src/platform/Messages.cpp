@@ -9,9 +9,10 @@ void RecordingMessageSink::show(const QString& text)
     entries.push_back({text, {}});
 }
 
-int RecordingMessageSink::ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex)
+int RecordingMessageSink::ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex,
+                              MessageIcon icon)
 {
-    entries.push_back({text, buttons});
+    entries.push_back({text, buttons, icon});
     if (answers.empty())
         return defaultIndex;
     const QString answer = answers.front();
@@ -33,7 +34,7 @@ namespace {
 class StderrSink : public MessageSink {
 public:
     void show(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    int ask(const QString& text, const QStringList&, int defaultIndex, int) override
+    int ask(const QString& text, const QStringList&, int defaultIndex, int, MessageIcon) override
     {
         show(text);
         return defaultIndex;
@@ -51,9 +52,9 @@ namespace Messages {
 void install(std::shared_ptr<MessageSink> sink) { current() = std::move(sink); }
 MessageSink& sink() { return *current(); }
 void show(const QString& text) { current()->show(text); }
-int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex)
+int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex, MessageIcon icon)
 {
-    return current()->ask(text, buttons, defaultIndex, cancelIndex);
+    return current()->ask(text, buttons, defaultIndex, cancelIndex, icon);
 }
 std::shared_ptr<RecordingMessageSink> installRecorder()
 {

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The symbol a question shows beside its text; plain messages show none.
+enum class MessageIcon { None, Question };
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -16,7 +19,8 @@ public:
     virtual void show(const QString& text) = 0;
     // A question with the given button captions (left to right as the user reads them).
     // Returns the index of the chosen button; cancelIndex when closed with Escape.
-    virtual int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex) = 0;
+    virtual int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex,
+                    MessageIcon icon) = 0;
 };
 
 // Records every message; answers questions from a script (by caption), else the default.
@@ -25,9 +29,11 @@ public:
     struct Entry {
         QString text;
         QStringList buttons;  // empty for a plain message
+        MessageIcon icon = MessageIcon::None;
     };
     void show(const QString& text) override;
-    int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex) override;
+    int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex,
+            MessageIcon icon) override;
 
     void scriptAnswer(const QString& caption) { answers.push_back(caption); }
     QStringList texts() const;
@@ -40,7 +46,8 @@ namespace Messages {
 void install(std::shared_ptr<MessageSink> sink);
 MessageSink& sink();
 void show(const QString& text);
-int ask(const QString& text, const QStringList& buttons, int defaultIndex = 0, int cancelIndex = -1);
+int ask(const QString& text, const QStringList& buttons, int defaultIndex = 0, int cancelIndex = -1,
+        MessageIcon icon = MessageIcon::None);
 // Installs and returns a fresh recorder (tests and the headless default).
 std::shared_ptr<RecordingMessageSink> installRecorder();
 }  // namespace Messages

@@ -49,10 +49,11 @@ void keepPathsWhole(QMessageBox& box, const QString& text)
 }
 
 // Messages carry what the adviser typed (names, file names): their text is shown as it
-// stands, never read as markup.
-void setUp(QMessageBox& box, const QString& text)
+// stands, never read as markup. The icon comes first: setting it lays the box out anew.
+void setUp(QMessageBox& box, const QString& text, MessageIcon icon)
 {
     box.setWindowTitle(programName());
+    box.setIcon(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     keepPathsWhole(box, text);
@@ -62,15 +63,16 @@ void setUp(QMessageBox& box, const QString& text)
 void DialogMessageSink::show(const QString& text)
 {
     QMessageBox box(QApplication::activeWindow());
-    setUp(box, text);
+    setUp(box, text, MessageIcon::None);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-int DialogMessageSink::ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex)
+int DialogMessageSink::ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex,
+                            MessageIcon icon)
 {
     QMessageBox box(QApplication::activeWindow());
-    setUp(box, text);
+    setUp(box, text, icon);
     QList<QPushButton*> made;
     for (const QString& caption : buttons)
         made << box.addButton(caption, QMessageBox::ActionRole);

@@ -6,6 +6,7 @@ namespace platform {
 class DialogMessageSink : public MessageSink {
 public:
     void show(const QString& text) override;
-    int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex) override;
+    int ask(const QString& text, const QStringList& buttons, int defaultIndex, int cancelIndex,
+            MessageIcon icon) override;
 };
 }  // namespace platform

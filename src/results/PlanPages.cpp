@@ -1,15 +1,12 @@
 #include "results/PlanPages.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <deque>
 #include <string>
 
 #include "controls/CheckboxControl.h"
 #include "controls/XStaticText.h"
-#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
-#include "mainwindow/MainWindow.h"
 #include "state/PlanBasis.h"
 #include "state/StartGuard.h"
 #include "state/Util.h"
@@ -422,7 +419,7 @@ PlanPages::Inputs PlanPage::readInputs()
     in.paymentsPerYear = Variablen.Rewe_ZW_01;
     in.provider = Variablen.Produktgeber;
     in.existingContracts = Variablen.Rewe_BasisBtg_01 + Variablen.Rewe_BasisBtgG_01;
-    in.existingRow = MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex();
+    in.existingRow = Variablen.Rewe_bestRRVers_01;
     in.legalState = Variablen.Rewe_StandBer_01;
     in.secondPageFollows = Variablen.SeiteIhreEinz2 == 1;
     return in;

@@ -24,7 +24,7 @@ struct Inputs {
     double paymentsPerYear = 0;      // Variablen.Rewe_ZW_01; 0 = single premium
     QString provider;                // Variablen.Produktgeber
     double existingContracts = 0;    // Rewe_BasisBtg_01 + Rewe_BasisBtgG_01
-    int existingRow = -1;            // row of Comb_bestMBVers_01; 0: part of the model
+    int existingRow = -1;            // Rewe_bestRRVers_01, the row of Comb_bestMBVers_01; 0: part of the model
     QString legalState;              // Variablen.Rewe_StandBer_01
     bool secondPageFollows = false;  // the run and the document hold the second plan page
 

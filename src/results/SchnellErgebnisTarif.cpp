@@ -4,13 +4,13 @@
 #include <QLabel>
 
 #include "controls/NumberEditField.h"
-#include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
 #include "mainwindow/MainWindow.h"
 #include "plan/PlanResults.h"
 #include "platform/Fonts.h"
 #include "results/TariffReaders.h"
 #include "social/Tarife.h"
+#include "state/PlanBasis.h"
 #include "state/Util.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -150,7 +150,8 @@ PageFill fillSchnellErgebnisTarif(const TarifInputs& in)
         f.setText(u"Labv_MGesbtg_01"_s, u"Einmalbeitrag"_s);
         f.setText(u"boxa_GesRatGesbtg_01"_s, FormWaehrC(in.indEB));
     } else {
-        const QString head = in.existingRow == 0 && in.existingContributions > 0.005
+        const QString head = ZelvBASIS::existingContractsCounted(in.existingRow, in.existingContributions,
+                                                                 in.paymentsPerYear)
                                  ? u"Neuer "_s + in.paymentMode + u"er Tarifbeitrag"_s
                                  : u"Tarifbeitrag, "_s + in.paymentMode;
         f.setText(u"Labv_MGesbtg_01"_s,
@@ -203,7 +204,8 @@ TarifInputs readTarifInputs()
     in.dynBeitragErst = ZelvBASIS::Dyn_BeitragErst;
     in.indBtr = v.Rewe_IndBtr_01;
     in.indEB = v.Rewe_IndEB_01;
-    in.existingRow = MainWindow()->tEinkommen->Comb_bestMBVers_01->currentIndex();
+    in.paymentsPerYear = v.Rewe_ZW_01;
+    in.existingRow = v.Rewe_bestRRVers_01;
     in.existingContributions = v.Rewe_BasisBtg_01 + v.Rewe_BasisBtgG_01;
     in.term = Tarife::Tariflaufzeit();
     in.reachablePension = m->boxa_errbMR_01->text();

@@ -16,7 +16,8 @@ struct TarifInputs {
     QString paymentMode;  // Comb_ZW_01's text
     ChosenModel model = ChosenModel::None;
     double potBeitrag = 0, dynBeitragErst = 0, indBtr = 0, indEB = 0;
-    int existingRow = -1;        // Comb_bestMBVers_01's row
+    double paymentsPerYear = 0;  // Rewe_ZW_01
+    int existingRow = -1;        // Rewe_bestRRVers_01: the row of Comb_bestMBVers_01
     double existingContributions = 0;  // Rewe_BasisBtg_01 + Rewe_BasisBtgG_01
     int term = 0;                // Tariflaufzeit
     QString reachablePension;    // boxa_errbMR_01's text

@@ -176,16 +176,7 @@ protected:
         messages->scriptAnswer(QString::fromUtf8(answer));
         inModal(person()->Comm_Angebote_01, [&](QDialog* d) {
             auto* browser = qobject_cast<class Angebote*>(d);
-            if (!browser)
-                return;
-            for (int row = 0; row < browser->rowCount(); ++row)
-                if (browser->cellText(row, 1) == memo) {
-                    const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
-                    QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
-                                      browser->Listbox1->visualRect(cell).center());
-                    listed = browser->selectedRow() == row;
-                    break;
-                }
+            listed = browser && clickOffer(browser, memo);
             if (!listed)
                 return;
             QTest::mouseClick(browser->PushButton1, Qt::LeftButton);
@@ -198,6 +189,19 @@ protected:
     }
     bool browserStayedOpen = false;  // after "Angebot laden" in the last loadOffer
 
+    // A click on the offer saved with `memo` in the offer browser; true when it is selected.
+    static bool clickOffer(class Angebote* browser, const QString& memo)
+    {
+        for (int row = 0; row < browser->rowCount(); ++row)
+            if (browser->cellText(row, 1) == memo) {
+                const QModelIndex cell = browser->Listbox1->model()->index(row, 1);
+                QTest::mouseClick(browser->Listbox1->viewport(), Qt::LeftButton, {},
+                                  browser->Listbox1->visualRect(cell).center());
+                return browser->selectedRow() == row;
+            }
+        return false;
+    }
+
     // The client saved as a new offer, `meanwhile` done to the saved data, then "Angebot
     // laden" of the newest offer.
     void saveNewOfferAndLoad(const std::function<void()>& meanwhile = {})
@@ -209,11 +213,12 @@ protected:
     }
 
     // Writes build/screenshots/<name>.png.
-    static void saveScreenshot(QWidget* w, const QString& name)
+    static void saveScreenshot(QWidget* w, const QString& name) { saveScreenshot(w->grab(), name); }
+    static void saveScreenshot(const QPixmap& look, const QString& name)
     {
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
-        w->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+        look.save(folder + u'/' + name + QStringLiteral(".png"));
     }
 
     QStringList modalWindows;                      // object names of the modal windows shown

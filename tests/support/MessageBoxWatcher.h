@@ -1,11 +1,12 @@
 #pragma once
-// What the program's own message boxes showed, each closed with its last button as it
-// opened: the real dialogs, not the recorder.
+// What the program's own message boxes showed, each closed as it opened with its last button
+// or the next of `answers`: the real dialogs, not the recorder.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,14 @@
 class MessageBoxWatcher {
 public:
     struct Seen {
-        Qt::TextFormat format;  // of the box's text label
+        Qt::TextFormat format = Qt::AutoText;  // of the box's text label
         QString text;
         QFont font;             // the label's
         int textRoom = 0;       // the width the label's text may take before a line breaks
         QString title;          // the box's window title
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool iconShown = false;  // a symbol is drawn beside the text
+        QPixmap look;            // the box as it was shown
     };
     MessageBoxWatcher()
     {
@@ -28,16 +32,32 @@ public:
             if (!box)
                 return;
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            Seen s{box->textFormat(), QString(), box->font(), 0, box->windowTitle()};
-            if (label)
-                s = {label->textFormat(), label->text(), label->font(),
-                     label->contentsRect().width() - std::max(0, label->indent()), box->windowTitle()};
+            Seen s;
+            s.format = label ? label->textFormat() : box->textFormat();
+            s.font = label ? label->font() : box->font();
+            if (label) {
+                s.text = label->text();
+                s.textRoom = label->contentsRect().width() - std::max(0, label->indent());
+            }
+            s.title = box->windowTitle();
+            s.icon = box->icon();
+            const auto* symbol = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+            s.iconShown = symbol && symbol->isVisible() && !symbol->pixmap().isNull();
+            s.look = box->grab();
             seen.push_back(s);
-            box->buttons().last()->click();
+            QAbstractButton* press = box->buttons().last();
+            if (!answers.empty()) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == answers.front())
+                        press = b;
+                answers.pop_front();
+            }
+            press->click();
         });
         timer.start(5);
     }
     std::vector<Seen> seen;
+    std::deque<QString> answers;  // captions to press, one a box; a caption not shown presses the last
 
 private:
     QTimer timer;
