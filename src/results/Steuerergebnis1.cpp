@@ -415,7 +415,7 @@ VorteilsberechnungInputs Steuerergebnis1::readInputs()
     in.shareOfCurrentYear = ZelvBASIS::AbzugProVors(year);
     in.shareOfEnteredYear = ZelvBASIS::AbzugProVors(yearOfContractText(mw->tModelle->boxe_VersBeg_01->text(), year));
     in.pensionRate = SozVers::GetSV(year, 1).Rentenversicherung_Beitragsatz;
-    in.basisChoice = mw->tEinkommen->Comb_bestMBVers_01->currentIndex();
+    in.basisChoice = Variablen.Rewe_bestRRVers_01;
     in.clientGroup = mw->tPerson->Comb_BerufsGr_01->currentText();
     in.spouseGroup = mw->tPerson->Comb_BerufsGG_01->currentText();
     class Steuerergebnis* totals = Steuerergebnis();
