@@ -527,11 +527,6 @@ QString diskReason(const QString& path, int resultCode, int systemError)
     return {};
 }
 
-QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator)
-{
-    return engineMessage.isEmpty() ? text : text + separator + QStringLiteral("Technische Angabe: ") + engineMessage;
-}
-
 QString failureText(const QString& fileName, int resultCode, const QString& engineMessage)
 {
     return withTechnicalLine(failureReason(fileName, resultCode), engineMessage);

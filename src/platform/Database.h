@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Messages.h"  // the engine's words close a failure text as they close every message
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -46,9 +48,6 @@ struct HealthCheck {
 
 // In German, naming the file: what an engine result code says is wrong with it.
 QString failureReason(const QString& fileName, int resultCode);
-// A message's text and, as its last line after `separator`, the engine's own words behind
-// "Technische Angabe: "; the text alone without words.
-QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator = QStringLiteral("\n"));
 // The reason, then the engine's own words as the last line.
 QString failureText(const QString& fileName, int resultCode, const QString& engineMessage);
 // In German, naming the file at `path`: what is wrong with the disk it is on after a failure
