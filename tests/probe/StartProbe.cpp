@@ -4,6 +4,8 @@
 // With a user id the process first becomes that user (root reads every file whatever its
 // mode, an adviser does not). The report holds whether the start went on, whether it ended
 // with a start failure, and every message, as a QDataStream.
+// With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
+// the probe's standard input ends; the line "gestartet" on its standard output says when.
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -49,6 +51,12 @@ int main(int argc, char** argv)
     // The program's own start, with its messages recorded.
     const bool started = App::start(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages);
     const bool startFailed = Variablen.AnwendungsStartFehler;
+    if (started && qEnvironmentVariable("ZELV_PROBE_THEN") == QLatin1String("hold")) {
+        std::puts("gestartet");
+        std::fflush(stdout);
+        while (std::fgetc(stdin) != EOF) {
+        }
+    }
     delete MainWindow();
 
     QFile report(QString::fromLocal8Bit(argv[2]));

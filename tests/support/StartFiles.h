@@ -19,6 +19,7 @@
 #include "clientdb/Datenbanken.h"
 #include "controls/TextEditField.h"
 #include "input/TabPerson.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Database.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
@@ -329,13 +330,13 @@ protected:
     void makeUnreadable(const char* file) { ASSERT_TRUE(QFile::setPermissions(data(file), {})); }
 
     // Every file that holds offers or was kept aside, with its bytes, and whatever else
-    // stands in the data folder (a link, a folder).
+    // stands in the data folder (a link, a folder), but the lock of a program that is open.
     std::map<QString, QByteArray> everyFile()
     {
         std::map<QString, QByteArray> now;
         for (const QFileInfo& file :
              QDir(folder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
-            if (file.fileName() != QLatin1String("sv.db"))
+            if (file.fileName() != QLatin1String("sv.db") && file.fileName() != QLatin1String(platform::dataFolderLockName))
                 now[file.fileName()] = stateOf(file.fileName());
         return now;
     }

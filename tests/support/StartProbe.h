@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <optional>
 
@@ -28,20 +29,17 @@ inline QStringList startProbeCommand(const QString& appDataFolder, const QString
     return command;
 }
 
-// Runs `command` (the probe, or a wrapper that runs it) and reads the probe's report.
-inline ProbeRun runProbe(const QStringList& command, const QString& report)
+// What the probe `process` reported, once it ended (it is ended after three minutes);
+// `output` holds what it wrote besides.
+inline ProbeRun probeReport(QProcess& process, const QString& report, const QString& output = {})
 {
-    QFile::remove(report);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
     ProbeRun run;
-    if (!process.waitForFinished(180000)) {
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "the start probe did not end: " << command.join(u' ').toStdString();
+        ADD_FAILURE() << "the start probe did not end: " << process.arguments().join(u' ').toStdString();
     }
-    run.output = QString::fromLocal8Bit(process.readAll());
+    run.output = output + QString::fromLocal8Bit(process.readAll());
     QFile in(report);
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && in.open(QIODevice::ReadOnly)) {
         QDataStream(&in) >> run.started >> run.startFailed >> run.texts;
@@ -50,6 +48,72 @@ inline ProbeRun runProbe(const QStringList& command, const QString& report)
     QFile::remove(report);
     return run;
 }
+
+// Runs `command` (the probe, or a wrapper that runs it) and reads the probe's report.
+inline ProbeRun runProbe(const QStringList& command, const QString& report)
+{
+    QFile::remove(report);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    return probeReport(process, report);
+}
+
+// A started program that stays open, as the adviser leaves it open, until it is ended
+// (its report then read) or killed; a start that did not go on ends at once.
+class HeldStart {
+public:
+    HeldStart(const QString& appDataFolder, QString reportFile) : report(std::move(reportFile))
+    {
+        QFile::remove(report);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZELV_PROBE_THEN"), QStringLiteral("hold"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList command = startProbeCommand(appDataFolder, report);
+        process.start(command.first(), command.mid(1));
+    }
+    ~HeldStart()
+    {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+    }
+
+    // Waits until the start is over: true when the program went on and now holds its data
+    // folder, false when it ended.
+    bool waitUntilStarted()
+    {
+        for (;;) {
+            output += QString::fromLocal8Bit(process.readAll());
+            if (output.contains(QLatin1String("gestartet\n")))
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            if (!process.waitForReadyRead(180000) && process.state() != QProcess::NotRunning) {
+                ADD_FAILURE() << "the start probe neither started nor ended";
+                return false;
+            }
+        }
+    }
+    // The adviser ends the program; its report.
+    ProbeRun end()
+    {
+        process.closeWriteChannel();
+        return probeReport(process, report, output);
+    }
+    // kill -9, as a crash or the task list ends it.
+    void kill()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    qint64 pid() const { return process.processId(); }
+
+private:
+    QString report;
+    QProcess process;
+    QString output;
+};
 
 inline ProbeRun runStartProbe(const QString& appDataFolder, const QString& report, std::optional<uint> user = {})
 {
