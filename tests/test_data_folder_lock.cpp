@@ -5,15 +5,13 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLockFile>
-#include <QMessageBox>
-#include <QTimer>
 #include <QSysInfo>
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/DataFolderLock.h"
-#include "platform/Messages_gui.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/StartFiles.h"
 
 namespace {
@@ -25,12 +23,7 @@ protected:
         MainWindowStart::SetUp();
         // Three offers saved, and the program ended.
         ASSERT_TRUE(startUp());
-        for (int i = 1; i <= 3; ++i) {
-            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
-            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
-            Variablen.Merker2 = 1;
-            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(saveOffers(3));
         delete window();
         ASSERT_FALSE(QFile::exists(lockFile())) << "the program's end leaves no lock";
         ASSERT_TRUE(QDir().mkpath(reports()));
@@ -89,18 +82,11 @@ protected:
     {
         delete window();
         platform::resetAllModuleState();
-        platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
-        QStringList texts;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                saveScreenshot(box, shot);
-                box->buttons().last()->click();
-            }
-        });
-        look.start(5);
+        MessageBoxWatcher watcher([&](QMessageBox* box) { saveScreenshot(box, shot); });
         startUp();
+        QStringList texts;
+        for (const MessageBoxWatcher::Seen& box : watcher.seen)
+            texts << box.text;
         return texts;
     }
 

@@ -6,6 +6,7 @@
 // with a start failure, and every message, as a QDataStream.
 // With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
 // the probe's standard input ends; the line "gestartet" on its standard output says when.
+// With ZELV_PROBE_THEN=save it saves the inputs the start loaded as a new offer, "Probe".
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -51,11 +52,17 @@ int main(int argc, char** argv)
     // The program's own start, with its messages recorded.
     const bool started = App::start(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages);
     const bool startFailed = Variablen.AnwendungsStartFehler;
-    if (started && qEnvironmentVariable("ZELV_PROBE_THEN") == QLatin1String("hold")) {
+    const QString then = qEnvironmentVariable("ZELV_PROBE_THEN");
+    if (started && then == QLatin1String("hold")) {
         std::puts("gestartet");
         std::fflush(stdout);
         while (std::fgetc(stdin) != EOF) {
         }
+    }
+    if (started && then == QLatin1String("save")) {
+        Variablen.Merker = QStringLiteral("Probe");
+        Variablen.Merker2 = 1;
+        MainWindow()->KundenDatenSichern();
     }
     delete MainWindow();
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
         int textRoom = 0;       // the width the label's text may take before a line breaks
         QString title;          // the box's window title
     };
-    MessageBoxWatcher()
+    // `look` sees each box as it opened, before it is closed.
+    explicit MessageBoxWatcher(std::function<void(QMessageBox*)> look = nullptr) : look_(std::move(look))
     {
         platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -33,6 +35,8 @@ public:
                 s = {label->textFormat(), label->text(), label->font(),
                      label->contentsRect().width() - std::max(0, label->indent()), box->windowTitle()};
             seen.push_back(s);
+            if (look_)
+                look_(box);
             box->buttons().last()->click();
         });
         timer.start(5);
@@ -40,5 +44,6 @@ public:
     std::vector<Seen> seen;
 
 private:
+    std::function<void(QMessageBox*)> look_;
     QTimer timer;
 };

@@ -48,6 +48,17 @@ class MainWindowStart : public MainWindowTest {
 protected:
     QString data(const char* file) const { return tempDir.path() + "/Hemro/Lintava/Zelv MorvSys!/data/" + file; }
 
+    // The offers "Kundin 1" ... "Kundin <count>", memos "Angebot 1" ..., saved one after another.
+    void saveOffers(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
+            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
+            Variablen.Merker2 = 1;
+            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
+        }
+    }
+
     // A second program run in the same data folder.
     bool restart()
     {
@@ -64,12 +75,7 @@ protected:
     {
         MainWindowStart::SetUp();
         ASSERT_TRUE(startUp());
-        for (int i = 1; i <= 50; ++i) {
-            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
-            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
-            Variablen.Merker2 = 1;
-            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(saveOffers(50));
         ASSERT_TRUE(restart());
         ASSERT_TRUE(restart());
         ASSERT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
