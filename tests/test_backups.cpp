@@ -571,71 +571,32 @@ TEST_F(Backups, ACopyThatCannotBeMadeNamesTheDamagedBackupAndTheDisk)
     // On a disk of its own, full or without free entries, in a mount namespace of the probe's.
     const QString copyOut = tempDir.path() + QStringLiteral("/danach");
     const QString source = tempDir.path() + QStringLiteral("/vorher");
-    QDir().mkpath(source);
-    for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files)) {
-        ASSERT_TRUE(QFile::copy(file.filePath(), source + "/" + file.fileName()));
-        QFile copy(source + "/" + file.fileName());
-        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(copy.setFileTime(file.lastModified(), QFileDevice::FileModificationTime));
-    }
-    const qint64 used = [&] {
-        qint64 bytes = 0;
-        for (const QFileInfo& file : QDir(source).entryInfoList(QDir::Files))
-            bytes += file.size();
-        return bytes;
-    }();
+    copyFilesKeepingTimes(folder(), source);
     const int entries = int(QDir(source).entryList(QDir::Files).size());
     struct Disk {
         const char* name;
-        QString options;
-        bool fill;
+        DiskOfItsOwn disk;
         QString why;
         QString words;
     };
     const Disk disks[] = {
-        {"full", QStringLiteral("size=%1").arg(used + 512 * 1024), true,
+        {"full", {QStringLiteral("size=%1").arg(bytesOfFiles(source) + 512 * 1024), true},
          "Der Datenträger ist voll: die Datei \"kd_save.db.neu\" kann nicht angelegt werden oder nicht weiter wachsen.",
          "database or disk is full"},
-        {"without free entries", QStringLiteral("nr_inodes=%1").arg(entries + 1), false,
+        {"without free entries", {QStringLiteral("nr_inodes=%1").arg(entries + 1), false},
          "Auf dem Datenträger ist kein Eintrag für eine weitere Datei mehr frei (keine freien Inodes), auch wenn noch "
          "Speicherplatz frei sein mag: die Datei \"kd_save.db.neu\" kann nicht angelegt werden.",
          "unable to open database file"},
     };
     for (const Disk& d : disks) {
         SCOPED_TRACE(d.name);
-        QDir(copyOut).removeRecursively();
-        QDir().mkpath(copyOut);
-        // $1 the disk's options, $2 the data folder, $3 its files, $4 "fill" for a disk filled up,
-        // $5 where the files go afterwards; then the probe.
-        const QString script = QStringLiteral(
-            "mount -t tmpfs -o \"$1\" tmpfs \"$2\" || exit 77\n"
-            "cp -a \"$3\"/. \"$2\"/ || exit 78\n"
-            "[ \"$4\" = fill ] && dd if=/dev/zero of=\"$2\"/voll bs=4096 2>/dev/null\n"
-            "data=\"$2\"; out=\"$5\"; shift 5\n"
-            "\"$@\"; rc=$?\n"
-            "cp -a \"$data\"/. \"$out\"/\n"
-            "exit $rc\n");
-        QStringList command{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                            QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                            QStringLiteral("sh"), d.options, folder(), source,
-                            d.fill ? QStringLiteral("fill") : QStringLiteral("-"), copyOut};
-        command << startProbeCommand(tempDir.path(), report);
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::MergedChannels);
         // A machine that gives no mount namespace or tmpfs says so, and this part is left out.
-        probe.start(command.first(), command.mid(1));
-        ASSERT_TRUE(probe.waitForFinished(180000));
-        if (probe.exitCode() == 77 || probe.exitCode() == 1) {
-            GTEST_SKIP() << "no tmpfs in a mount namespace here: " << probe.readAll().toStdString();
-        }
-        ASSERT_EQ(probe.exitCode(), 0) << probe.readAll().toStdString();
-        QFile in(report);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        bool started = false, startFailed = true;
-        QStringList texts;
-        QDataStream(&in) >> started >> startFailed >> texts;
-        EXPECT_TRUE(started);
-        EXPECT_EQ(shown(texts), shown({failedRotation(d.why, newerDamaged, olderIntact, d.words)}));
+        const auto run = runStartProbeOnDisk(d.disk, tempDir.path(), folder(), source, copyOut, report);
+        if (!run)
+            GTEST_SKIP() << "no tmpfs in a mount namespace here";
+        ASSERT_TRUE(run->reported) << run->output.toStdString();
+        EXPECT_TRUE(run->started);
+        EXPECT_EQ(shown(run->texts), shown({failedRotation(d.why, newerDamaged, olderIntact, d.words)}));
         for (const auto& [name, bytes] : files) {
             EXPECT_EQ(fileBytes(copyOut + "/" + name), bytes) << name.toStdString();
         }

@@ -8,6 +8,8 @@
 #include "platform/FileOps.h"
 
 #include "support/ClientDbTest.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/StartProbe.h"
 
 namespace {
 
@@ -147,9 +149,12 @@ TEST_F(Migration, AFailureHalfWayLeavesTheOldTableExactlyAsItWas)
     db.RestrukturKundenDB(7);
 
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_EQ(messages->texts()[0],
-              "Datenbankfehler: Der Datenträger ist voll: die Datei \"kd.db\" kann nicht weiter wachsen.\n"
-              "Technische Angabe: database or disk is full");
+    EXPECT_EQ(messages->texts()[0].toStdString(),
+              "Zelv Morvik! hat die Datei \"kd.db\" nicht auf den Aufbau dieser Version umgestellt. Der Datenträger ist "
+              "voll: die Datei \"kd.db\" kann nicht weiter wachsen.\n\"kd.db\" ist unverändert, mit allen Angeboten "
+              "darin. Zelv Morvik! arbeitet mit ihr weiter, wie sie ist: Sie können die Angebote darin laden, aber erst "
+              "wieder eines speichern, wenn sie umgestellt ist. Beim nächsten Start versucht Zelv Morvik! die Umstellung "
+              "noch einmal.\n\nTechnische Angabe: database or disk is full");
     EXPECT_EQ(db.KundenDB.get(), connection);
     EXPECT_EQ(bytes("kd.db"), before) << "byte for byte as before";
     EXPECT_FALSE(exists("kd.db-journal"));
@@ -174,7 +179,9 @@ TEST_F(Migration, ALeftOverOldTableStopsTheMigrationAndKeepsEverything)
     const QByteArray before = bytes("kd.db");
     openAtStart();
     ASSERT_EQ(messages->entries.size(), 1u);
-    EXPECT_TRUE(messages->texts()[0].startsWith("Datenbankfehler: ")) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].startsWith(
+        "Zelv Morvik! hat die Datei \"kd.db\" nicht auf den Aufbau dieser Version umgestellt. "))
+        << messages->texts()[0].toStdString();
     EXPECT_TRUE(messages->texts()[0].contains("KundenAlt"));
     EXPECT_EQ(bytes("kd.db"), before);
     EXPECT_TRUE(exists("kd_save_Rerorg.db"));
@@ -302,6 +309,54 @@ TEST_F(Migration, ADamagedCopyIsKeptAsideAndTheMigrationRuns)
     EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg.db"), (std::vector<QString>{"7", "7", "7", "7"}));
     EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg2.db"), std::vector<QString>{"älteste"});
     EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"})) << "migrated";
+}
+
+// A disk that has room for the copy before the migration but not for the migration: the
+// start says that kd.db was not converted, calls the disk full, and goes on with kd.db as it
+// was, byte for byte, its offers loaded.
+TEST_F(Migration, OnAFullDiskTheStartSaysKdDbWasNotConvertedAndGoesOnWithIt)
+{
+    QStringList sql{"CREATE TABLE Kunden(DBVersion varchar, Vorname varchar, Nachname varchar, JahresBrutto int64)"};
+    for (int i = 1; i <= 60; ++i)
+        sql << QString("INSERT INTO Kunden VALUES ('7', '%1', 'Kundin %2', %3)").arg(QString(3000, QChar(u'a' + i % 26))).arg(i).arg(i * 1000);
+    run("kd.db", sql);
+    db.OpenSVDB();
+    db.SVDB->close();
+    const QString files = tempDir.path() + QStringLiteral("/vorher");
+    const QString out = tempDir.path() + QStringLiteral("/danach");
+    copyFilesKeepingTimes(Variablen.ZelvMorvData, files);
+    const qint64 kd = QFileInfo(files + QStringLiteral("/kd.db")).size();
+    // The files, a copy of kd.db and a page for the lock; what the migration writes beside
+    // them does not fit.
+    const DiskOfItsOwn disk{QStringLiteral("size=%1").arg(bytesOfFiles(files) + kd + 64 * 1024), false};
+    const auto started = runStartProbeOnDisk(disk, tempDir.path(), Variablen.ZelvMorvData, files, out,
+                                             tempDir.path() + QStringLiteral("/start.report"));
+    if (!started)
+        GTEST_SKIP() << "no tmpfs in a mount namespace here";
+    ASSERT_TRUE(started->reported) << started->output.toStdString();
+    EXPECT_TRUE(started->started);
+    ASSERT_FALSE(started->texts.isEmpty());
+    EXPECT_EQ(started->texts.first().toStdString(),
+              "Zelv Morvik! hat die Datei \"kd.db\" nicht auf den Aufbau dieser Version umgestellt. Der Datenträger ist "
+              "voll: Zelv Morvik! kann nichts mehr in die Datei \"kd.db\" schreiben. Schaffen Sie Platz auf dem "
+              "Datenträger, indem Sie Dateien löschen oder verschieben, die Sie nicht mehr brauchen.\n\"kd.db\" ist "
+              "unverändert, mit allen Angeboten darin. Zelv Morvik! arbeitet mit ihr weiter, wie sie ist: Sie können die "
+              "Angebote darin laden, aber erst wieder eines speichern, wenn sie umgestellt ist. Beim nächsten Start "
+              "versucht Zelv Morvik! die Umstellung noch einmal.\n\nTechnische Angabe: database or disk is full");
+    const auto whole = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    };
+    EXPECT_EQ(whole(out + QStringLiteral("/kd.db")), whole(files + QStringLiteral("/kd.db")));
+    EXPECT_EQ(QFile(out + QStringLiteral("/kd_save_Rerorg.db")).size(), kd) << "the copy before it was taken";
+    // As the adviser reads it.
+    MessageBoxWatcher look([](QMessageBox* box) {
+        const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(shots);
+        box->grab().save(shots + QStringLiteral("/Meldung_NichtUmgestellt.png"));
+    });
+    platform::Messages::show(started->texts.first());
+    EXPECT_EQ(look.seen.size(), 1u);
 }
 
 // A folder where the move would put the older copy: nothing moves, nothing is migrated.

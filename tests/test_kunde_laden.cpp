@@ -690,8 +690,10 @@ TEST_F(KundeRoundTrip, ASaveIntoAFileThatCannotBeWrittenSaysWhy)
     EXPECT_FALSE(window()->KundenDatenSichern());
     platform::Database::setReadOnlyForTests(false);
     EXPECT_EQ(messages->texts(),
-              QStringList{QStringLiteral("Datenbankfehler: Die Datei \"kd.db\" ist schreibgeschützt: Zelv Morvik! kann "
-                                         "nichts in ihr ändern.\nTechnische Angabe: attempt to write a readonly database")});
+              QStringList{QStringLiteral("Das Angebot wurde nicht gespeichert. Die Datei \"kd.db\" ist schreibgeschützt: "
+                                         "Zelv Morvik! kann nichts in ihr ändern.\n\"kd.db\" ist unverändert, mit allen "
+                                         "Angeboten darin. Ihre Eingaben bleiben, wie sie sind.\n\nTechnische Angabe: "
+                                         "attempt to write a readonly database")});
     EXPECT_EQ(kd().select(QStringLiteral("SELECT ROWID FROM Kunden"))->rowCount(), rows);
 }
 

@@ -1,6 +1,8 @@
 // Qt's own dialogs and menus speak German as the rest of the program does: the page setup
 // of "Papierformat …" and an entry field's context menu. Without Qt's catalogue they stay
-// English, silently, and the program works as before.
+// English, silently, and the program works as before. German is checked against Qt's own
+// English, as Qt gives it without a catalogue, never against a catalogue's wording, which a
+// Qt update may change.
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -9,6 +11,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include "controls/NumberEditField.h"
 #include "platform/Program.h"
@@ -89,39 +94,72 @@ protected:
     }
 };
 
-// Qt's German catalogue ("qtbase_de") words them so.
-const QString germanContextMenu = QStringLiteral(
-    "&Rückgängig\tStrg+Z | Wieder&herstellen\tStrg+Y | &Ausschneiden\tStrg+X | &Kopieren\tStrg+C | "
-    "Einf&ügen\tStrg+V | Löschen | Alles auswählen\tStrg+A");
+// The application holds one catalogue, Qt's German one: a known entry of it is not Qt's
+// English. A second load replaces the first; a load that fails leaves none.
+TEST_F(QtGerman, TheApplicationHoldsQtsGermanCatalogue)
+{
+    const auto catalogues = [] { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly); };
+    ASSERT_EQ(catalogues().size(), 1);
+    const QPointer<QTranslator> first = catalogues().first();
+    EXPECT_TRUE(first->language().startsWith(QLatin1String("de"))) << first->language().toStdString();
+    EXPECT_FALSE(first->isEmpty());
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo").toStdString(), "&Undo");
 
-TEST_F(QtGerman, EntryFieldsContextMenuIsGerman)
+    EXPECT_TRUE(platform::speakGerman());
+    EXPECT_TRUE(first.isNull()) << "the catalogue before is gone";
+    EXPECT_EQ(catalogues().size(), 1);
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo").toStdString(), "&Undo");
+
+    EXPECT_FALSE(platform::speakGerman(tempDir.path() + QStringLiteral("/fehlt")));
+    EXPECT_TRUE(catalogues().isEmpty());
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo").toStdString(), "&Undo");
+}
+
+TEST_F(QtGerman, EntryFieldsContextMenuIsNotEnglish)
 {
     const struct {
         const char* shot;
         XEditField* field;
+        int tab;
     } fields[] = {
-        {"Kontextmenue_Name", person()->boxe_Name_01},
-        {"Kontextmenue_Jahresbrutto", income()->boxe_JBrutto_01},
+        {"Kontextmenue_Name", person()->boxe_Name_01, 0},
+        {"Kontextmenue_Jahresbrutto", income()->boxe_JBrutto_01, 1},
     };
     for (const auto& f : fields) {
-        showTab(f.field == person()->boxe_Name_01 ? 0 : 1);
-        EXPECT_EQ(contextMenuOf(f.field, QString::fromLatin1(f.shot)).toStdString(), germanContextMenu.toStdString())
-            << f.shot;
+        showTab(f.tab);
+        ASSERT_FALSE(platform::speakGerman(tempDir.path() + QStringLiteral("/fehlt")));
+        const QStringList english = contextMenuOf(f.field, QStringLiteral("Kontextmenue_englisch")).split(QStringLiteral(" | "));
+        ASSERT_TRUE(platform::speakGerman());
+        const QStringList german = contextMenuOf(f.field, QString::fromLatin1(f.shot)).split(QStringLiteral(" | "));
+        ASSERT_EQ(german.size(), english.size()) << german.join(u'|').toStdString();
+        ASSERT_GE(german.size(), 7) << german.join(u'|').toStdString();
+        for (int i = 0; i < german.size(); ++i)
+            EXPECT_NE(german[i].toStdString(), english[i].toStdString()) << f.shot;
     }
     EXPECT_TRUE(messages->entries.empty());
 }
 
-TEST_F(QtGerman, PageSetupOfTheMenuIsGerman)
+TEST_F(QtGerman, PageSetupOfTheMenuIsNotEnglish)
 {
-    const QStringList texts = pageSetupTexts(QStringLiteral("Papierformat"));
-    EXPECT_EQ(modalWindows, QStringList{QStringLiteral("Papierformat")});
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.first(), QStringLiteral("Seite einrichten"));
-    for (const char* german : {"Papier", "Seitengröße:", "Ausrichtung", "Hochformat", "Querformat", "Ränder",
-                               "Seitenaufbau", "Seiten pro Blatt:", "OK", "Abbrechen"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(german))) << german << " in " << texts.join(" | ").toStdString();
-    for (const char* english : {"Page Setup", "Paper", "Page size:", "Orientation", "Portrait", "Margins", "Cancel"})
-        EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
+    ASSERT_FALSE(platform::speakGerman(tempDir.path() + QStringLiteral("/fehlt")));
+    const QStringList english = pageSetupTexts(QStringLiteral("Papierformat_englisch"));
+    ASSERT_TRUE(platform::speakGerman());
+    const QStringList german = pageSetupTexts(QStringLiteral("Papierformat"));
+    EXPECT_EQ(modalWindows, (QStringList{QStringLiteral("Papierformat"), QStringLiteral("Papierformat")}));
+    ASSERT_FALSE(german.isEmpty());
+    ASSERT_EQ(german.size(), english.size());
+    EXPECT_NE(german.first().toStdString(), english.first().toStdString()) << "the dialog's title";
+    // Words that German writes as English does ("OK"), and texts that are no words (a number,
+    // a blank), may stand in both; every other text is German.
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    int translated = 0;
+    for (int i = 0; i < german.size(); ++i) {
+        if (german[i] != english[i])
+            ++translated;
+        else
+            EXPECT_FALSE(english[i].contains(word)) << english[i].toStdString() << " stays English";
+    }
+    EXPECT_GE(translated, 10) << german.join(u'|').toStdString();
 }
 
 // A machine without Qt's catalogue, or with a broken one: Qt's texts stay English, nothing
@@ -168,7 +206,7 @@ TEST_F(QtGerman, WithoutTheCatalogueQtStaysEnglishAndNothingIsSaid)
     }
     // Back on a machine with the catalogue, the same run speaks German again.
     EXPECT_TRUE(platform::speakGerman());
-    EXPECT_EQ(contextMenuOf(person()->boxe_Name_01, QStringLiteral("Kontextmenue_Name")), germanContextMenu);
+    EXPECT_FALSE(contextMenuOf(person()->boxe_Name_01, QStringLiteral("Kontextmenue_Name")).startsWith(QLatin1String("&Undo")));
 }
 
 }  // namespace

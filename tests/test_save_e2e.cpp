@@ -17,7 +17,9 @@
 #include "platform/Database.h"
 #include "platform/Messages_gui.h"
 #include "support/MainWindowTest.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/OfferFiles.h"
+#include "support/StartProbe.h"
 
 namespace {
 
@@ -272,6 +274,59 @@ TEST_F(SaveOffer, APromptLeftByEscapeOrItsCloseButtonStoresNothing)
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
         EXPECT_EQ(models->boxe_VersBeg_01->text().toStdString(), start.toStdString());
         ASSERT_TRUE(showActive(window()));
+    }
+}
+
+// Saving an offer on a disk that is full, or has no entry left for one more file (the engine
+// needs one beside kd.db to write safely): the message says that the offer was not saved,
+// calls the disk what it is, and that kd.db is as it was, which it is, byte for byte.
+TEST_F(SaveOffer, OnAFullDiskTheMessageSaysTheOfferWasNotSaved)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    saveOffer(QStringLiteral("erstes"));
+    delete window();
+    const QString files = tempDir.path() + QStringLiteral("/vorher");
+    const QString out = tempDir.path() + QStringLiteral("/danach");
+    copyFilesKeepingTimes(Variablen.ZelvMorvData, files);
+    const int entries = int(QDir(files).entryList(QDir::Files).size());
+    QProcessEnvironment saving = QProcessEnvironment::systemEnvironment();
+    saving.insert(QStringLiteral("ZELV_PROBE_THEN"), QStringLiteral("save"));
+    const QString unchanged = QStringLiteral(
+        ": Zelv Morvik! kann nichts mehr in die Datei \"kd.db\" schreiben. Schaffen Sie Platz auf dem Datenträger, "
+        "indem Sie Dateien löschen oder verschieben, die Sie nicht mehr brauchen.\n\"kd.db\" ist unverändert, mit "
+        "allen Angeboten darin. Ihre Eingaben bleiben, wie sie sind.\n\nTechnische Angabe: ");
+    const struct {
+        const char* name;
+        DiskOfItsOwn disk;
+        QString message;
+    } disks[] = {
+        {"full", {QStringLiteral("size=%1").arg(bytesOfFiles(files) + 512 * 1024), true},
+         QStringLiteral("Das Angebot wurde nicht gespeichert. Der Datenträger ist voll") + unchanged
+             + QStringLiteral("database or disk is full")},
+        {"without free entries", {QStringLiteral("nr_inodes=%1").arg(entries + 1), false},
+         QStringLiteral("Das Angebot wurde nicht gespeichert. Auf dem Datenträger ist kein Eintrag für eine weitere "
+                        "Datei mehr frei (keine freien Inodes), auch wenn noch Speicherplatz frei sein mag")
+             + unchanged + QStringLiteral("unable to open database file")},
+    };
+    for (const auto& d : disks) {
+        SCOPED_TRACE(d.name);
+        const auto run = runStartProbeOnDisk(d.disk, tempDir.path(), Variablen.ZelvMorvData, files, out,
+                                             tempDir.path() + QStringLiteral("/start.report"), saving);
+        if (!run)
+            GTEST_SKIP() << "no tmpfs in a mount namespace here";
+        ASSERT_TRUE(run->reported) << run->output.toStdString();
+        EXPECT_TRUE(run->started);
+        ASSERT_FALSE(run->texts.isEmpty());
+        EXPECT_EQ(run->texts.last().toStdString(), d.message.toStdString());
+        EXPECT_EQ(fileBytes(out + QStringLiteral("/kd.db")), fileBytes(files + QStringLiteral("/kd.db")));
+        // As the adviser reads it.
+        MessageBoxWatcher look([&](QMessageBox* box) {
+            saveScreenshot(box, QStringLiteral("Meldung_NichtGespeichert_%1").arg(&d - disks));
+        });
+        platform::Messages::show(run->texts.last());
+        EXPECT_EQ(look.seen.size(), 1u);
+        platform::Messages::install(messages);
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 // set. The program sets none: the display name is the application's name and follows it.
 TEST_F(WindowTitles, TheDesktopShowsEachTitleAsTheWindowGivesIt)
 {
-    ASSERT_TRUE(App::openMainWindow(startEnvironment()));  // as main() starts it
+    ASSERT_TRUE(App::start(startEnvironment(), messages));  // as main() starts it
     ASSERT_TRUE(showActive(window()));
     EXPECT_EQ(window()->windowTitle().toStdString(), "Lintava - Zelv Morvik! - Version 1.0");
     EXPECT_EQ(window()->windowHandle()->title().toStdString(), "Lintava - Zelv Morvik! - Version 1.0");

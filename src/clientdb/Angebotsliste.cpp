@@ -1,5 +1,6 @@
 #include "clientdb/Angebotsliste.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "clientdb/KundenSchema.h"
@@ -256,6 +257,15 @@ bool openKundenDatei(platform::Database& db)
 void showDatabaseError(const QString& failure)
 {
     platform::Messages::show(QStringLiteral("Datenbankfehler: ") + failure);
+}
+
+QString refusedWriteText(const platform::Database& db, const QString& what, const QString& then)
+{
+    const QString file = QFileInfo(db.path()).fileName();
+    const QString disk = platform::diskTroubleText(db.diskTrouble(), file);
+    return platform::withTechnicalLine(what + u' ' + (disk.isEmpty() ? db.failureReason() : disk) + QStringLiteral("\n\"")
+                                           + file + QStringLiteral("\" ist unverändert, mit allen Angeboten darin. ") + then,
+                                       db.errorMessage(), QStringLiteral("\n\n"));
 }
 
 QString memoProposal(const QString& firstName, const QString& surname, const std::optional<MemoModel>& model,

@@ -123,6 +123,10 @@ int selectionAfterRemoval(int rowCount, int selected);
 bool openKundenDatei(platform::Database& db);
 // "Datenbankfehler: " and what went wrong (a failure text of the database).
 void showDatabaseError(const QString& failure);
+// A write into kd.db that the engine refused, as a message: `what` did not happen, why (a
+// disk named as it is, and what to do about it), that the file is unchanged with every offer
+// in it, and `then`; the engine's words last.
+QString refusedWriteText(const platform::Database& db, const QString& what, const QString& then);
 
 // The memo an offer is saved with when the adviser types none: initial of the first
 // name, a blank, the first 12 characters of the surname, "_<tag><amount> EUR" for the

@@ -50,6 +50,18 @@ using platform::tableState;
 
 bool isStandardRowId(qint64 rowId) { return rowId == 1 || rowId == 2; }
 
+// A migration the engine refused: the program goes on with the file as it is; into a table
+// without every column of this release no offer can be saved.
+QString notMigratedText(const Database& db, bool savesFit)
+{
+    return clientdb::refusedWriteText(
+        db, QStringLiteral("Zelv Morvik! hat die Datei \"kd.db\" nicht auf den Aufbau dieser Version umgestellt."),
+        (savesFit ? QStringLiteral("Zelv Morvik! arbeitet mit ihr weiter, wie sie ist.")
+                  : QStringLiteral("Zelv Morvik! arbeitet mit ihr weiter, wie sie ist: Sie können die Angebote darin "
+                                   "laden, aber erst wieder eines speichern, wenn sie umgestellt ist."))
+            + QStringLiteral(" Beim nächsten Start versucht Zelv Morvik! die Umstellung noch einmal."));
+}
+
 // A commit that fails is reported and rolled back (it may leave the transaction open).
 bool commitOrReport(platform::Transaction& tx, Database& db)
 {
@@ -118,20 +130,11 @@ void Datenbanken::recalc()
         RecalcWork();
 }
 
-bool Datenbanken::createTable(QString& error)
+bool Datenbanken::CreateTableKunde()
 {
     if (KundenDB->exec(clientdb::createTableKundenSql()))
         return true;
-    error = KundenDB->failureText();
-    return false;
-}
-
-bool Datenbanken::CreateTableKunde()
-{
-    QString error;
-    if (createTable(error))
-        return true;
-    clientdb::showDatabaseError(error);
+    showDatabaseError(*KundenDB);
     return false;
 }
 
@@ -291,8 +294,10 @@ bool Datenbanken::migrate(QString& error)
 {
     Database& db = *KundenDB;
     const QDateTime now = platform::Clock::now();
+    const auto layout = db.select(QStringLiteral("SELECT * FROM Kunden LIMIT 0"));
+    const bool savesFit = layout && clientdb::hasCurrentLayout(layout->columns);
     const auto failed = [&] {
-        error = db.failureText();
+        error = notMigratedText(db, savesFit);
         return false;
     };
 
@@ -303,10 +308,8 @@ bool Datenbanken::migrate(QString& error)
     const auto old = db.select(QStringLiteral("SELECT *, _ROWID_ FROM Kunden ORDER BY _ROWID_"));
     if (!old)
         return failed();
-    if (!db.exec(QStringLiteral("ALTER TABLE Kunden RENAME TO KundenAlt")))
+    if (!db.exec(QStringLiteral("ALTER TABLE Kunden RENAME TO KundenAlt")) || !db.exec(clientdb::createTableKundenSql()))
         return failed();
-    if (!createTable(error))
-        return false;
 
     // Where each carried column stands in the old table (-1: absent, the default holds).
     const auto& columns = clientdb::KundenColumns();
@@ -333,8 +336,8 @@ bool Datenbanken::migrate(QString& error)
         }
         insert.reset();
         if (!insert.bindAll(row) || !insert.run()) {
-            error = insert.failureText();
-            return false;
+            db.takeStatementFailure();
+            return failed();
         }
     }
     // The old table took its indexes along under their names: the new one gets them now.
@@ -352,7 +355,7 @@ bool Datenbanken::RestrukturKundenDB(int /*version: every old layout is rebuilt 
 {
     QString error;
     if (!migrate(error)) {
-        clientdb::showDatabaseError(error);
+        platform::Messages::show(error);
         return false;
     }
     reconnectKundenDB();

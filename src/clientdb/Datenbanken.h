@@ -48,7 +48,7 @@ public:
     static QString kundenDateiPfad();
 
 private:
-    bool createTable(QString& error);
+    // The old table rebuilt in the current layout, all or nothing; `error` is the message why not.
     bool migrate(QString& error);
     bool backupBeforeMigration();
     void reconnectKundenDB();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "clientdb/Angebotsliste.h"
 #include "platform/Database.h"
 
 namespace clientdb {
@@ -22,6 +23,12 @@ ColumnValues lastWriteWins(const ColumnValues& values)
 }
 
 QString quoted(const QString& column) { return u'"' + QString(column).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+QString notSavedText(const platform::Database& db)
+{
+    return refusedWriteText(db, QStringLiteral("Das Angebot wurde nicht gespeichert."),
+                            QStringLiteral("Ihre Eingaben bleiben, wie sie sind."));
+}
 }  // namespace
 
 SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::optional<qint64> replaceRowId)
@@ -37,7 +44,7 @@ SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::
 
     platform::Transaction tx(db);
     if (!tx.active()) {
-        outcome.error = db.failureText();
+        outcome.error = notSavedText(db);
         return outcome;
     }
     QString sql;
@@ -55,16 +62,17 @@ SaveOutcome writeKunde(platform::Database& db, const ColumnValues& values, std::
             + marks.join(u',') + u')';
     }
     if (!db.exec(sql, params)) {
-        outcome.error = db.failureText();
+        outcome.error = notSavedText(db);
         return outcome;
     }
     if (replaceRowId && db.changes() != 1) {
-        outcome.error = QStringLiteral("Das Angebot mit der Nummer %1 ist nicht mehr gespeichert.").arg(*replaceRowId);
+        outcome.error =
+            QStringLiteral("Datenbankfehler: Das Angebot mit der Nummer %1 ist nicht mehr gespeichert.").arg(*replaceRowId);
         return outcome;
     }
     outcome.rowId = replaceRowId ? *replaceRowId : db.lastInsertRowId();
     if (!tx.commit()) {
-        outcome.error = db.failureText();
+        outcome.error = notSavedText(db);
         return outcome;
     }
     outcome.ok = true;

@@ -22,7 +22,7 @@ using ColumnValues = std::vector<ColumnValue>;
 
 struct SaveOutcome {
     bool ok = false;
-    QString error;     // why nothing was written, in German
+    QString error;     // the message why nothing was written, in German
     qint64 rowId = 0;  // the row written
 };
 

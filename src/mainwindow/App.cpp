@@ -5,6 +5,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts_gui.h"
+#include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
 #include "platform/Program.h"
 #include "state/Variablen.h"
@@ -32,6 +33,19 @@ bool openMainWindow(const platform::StartEnvironment& env)
     class MainWindow* window = MainWindow();
     window->setWindowTitle(platform::mainWindowTitle());
     return window->Oeffnen(env) && !Variablen.AnwendungsStartFehler;
+}
+
+bool start(const platform::StartEnvironment& env, std::shared_ptr<platform::MessageSink> messages)
+{
+    platform::Fonts::installApplicationFont();
+    // Without Qt's catalogue its own dialogs stay English; the program works all the same.
+    platform::speakGerman();
+    platform::nameApplication();
+    platform::Messages::install(std::move(messages));
+    if (!openMainWindow(env))
+        return false;
+    MainWindow()->showMaximized();
+    return true;
 }
 
 }  // namespace App

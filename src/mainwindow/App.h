@@ -1,11 +1,15 @@
 #pragma once
 // What the application object keeps for the program's lifetime: the printer page setup;
-// and the start it makes: the main window with its title, opened on the machine.
+// and the start it makes: Qt's German texts, the fonts, the program's name, its messages
+// and the main window with its title, opened on the machine.
+#include <memory>
+
 class QPrinter;
 
 namespace platform {
+class MessageSink;
 struct StartEnvironment;
-}
+}  // namespace platform
 
 namespace App {
 // The page setup, made on first use and kept for the run.
@@ -16,4 +20,9 @@ bool FilePapierformat();
 // The main window gets the program's title with its version and opens on `env` (its data
 // folder, databases and last client). False when the start failed and the program ends.
 bool openMainWindow(const platform::StartEnvironment& env);
+// The program's start as main() makes it, once the application object stands: the form
+// font, German for dates, numbers and Qt's own dialogs, the program's name, `messages` for
+// every message and question, and the main window opened on `env` and shown maximized.
+// False when the start failed and the program ends.
+bool start(const platform::StartEnvironment& env, std::shared_ptr<platform::MessageSink> messages);
 }  // namespace App

@@ -322,7 +322,7 @@ bool MainWindow::KundenDatenSichern()
             replace = Variablen.AngID.toLongLong();
         const clientdb::SaveOutcome outcome = clientdb::writeKunde(conn, record.columnValues(), replace);
         if (!outcome.ok)
-            clientdb::showDatabaseError(outcome.error);
+            platform::Messages::show(outcome.error);
         ok = outcome.ok;
         // What is stored now is what the quit check compares with.
         if (ok)

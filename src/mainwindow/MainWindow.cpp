@@ -37,6 +37,7 @@
 #include "mainwindow/StartUp.h"
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
+#include "platform/DataFolderLock.h"
 #include "platform/ElasticScaler_gui.h"
 #include "platform/FileOps.h"
 #include "platform/Launcher.h"
@@ -299,7 +300,13 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
         Variablen.ZelvMorvData = Variablen.ZelvMorv + QStringLiteral("/data");
         Variablen.ZelvMorvTarif = Variablen.ZelvMorv + QStringLiteral("/tarif");
         Variablen.ZelvMorvPrint = Variablen.ZelvMorv + QStringLiteral("/print");
-        for (const QString& folder : {Variablen.ZelvMorvData, Variablen.ZelvMorvTarif, Variablen.ZelvMorvPrint})
+        if (!QDir().mkpath(Variablen.ZelvMorvData))
+            throw std::runtime_error("folder");
+        // Before any file of the data folder is read or written: a second program on it
+        // ends here, and changes nothing.
+        if (!holdDataFolder())
+            return false;
+        for (const QString& folder : {Variablen.ZelvMorvTarif, Variablen.ZelvMorvPrint})
             if (!QDir().mkpath(folder))
                 throw std::runtime_error("folder");
         folderMade = true;
@@ -346,6 +353,19 @@ bool MainWindow::Oeffnen(const platform::StartEnvironment& env)
     if (!rotation.message.isEmpty())
         platform::Messages::show(rotation.message);
     return true;
+}
+
+bool MainWindow::holdDataFolder()
+{
+    platform::DataFolderLock held = platform::lockDataFolder(Variablen.ZelvMorvData);
+    if (held.refusal.isEmpty()) {
+        dataFolderLock = std::move(held.lock);
+        return true;
+    }
+    platform::Messages::show(held.refusal);
+    Variablen.AnwendungsStartFehler = true;
+    close();
+    return false;
 }
 
 // ---------------------------------------------------------------- window events

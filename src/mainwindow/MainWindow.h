@@ -10,6 +10,7 @@
 
 #include "controls/Form.h"
 
+class QLockFile;
 class QMenuBar;
 class QTabBar;
 class Datenbanken;
@@ -40,8 +41,10 @@ public:
 
     // kd.db and sv.db for the program's lifetime.
     std::unique_ptr<Datenbanken> db;
+    // The data folder is this program's for the run: no second start reads or writes in it.
+    std::unique_ptr<QLockFile> dataFolderLock;
 
-    // The open sequence: data folder, suite mode, databases, the first pension
+    // The open sequence: data folder and its lock, suite mode, databases, the first pension
     // contribution, backups. False when the start was abandoned (after its message; the
     // window is then closed and Variablen.AnwendungsStartFehler set).
     bool Oeffnen(const platform::StartEnvironment& env);
@@ -104,6 +107,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes the data folder's lock for the run; false, after its message and with the start
+    // ended, when another program holds the folder.
+    bool holdDataFolder();
     void buildForm();
     void showPage(int index);
     void TabPanel1_Change(int index);

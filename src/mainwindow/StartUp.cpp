@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Database.h"
+#include "platform/Messages.h"
 
 namespace StartUp {
 

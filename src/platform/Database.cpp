@@ -261,14 +261,25 @@ void Database::noDatabase()
     systemError_ = 0;
 }
 
-QString Database::failureReason() const
+namespace {
+QString diskReason(const QString& path, DiskTrouble trouble);
+}  // namespace
+
+DiskTrouble Database::diskTrouble() const
 {
-    const QString file = errorPath_.isEmpty() ? path_ : errorPath_;
     // The system's number is the one of the last failing call: it speaks only for a failure of the file itself.
     const int code = errorCode_ & 0xff;
     const bool ofTheFile = code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_READONLY;
-    const QString disk = ofTheFile ? diskReason(file, errorCode_, systemError_) : QString();
-    return disk.isEmpty() ? platform::failureReason(QFileInfo(file).fileName(), errorCode_) : disk;
+    return ofTheFile ? platform::diskTrouble(errorPath_.isEmpty() ? path_ : errorPath_, errorCode_, systemError_)
+                     : DiskTrouble::None;
+}
+
+QString Database::failureReason() const
+{
+    const QString file = errorPath_.isEmpty() ? path_ : errorPath_;
+    const DiskTrouble disk = diskTrouble();
+    return disk == DiskTrouble::None ? platform::failureReason(QFileInfo(file).fileName(), errorCode_)
+                                     : diskReason(file, disk);
 }
 
 QString Database::failureText() const { return withTechnicalLine(failureReason(), error_); }
@@ -495,16 +506,13 @@ TableState tableState(Database& db, const QString& table)
     return rows->value(0, 0).toLongLong() == 0 ? TableState::Empty : TableState::HasRows;
 }
 
-QString diskReason(const QString& path, int resultCode, int systemError)
+DiskTrouble diskTrouble(const QString& path, int resultCode, int systemError)
 {
-    const QString name = quoted(QFileInfo(path).fileName());
     switch (systemError) {
     case EDQUOT:
-        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht: die Datei ")
-               + name + QStringLiteral(" kann nicht angelegt werden oder nicht weiter wachsen.");
+        return DiskTrouble::QuotaUsed;
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt: die Datei ") + name
-               + QStringLiteral(" kann dort nicht angelegt oder geändert werden.");
+        return DiskTrouble::ReadOnly;
     default:
         break;
     }
@@ -513,23 +521,69 @@ QString diskReason(const QString& path, int resultCode, int systemError)
     // tells which.
     const int code = resultCode & 0xff;
     if (code != SQLITE_CANTOPEN && code != SQLITE_FULL && code != SQLITE_IOERR)
-        return {};
+        return DiskTrouble::None;
     struct statvfs disk {};
     if (::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &disk) != 0)
-        return {};
+        return DiskTrouble::None;
     if (disk.f_files > 0 && disk.f_favail == 0)
+        return DiskTrouble::NoFreeEntry;
+    return disk.f_bavail == 0 ? DiskTrouble::Full : DiskTrouble::None;
+}
+
+namespace {
+// What is wrong with a disk, the start of a sentence.
+QString diskState(DiskTrouble trouble)
+{
+    switch (trouble) {
+    case DiskTrouble::QuotaUsed:
+        return QStringLiteral("Der Speicherplatz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht");
+    case DiskTrouble::ReadOnly:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case DiskTrouble::NoFreeEntry:
         return QStringLiteral("Auf dem Datenträger ist kein Eintrag für eine weitere Datei mehr frei (keine freien "
-                              "Inodes), auch wenn noch Speicherplatz frei sein mag: die Datei ")
-               + name + QStringLiteral(" kann nicht angelegt werden.");
-    if (disk.f_bavail == 0)
-        return QStringLiteral("Der Datenträger ist voll: die Datei ") + name
-               + QStringLiteral(" kann nicht angelegt werden oder nicht weiter wachsen.");
+                              "Inodes), auch wenn noch Speicherplatz frei sein mag");
+    case DiskTrouble::Full:
+        return QStringLiteral("Der Datenträger ist voll");
+    case DiskTrouble::None:
+        break;
+    }
     return {};
 }
 
-QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator)
+// What is wrong with the disk, naming the file at `path` that cannot be made or grow.
+QString diskReason(const QString& path, DiskTrouble trouble)
 {
-    return engineMessage.isEmpty() ? text : text + separator + QStringLiteral("Technische Angabe: ") + engineMessage;
+    const QString file = QStringLiteral(": die Datei ") + quoted(QFileInfo(path).fileName());
+    switch (trouble) {
+    case DiskTrouble::QuotaUsed:
+    case DiskTrouble::Full:
+        return diskState(trouble) + file + QStringLiteral(" kann nicht angelegt werden oder nicht weiter wachsen.");
+    case DiskTrouble::ReadOnly:
+        return diskState(trouble) + file + QStringLiteral(" kann dort nicht angelegt oder geändert werden.");
+    case DiskTrouble::NoFreeEntry:
+        return diskState(trouble) + file + QStringLiteral(" kann nicht angelegt werden.");
+    case DiskTrouble::None:
+        break;
+    }
+    return {};
+}
+}  // namespace
+
+QString diskReason(const QString& path, int resultCode, int systemError)
+{
+    return diskReason(path, diskTrouble(path, resultCode, systemError));
+}
+
+QString diskTroubleText(DiskTrouble trouble, const QString& fileName)
+{
+    if (trouble == DiskTrouble::None)
+        return {};
+    const QString state = diskState(trouble) + QStringLiteral(": Zelv Morvik! kann nichts mehr in die Datei ")
+                          + quoted(fileName) + QStringLiteral(" schreiben.");
+    return trouble == DiskTrouble::ReadOnly
+               ? state
+               : state + QStringLiteral(" Schaffen Sie Platz auf dem Datenträger, indem Sie Dateien löschen oder "
+                                        "verschieben, die Sie nicht mehr brauchen.");
 }
 
 QString failureText(const QString& fileName, int resultCode, const QString& engineMessage)

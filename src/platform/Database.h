@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Messages.h"  // the engine's words close a failure text as they close every message
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -46,15 +48,19 @@ struct HealthCheck {
 
 // In German, naming the file: what an engine result code says is wrong with it.
 QString failureReason(const QString& fileName, int resultCode);
-// A message's text and, as its last line after `separator`, the engine's own words behind
-// "Technische Angabe: "; the text alone without words.
-QString withTechnicalLine(const QString& text, const QString& engineMessage, const QString& separator = QStringLiteral("\n"));
 // The reason, then the engine's own words as the last line.
 QString failureText(const QString& fileName, int resultCode, const QString& engineMessage);
+// What is wrong with the disk a file is on, after a failure of the engine's `resultCode`
+// with the system's error number.
+enum class DiskTrouble { None, QuotaUsed, ReadOnly, NoFreeEntry, Full };
+DiskTrouble diskTrouble(const QString& path, int resultCode, int systemError);
 // In German, naming the file at `path`: what is wrong with the disk it is on after a failure
 // of the engine's `resultCode` with the system's error number (full, no entry free for one
 // more file, read-only, over the user's quota); empty when the disk is not the cause.
 QString diskReason(const QString& path, int resultCode, int systemError);
+// In German, naming the file that stands there: what is wrong with its disk, and what the
+// adviser can do about it; empty for DiskTrouble::None.
+QString diskTroubleText(DiskTrouble trouble, const QString& fileName);
 // A path SQLite must not be given: a link to nothing, a folder, a device. None for a plain
 // file (and for a path that does not exist at all).
 std::optional<HealthCheck> notAPlainFile(const QString& path);
@@ -147,6 +153,10 @@ public:
     QString failureText() const;
     // The same without the engine's text.
     QString failureReason() const;
+    // Whether the last failure was the disk's, and how.
+    DiskTrouble diskTrouble() const;
+    // Takes the connection's last failure, of a statement prepared from it, as its own.
+    void takeStatementFailure() { takeError(); }
 
 private:
     friend class Statement;

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/Database.h"
 #include "platform/Messages.h"
 #include "platform/ModuleState.h"
 

@@ -4,6 +4,11 @@
 
 namespace platform {
 
+QString withTechnicalLine(const QString& text, const QString& technicalWords, const QString& separator)
+{
+    return technicalWords.isEmpty() ? text : text + separator + QStringLiteral("Technische Angabe: ") + technicalWords;
+}
+
 void RecordingMessageSink::show(const QString& text)
 {
     entries.push_back({text, {}});

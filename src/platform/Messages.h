@@ -12,6 +12,10 @@ namespace platform {
 // The symbol a question shows beside its text; plain messages show none.
 enum class MessageIcon { None, Question };
 
+// A message's text and, as its last line after `separator`, the words of the system or the
+// engine behind "Technische Angabe: "; the text alone without words.
+QString withTechnicalLine(const QString& text, const QString& technicalWords, const QString& separator = QStringLiteral("\n"));
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;

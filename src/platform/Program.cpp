@@ -18,11 +18,19 @@ bool speakGerman(const QString& qtTranslations)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
-    // One translator for the run: it must outlive every window that asks it.
-    static QTranslator qt;
-    QCoreApplication::removeTranslator(&qt);
-    return qt.load(german, QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations) &&
-           QCoreApplication::installTranslator(&qt);
+    QCoreApplication* const app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    // The application owns the catalogue: it serves every window of the run and ends with
+    // the application. Deleting the one before also takes it out of the application.
+    const QString name = QStringLiteral("qtbase");
+    delete app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+    auto* qt = new QTranslator(app);
+    qt->setObjectName(name);
+    if (qt->load(german, name, QStringLiteral("_"), qtTranslations) && QCoreApplication::installTranslator(qt))
+        return true;
+    delete qt;
+    return false;
 }
 
 QString mainWindowTitle()

@@ -15,9 +15,9 @@ void nameApplication();
 
 // A German program on any machine: dates and numbers in the German form, and Qt's own
 // dialogs and menus (the page setup, an entry field's context menu) in German from Qt's
-// catalogue "qtbase_de" in `qtTranslations`. Without a readable catalogue there, Qt's own
-// texts stay English and nothing is said: false. A later call replaces what an earlier one
-// loaded.
+// catalogue "qtbase_de" in `qtTranslations`, which the application owns. Without a readable
+// catalogue there (or without an application), Qt's own texts stay English and nothing is
+// said: false. A later call replaces what an earlier one loaded.
 bool speakGerman(const QString& qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 // "Lintava - Zelv Morvik! - Version " and the application's version.

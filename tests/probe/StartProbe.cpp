@@ -1,22 +1,24 @@
-// One start of the program in a process of its own, on the test machine: the open sequence
-// of the real main window with recorded messages. Usage:
+// One start of the program in a process of its own, on the test machine: the program's own
+// start with recorded messages. Usage:
 //   zelv_start_probe <application-data folder> <report file> [<user id>]
 // With a user id the process first becomes that user (root reads every file whatever its
 // mode, an adviser does not). The report holds whether the start went on, whether it ended
 // with a start failure, and every message, as a QDataStream.
+// With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
+// the probe's standard input ends; the line "gestartet" on its standard output says when.
+// With ZELV_PROBE_THEN=save it saves the inputs the start loaded as a new offer, "Probe".
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
-#include <QLocale>
 #include <grp.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "mainwindow/App.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
-#include "platform/Fonts_gui.h"
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
 #include "platform/ModalRunner_gui.h"
@@ -41,18 +43,28 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::Fonts::installApplicationFont();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::resetAllModuleState();
-    const auto messages = platform::Messages::installRecorder();
+    const auto messages = std::make_shared<platform::RecordingMessageSink>();
     platform::Clock::setOverride(testmachine::today());
     platform::Modal::setScript([](QDialog*) { return 0; });
     platform::Launcher::setOpener([](const QString&) { return true; });
 
-    class MainWindow* window = MainWindow();
-    const bool started = window->Oeffnen(testmachine::environment(QString::fromLocal8Bit(argv[1])));
+    // The program's own start, with its messages recorded.
+    const bool started = App::start(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages);
     const bool startFailed = Variablen.AnwendungsStartFehler;
-    delete window;
+    const QString then = qEnvironmentVariable("ZELV_PROBE_THEN");
+    if (started && then == QLatin1String("hold")) {
+        std::puts("gestartet");
+        std::fflush(stdout);
+        while (std::fgetc(stdin) != EOF) {
+        }
+    }
+    if (started && then == QLatin1String("save")) {
+        Variablen.Merker = QStringLiteral("Probe");
+        Variablen.Merker2 = 1;
+        MainWindow()->KundenDatenSichern();
+    }
+    delete MainWindow();
 
     QFile report(QString::fromLocal8Bit(argv[2]));
     if (!report.open(QIODevice::WriteOnly))

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,8 @@ public:
         bool iconShown = false;  // a symbol is drawn beside the text
         QPixmap look;            // the box as it was shown
     };
-    MessageBoxWatcher()
+    // `look` sees each box as it opened, before it is closed.
+    explicit MessageBoxWatcher(std::function<void(QMessageBox*)> look = nullptr) : look_(std::move(look))
     {
         platform::Messages::install(std::make_shared<platform::DialogMessageSink>());
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -45,6 +47,8 @@ public:
             s.iconShown = symbol && symbol->isVisible() && !symbol->pixmap().isNull();
             s.look = box->grab();
             seen.push_back(s);
+            if (look_)
+                look_(box);
             QAbstractButton* press = box->buttons().last();
             if (!answers.empty()) {
                 for (QAbstractButton* b : box->buttons())
@@ -60,5 +64,6 @@ public:
     std::deque<QString> answers;  // captions to press, one a box; a caption not shown presses the last
 
 private:
+    std::function<void(QMessageBox*)> look_;
     QTimer timer;
 };

@@ -19,6 +19,7 @@
 #include "clientdb/Datenbanken.h"
 #include "controls/TextEditField.h"
 #include "input/TabPerson.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Database.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
@@ -47,6 +48,17 @@ class MainWindowStart : public MainWindowTest {
 protected:
     QString data(const char* file) const { return tempDir.path() + "/Hemro/Lintava/Zelv MorvSys!/data/" + file; }
 
+    // The offers "Kundin 1" ... "Kundin <count>", memos "Angebot 1" ..., saved one after another.
+    void saveOffers(int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
+            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
+            Variablen.Merker2 = 1;
+            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
+        }
+    }
+
     // A second program run in the same data folder.
     bool restart()
     {
@@ -63,12 +75,7 @@ protected:
     {
         MainWindowStart::SetUp();
         ASSERT_TRUE(startUp());
-        for (int i = 1; i <= 50; ++i) {
-            type(window()->tPerson->boxe_Name_01, QStringLiteral("Kundin %1").arg(i));
-            Variablen.Merker = QStringLiteral("Angebot %1").arg(i);
-            Variablen.Merker2 = 1;
-            ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(saveOffers(50));
         ASSERT_TRUE(restart());
         ASSERT_TRUE(restart());
         ASSERT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
@@ -329,13 +336,13 @@ protected:
     void makeUnreadable(const char* file) { ASSERT_TRUE(QFile::setPermissions(data(file), {})); }
 
     // Every file that holds offers or was kept aside, with its bytes, and whatever else
-    // stands in the data folder (a link, a folder).
+    // stands in the data folder (a link, a folder), but the lock of a program that is open.
     std::map<QString, QByteArray> everyFile()
     {
         std::map<QString, QByteArray> now;
         for (const QFileInfo& file :
              QDir(folder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
-            if (file.fileName() != QLatin1String("sv.db"))
+            if (file.fileName() != QLatin1String("sv.db") && file.fileName() != QLatin1String(platform::dataFolderLockName))
                 now[file.fileName()] = stateOf(file.fileName());
         return now;
     }

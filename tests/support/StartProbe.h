@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <optional>
 
@@ -28,20 +31,17 @@ inline QStringList startProbeCommand(const QString& appDataFolder, const QString
     return command;
 }
 
-// Runs `command` (the probe, or a wrapper that runs it) and reads the probe's report.
-inline ProbeRun runProbe(const QStringList& command, const QString& report)
+// What the probe `process` reported, once it ended (it is ended after three minutes);
+// `output` holds what it wrote besides.
+inline ProbeRun probeReport(QProcess& process, const QString& report, const QString& output = {})
 {
-    QFile::remove(report);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
     ProbeRun run;
-    if (!process.waitForFinished(180000)) {
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "the start probe did not end: " << command.join(u' ').toStdString();
+        ADD_FAILURE() << "the start probe did not end: " << process.arguments().join(u' ').toStdString();
     }
-    run.output = QString::fromLocal8Bit(process.readAll());
+    run.output = output + QString::fromLocal8Bit(process.readAll());
     QFile in(report);
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && in.open(QIODevice::ReadOnly)) {
         QDataStream(&in) >> run.started >> run.startFailed >> run.texts;
@@ -50,6 +50,137 @@ inline ProbeRun runProbe(const QStringList& command, const QString& report)
     QFile::remove(report);
     return run;
 }
+
+// Runs `command` (the probe, or a wrapper that runs it) and reads the probe's report.
+inline ProbeRun runProbe(const QStringList& command, const QString& report)
+{
+    QFile::remove(report);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    return probeReport(process, report);
+}
+
+// Copies the files of folder `from` into `to` (made when missing), each with its time of
+// change.
+inline void copyFilesKeepingTimes(const QString& from, const QString& to)
+{
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(file.filePath(), to + u'/' + file.fileName())) << file.fileName().toStdString();
+        QFile copy(to + u'/' + file.fileName());
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(file.lastModified(), QFileDevice::FileModificationTime));
+    }
+}
+
+// The bytes the files of `folder` take.
+inline qint64 bytesOfFiles(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        bytes += file.size();
+    return bytes;
+}
+
+// A disk of its own for the data folder: a tmpfs with `options` ("size=...", "nr_inodes=..."),
+// filled to its last byte when `fill`.
+struct DiskOfItsOwn {
+    QString options;
+    bool fill = false;
+};
+
+// The start probe with its data folder `dataFolder` on `disk`, in a mount namespace of the
+// probe's: the disk holds the files of `files`, and afterwards its files are copied to
+// `copyOut`. `environment` is the probe's. Nothing when this machine gives no mount namespace
+// or tmpfs.
+inline std::optional<ProbeRun> runStartProbeOnDisk(const DiskOfItsOwn& disk, const QString& appDataFolder,
+                                                   const QString& dataFolder, const QString& files, const QString& copyOut,
+                                                   const QString& report,
+                                                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QDir(copyOut).removeRecursively();
+    QDir().mkpath(copyOut);
+    QFile::remove(report);
+    // $1 the disk's options, $2 the data folder, $3 its files, $4 "fill" for a disk filled up,
+    // $5 where the files go afterwards; then the probe.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o \"$1\" tmpfs \"$2\" || exit 77\n"
+        "cp -a \"$3\"/. \"$2\"/ || exit 78\n"
+        "[ \"$4\" = fill ] && dd if=/dev/zero of=\"$2\"/voll bs=4096 2>/dev/null\n"
+        "data=\"$2\"; out=\"$5\"; shift 5\n"
+        "\"$@\"; rc=$?\n"
+        "cp -a \"$data\"/. \"$out\"/\n"
+        "exit $rc\n");
+    QStringList command{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                        QStringLiteral("sh"), disk.options, dataFolder, files,
+                        disk.fill ? QStringLiteral("fill") : QStringLiteral("-"), copyOut};
+    command << startProbeCommand(appDataFolder, report);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(command.first(), command.mid(1));
+    if (probe.waitForFinished(180000) && (probe.exitCode() == 77 || probe.exitCode() == 1))
+        return std::nullopt;
+    return probeReport(probe, report);
+}
+
+// A started program that stays open, as the adviser leaves it open, until it is ended
+// (its report then read) or killed; a start that did not go on ends at once.
+class HeldStart {
+public:
+    HeldStart(const QString& appDataFolder, QString reportFile) : report(std::move(reportFile))
+    {
+        QFile::remove(report);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZELV_PROBE_THEN"), QStringLiteral("hold"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList command = startProbeCommand(appDataFolder, report);
+        process.start(command.first(), command.mid(1));
+    }
+    ~HeldStart()
+    {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+    }
+
+    // Waits until the start is over: true when the program went on and now holds its data
+    // folder, false when it ended.
+    bool waitUntilStarted()
+    {
+        for (;;) {
+            output += QString::fromLocal8Bit(process.readAll());
+            if (output.contains(QLatin1String("gestartet\n")))
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            if (!process.waitForReadyRead(180000) && process.state() != QProcess::NotRunning) {
+                ADD_FAILURE() << "the start probe neither started nor ended";
+                return false;
+            }
+        }
+    }
+    // The adviser ends the program; its report.
+    ProbeRun end()
+    {
+        process.closeWriteChannel();
+        return probeReport(process, report, output);
+    }
+    // kill -9, as a crash or the task list ends it.
+    void kill()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    qint64 pid() const { return process.processId(); }
+
+private:
+    QString report;
+    QProcess process;
+    QString output;
+};
 
 inline ProbeRun runStartProbe(const QString& appDataFolder, const QString& report, std::optional<uint> user = {})
 {

@@ -1,0 +1,25 @@
+#pragma once
+// One program per data folder: a start holds a lock file in its data folder for the whole
+// run, and a second start on the same folder finds it and ends before it reads or writes any
+// file there. The lock of a run that was killed is taken over by the next start; a live
+// run's lock never is, however long it has been held.
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+// The lock file's name in the data folder.
+inline constexpr char dataFolderLockName[] = "zelvmorvik.lock";
+
+struct DataFolderLock {
+    // Held for the run; none when the folder takes no new file at all (it cannot be written,
+    // the disk is full): then no other program can write there either.
+    std::unique_ptr<QLockFile> lock;
+    // In German, when another program holds the folder: the start ends with this message.
+    QString refusal;
+};
+
+DataFolderLock lockDataFolder(const QString& folder);
+
+}  // namespace platform
