@@ -381,23 +381,38 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
     EXPECT_TRUE(next.texts.isEmpty()) << next.texts.join(" | ").toStdString();
     EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
 
-    // The copy of an unchanged kd.db, or one the start never finished, holds nothing of its own.
-    for (const bool complete : {true, false}) {
-        SCOPED_TRACE(complete);
+    // The copy of an unchanged kd.db, or one the start never finished (cut off at its first
+    // write, half way, or with every page written but its journal not yet gone), holds nothing
+    // of its own: it goes with its journal, and the start takes its backup without a word.
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"complete",
+         [&] {
+             platform::Database kd;
+             ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
+             ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
+         }},
+        {"cut off at its first write", [&] { leaveUnfinishedCopy("kd_save.db.neu", 1); }},
+        {"cut off half way", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages / 2)); }},
+        {"cut off at its last write", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages)); }},
+        {"a journal without its copy", [&] { writeFile(data("kd_save.db.neu-journal"), QByteArray(512, '\x01')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         restoreFiles();
-        if (complete) {
-            platform::Database kd;
-            ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-            ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-        } else {
-            writeFile(data("kd_save.db.neu"), kept["kd.db"].left(int(3 * pageSize)));
-        }
+        c.leave();
         const Run plain = start();
         ASSERT_TRUE(plain.started);
         EXPECT_TRUE(plain.texts.isEmpty()) << plain.texts.join(" | ").toStdString();
-        EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
-        EXPECT_FALSE(platform::present(data("kd_save_abgebrochen.db")));
+        for (const char* gone : {"kd_save.db.neu", "kd_save.db.neu-journal", "kd_save_abgebrochen.db"}) {
+            EXPECT_FALSE(platform::present(data(gone))) << gone;
+        }
         EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+        EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
+        EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
     }
 }
 
@@ -512,35 +527,48 @@ TEST_F(Backups, EachFailedStepOfTheRotationSaysWhatTheFilesAreNow)
 }
 
 // A copy a killed start left that cannot be removed, or that the adviser cannot read (it may
-// be complete): no backup is taken, and nothing is touched.
-TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadStopsTheRotation)
+// be complete): the start still takes its backup. The one that cannot be removed stays as it
+// is until a later start can, the unreadable one is kept aside under a name of its own; the
+// message says which and where, and asks about read rights only where they are the cause.
+TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadNeverStopsTheBackup)
 {
-    writeFile(data("kd_save.db.neu"), "halb");
-    const auto files = backupFiles();
+    leaveUnfinishedCopy("kd_save.db.neu");
+    const QByteArray copy = fileBytes(data("kd_save.db.neu"));
+    const QByteArray journal = fileBytes(data("kd_save.db.neu-journal"));
     const Run run = startFailing([](const QString& kind, const QString& from, const QString&) {
-        return kind == QLatin1String("remove") && from.endsWith(QLatin1String(".neu"));
+        return kind == QLatin1String("remove") && from.endsWith(QLatin1String("kd_save.db.neu"));
     });
     ASSERT_TRUE(run.started);
     EXPECT_EQ(shown(run.texts),
-              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die unfertige Sicherung "
-                     "\"kd_save.db.neu\" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" selbst ist "
-                     "unbeschädigt.\n\nTechnische Angabe: "
+              shown({"Die unfertige Sicherung \"kd_save.db.neu\" eines abgebrochenen Starts lässt sich nicht entfernen. "
+                     "Sie enthält nichts, was nicht auch in \"kd.db\" steht. Zelv Morvik! versucht es beim nächsten "
+                     "Start wieder.\n\nTechnische Angabe: "
                      + ioError()}));
-    EXPECT_EQ(backupFiles(), files);
+    EXPECT_EQ(fileBytes(data("kd_save.db.neu")), copy);
+    EXPECT_EQ(fileBytes(data("kd_save.db.neu-journal")), journal);
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+    EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken under another name, then placed";
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu2")));
+    const Run next = start();
+    EXPECT_TRUE(next.texts.isEmpty()) << next.texts.join(" | ").toStdString();
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu-journal")));
 
     restoreFiles();
     writeFile(data("kd_save.db.neu"), kept["kd.db"]);
+    setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     makeUnreadable("kd_save.db.neu");
-    const auto unreadable = backupFiles();
     const Run adviser = startAsAdviser();
     ASSERT_TRUE(adviser.started);
-    ASSERT_EQ(adviser.texts.size(), 1);
-    EXPECT_TRUE(adviser.texts[0].contains("Zelv Morvik! verändert keine Sicherung, die es nicht lesen kann. Die "
-                                          "bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" selbst ist "
-                                          "unbeschädigt.\nPrüfen Sie, ob Sie diese Datei lesen dürfen:\n"
-                                          + data("kd_save.db.neu")))
-        << adviser.texts[0].toStdString();
-    EXPECT_EQ(backupFiles(), unreadable);
+    EXPECT_EQ(shown(adviser.texts),
+              shown({"Zelv Morvik! hat keine Berechtigung, die Datei \"kd_save.db.neu\" zu lesen oder zu ändern.\nSie "
+                     "ist eine Sicherung vom 17.12.2026, 07:45 Uhr, die ein abgebrochener Start hinterlassen hat, und "
+                     "kann noch Angebote enthalten. Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
+                     + data("kd_save_abgebrochen.db") + "\n\nTechnische Angabe: unable to open database file"}));
+    EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), kept["kd.db"]);
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+    EXPECT_EQ(offersIn("kd_save.db"), 50);
 }
 
 // The copy itself cannot be made: a data folder the adviser may not write to, a full disk, a

@@ -42,8 +42,15 @@ struct HealthCheck {
     FileHealth health = FileHealth::Intact;
     QString reason;   // in German, naming the file: what is wrong with it; empty when intact
     QString finding;  // the engine's own words (its first finding, or why it could not read); may be empty
+    int code = 0;     // the engine's extended result code the reason is made of; 0 when intact or no file
 };
 
+// Whether the check found a journal beside the file holding a change that never ended,
+// which a read-only connection may not take back (a copy cut off, as a rule).
+bool holdsUnfinishedChange(const HealthCheck& check);
+// What the adviser can mend about a file the engine could not use.
+enum class FailureCause { Rights, OtherProgram, Other };
+FailureCause causeOf(int resultCode);
 // In German, naming the file: what an engine result code says is wrong with it.
 QString failureReason(const QString& fileName, int resultCode);
 // A message's text and, as its last line after `separator`, the engine's own words behind
@@ -55,9 +62,21 @@ QString failureText(const QString& fileName, int resultCode, const QString& engi
 // of the engine's `resultCode` with the system's error number (full, no entry free for one
 // more file, read-only, over the user's quota); empty when the disk is not the cause.
 QString diskReason(const QString& path, int resultCode, int systemError);
-// A path SQLite must not be given: a link to nothing, a folder, a device. None for a plain
-// file (and for a path that does not exist at all).
+// A path SQLite must not be given: a link to nothing, a loop of links, a folder, a device.
+// None for a plain file (and for a path that does not exist at all).
 std::optional<HealthCheck> notAPlainFile(const QString& path);
+// Whether the path is a link that leads back to itself through links, so it points nowhere.
+bool isLinkLoop(const QString& path);
+
+// What the engine said of a failure, and of which file, to be put in words later.
+struct DatabaseFailure {
+    int code = 0;         // the engine's result code
+    QString file;         // the file it concerns
+    int systemError = 0;  // the system's error number behind it, when the engine kept one
+    QString words;        // the engine's own words
+};
+// In German, naming its file: what the failure means for it (the disk's state first).
+QString failureReason(const DatabaseFailure& failure);
 
 class Statement {
 public:
@@ -143,6 +162,7 @@ public:
     QString errorMessage() const { return error_; }
     // The engine's result code of the last failure.
     int errorCode() const { return errorCode_; }
+    DatabaseFailure lastFailure() const;
     // The last failure in German, naming its file, with the engine's text last.
     QString failureText() const;
     // The same without the engine's text.
