@@ -9,111 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "support/StartFiles.h"
+#include "support/BackupsTest.h"
 
 namespace {
-
-QString ioError() { return QString::fromLocal8Bit(std::strerror(EIO)); }
-
-// A recorder that lets a test act while the first message of a start is open, as another
-// program or a failing disk may act while the adviser reads it.
-class WhileAMessageIsOpen : public platform::RecordingMessageSink {
-public:
-    std::function<void()> meanwhile;
-    void show(const QString& text) override
-    {
-        RecordingMessageSink::show(text);
-        if (auto act = std::exchange(meanwhile, nullptr))
-            act();
-    }
-};
-
-class Backups : public UntrustedClientDatabase {
-protected:
-    // A start on which every file operation `fails` answers true for fails as a failing disk would.
-    Run startFailing(std::function<bool(const QString& kind, const QString& from, const QString& to)> fails)
-    {
-        delete window();
-        platform::resetAllModuleState();
-        messages = platform::Messages::installRecorder();
-        auto ops = std::make_shared<platform::FailingFileOps>();
-        ops->failWhen = std::move(fails);
-        platform::setFileOps(ops);
-        const bool started = startUp();
-        platform::setFileOps(nullptr);
-        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-    }
-
-    // A start during whose first message `meanwhile` is done.
-    Run startAndMeanwhile(std::function<void()> meanwhile)
-    {
-        delete window();
-        platform::resetAllModuleState();
-        auto sink = std::make_shared<WhileAMessageIsOpen>();
-        sink->meanwhile = std::move(meanwhile);
-        platform::Messages::install(sink);
-        messages = sink;
-        const bool started = startUp();
-        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-    }
-
-    static auto renameOf(const char* from, const char* to)
-    {
-        return [from, to](const QString& kind, const QString& a, const QString& b) {
-            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(from)
-                   && QFileInfo(b).fileName() == QLatin1String(to);
-        };
-    }
-    static auto keepingAside(const char* file)
-    {
-        return [file](const QString& kind, const QString& a, const QString& b) {
-            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(file)
-                   && QFileInfo(b).fileName().contains(QLatin1String("_defekt"));
-        };
-    }
-
-    // One more offer that only kd.db holds: saved after the start that took the backups.
-    void saveAnOfferOnlyKdDbHolds(const QString& name)
-    {
-        ASSERT_TRUE(restart());
-        type(window()->tPerson->boxe_Name_01, name);
-        Variablen.Merker = name;
-        Variablen.Merker2 = 1;
-        ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        delete window();
-    }
-
-    // What is at each name of the data folder but kd.db, which every start reads.
-    std::map<QString, QByteArray> backupFiles()
-    {
-        auto now = everyFile();
-        now.erase(QStringLiteral("kd.db"));
-        return now;
-    }
-
-    // No damaged backup's bytes are lost: each stands at some name of the data folder.
-    void expectKeptSomewhere(const QByteArray& bytes)
-    {
-        const auto now = everyFile();
-        EXPECT_TRUE(std::any_of(now.cbegin(), now.cend(), [&](const auto& file) { return file.second == bytes; }))
-            << "a damaged backup is in no file";
-    }
-
-    QString failedRotation(const QString& why, const QString& latest, const QString& previous,
-                           const QString& words = ioError()) const
-    {
-        return "Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. " + why
-               + " \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n" + folder() + "\n\nSicherungen jetzt:\n" + latest + "\n"
-               + previous + "\n\nTechnische Angabe: " + words;
-    }
-
-    static inline const QString newerIntact =
-        QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, unverändert");
-    static inline const QString olderIntact =
-        QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, unverändert");
-    static inline const QString newerDamaged = QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt, unverändert");
-    static inline const QString olderDamaged = QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: beschädigt, unverändert");
-};
 
 // kd.db damaged three times, each time with an offer only it held: each time the message
 // names the next free name for it, and following the words never renames onto a kept file.
@@ -229,12 +127,20 @@ TEST_F(Backups, ALinkOrAFolderInABackupsPlaceIsNeverMoved)
         QString advice;
     };
     const QString nowhere = tempDir.path() + QStringLiteral("/nirgends/kd_save.db");
+    const QString loop = tempDir.path() + QStringLiteral("/schleife");
     const Case cases[] = {
         {"a link to kd_save2.db", "kd_save.db",
          [&] { ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db"))); },
          "eine Verknüpfung auf:\n" + data("kd_save2.db") + "\n", link},
         {"a link to nothing", "kd_save.db", [&] { ASSERT_TRUE(QFile::link(nowhere, data("kd_save.db"))); },
          "eine Verknüpfung auf eine Datei, die es nicht gibt:\n" + nowhere + "\n", link},
+        {"a loop of links", "kd_save.db",
+         [&] {
+             ASSERT_TRUE(QFile::link(loop, data("kd_save.db")));
+             ASSERT_TRUE(QFile::link(data("kd_save.db"), loop));
+         },
+         "eine Verknüpfung im Kreis (sie führt über Verknüpfungen wieder auf sich selbst) auf:\n" + loop + "\n",
+         "Verschieben Sie die Verknüpfung in einen anderen Ordner:\n"},
         {"a folder", "kd_save.db",
          [&] {
              ASSERT_TRUE(QDir().mkpath(data("kd_save.db")));
@@ -668,6 +574,234 @@ TEST_F(Backups, ACopyThatCannotBeMadeNamesTheDamagedBackupAndTheDisk)
             EXPECT_EQ(fileBytes(copyOut + "/" + name), bytes) << name.toStdString();
         }
         EXPECT_FALSE(QFile::exists(copyOut + "/kd_save.db.neu"));
+    }
+}
+
+// Another program puts a file at the name a damaged file is about to be kept under, just
+// before the rename: that file stays as it is, the damaged one takes the next free name, and
+// the message gives that name.
+TEST_F(Backups, ANameTakenMeanwhileIsNeverReplaced)
+{
+    const QByteArray garbage = QByteArray("kein sv\n").repeated(500);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* file;
+        const char* taken;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"a damaged kd_save.db", [&] { zero("kd_save.db", 2 * pageSize, 3000); }, "kd_save.db", "kd_save_defekt.db",
+         "kd_save_defekt2.db"},
+        {"a damaged kd_save2.db", [&] { zero("kd_save2.db", 2 * pageSize, 3000); }, "kd_save2.db", "kd_save2_defekt.db",
+         "kd_save2_defekt2.db"},
+        {"a damaged left-over copy",
+         [&] {
+             writeFile(data("kd_save.db.neu"), kept["kd.db"]);
+             zero("kd_save.db.neu", 2 * pageSize, 3000);
+         },
+         "kd_save.db.neu", "kd_save_abgebrochen_defekt.db", "kd_save_abgebrochen_defekt2.db"},
+        {"a left-over copy with an offer of its own",
+         [&] {
+             saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
+             platform::Database kd;
+             ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
+             ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
+             kd.close();
+             writeFile(data("kd.db"), kept["kd.db"]);
+         },
+         "kd_save.db.neu", "kd_save_abgebrochen.db", "kd_save_abgebrochen2.db"},
+        {"a damaged sv.db", [&] { writeFile(data("sv.db"), garbage); }, "sv.db", "sv_defekt.db", "sv_defekt2.db"},
+    };
+    const QByteArray theirs = QByteArrayLiteral("eine Datei eines anderen Programms");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        c.damage();
+        stampBackups();
+        const QByteArray damaged = fileBytes(data(c.file));
+        bool planted = false;
+        const Run run = startFailing([&](const QString& kind, const QString&, const QString& to) {
+            if (!planted && kind == QLatin1String("rename") && QFileInfo(to).fileName() == QLatin1String(c.taken)) {
+                writeFile(to, theirs);
+                planted = true;
+            }
+            return false;
+        });
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(planted);
+        EXPECT_EQ(fileBytes(data(c.taken)), theirs) << "the other program's file stays";
+        EXPECT_EQ(fileBytes(data(c.next)), damaged) << "kept under the next free name";
+        EXPECT_TRUE(run.texts.join(u'\n').contains(data(c.next))) << shown(run.texts);
+        EXPECT_FALSE(run.texts.join(u'\n').contains(data(c.taken))) << shown(run.texts);
+        QFile::remove(data("sv_defekt.db"));
+        QFile::remove(data("sv_defekt2.db"));
+    }
+}
+
+// Every name a damaged kd_save.db could be kept under is taken: the message says so in German,
+// with no words of the program's own as a technical line, and nothing is replaced.
+TEST_F(Backups, WithoutAFreeNameTheMessageSaysSoInGerman)
+{
+    zero("kd_save.db", 2 * pageSize, 3000);
+    stampBackups();
+    for (int n = 1; n <= 999; ++n)
+        writeFile(data(n == 1 ? QStringLiteral("kd_save_defekt.db") : QStringLiteral("kd_save_defekt%1.db").arg(n)), "belegt");
+    const auto files = backupFiles();
+    const Run run = start();
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(shown(run.texts),
+              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die Datei \"kd_save.db\" "
+                     "ist beschädigt. Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren, weil jeder "
+                     "Name von \"kd_save_defekt.db\" bis \"kd_save_defekt999.db\" schon vergeben ist, und ersetzt sie "
+                     "deshalb nicht. \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n"
+                     + folder() + "\n\nSicherungen jetzt:\n" + newerDamaged + "\n" + olderIntact}));
+    EXPECT_EQ(backupFiles(), files);
+}
+
+// A step goes otherwise than the rotation planned (another program removes or replaces a file
+// while it runs): the message says what each file is afterwards, never what the plan said.
+TEST_F(Backups, TheMessageSaysWhatTheFilesAreAfterTheSteps)
+{
+    struct Case {
+        const char* name;
+        bool damagedNewer;
+        std::function<bool(const QString&, const QString&, const QString&)> meanwhile;
+        std::function<void(const QString&)> check;
+    };
+    const auto before = [](const char* from, const char* to, std::function<void()> act, bool fail) {
+        return [=](const QString& kind, const QString& a, const QString& b) {
+            if (kind != QLatin1String("rename") || QFileInfo(a).fileName() != QLatin1String(from)
+                || QFileInfo(b).fileName() != QLatin1String(to))
+                return false;
+            act();
+            return fail;
+        };
+    };
+    const Case cases[] = {
+        {"kd_save2.db removed while the new copy is placed beside the kept kd_save.db", true,
+         before("kd_save.db.neu", "kd_save.db", [&] { QFile::remove(data("kd_save2.db")); }, false),
+         [&](const QString& text) {
+             EXPECT_FALSE(text.contains("bleibt, wie sie war")) << text.toStdString();
+             EXPECT_TRUE(text.contains("\n\nSicherungen jetzt:\n\"kd_save.db\" vom ")) << text.toStdString();
+             EXPECT_TRUE(text.contains("; die beschädigte Datei, die hier lag, ist für eine Rettung aufbewahrt als "
+                                       "\"kd_save_defekt.db\"\n\"kd_save2.db\": nicht mehr vorhanden"))
+                 << text.toStdString();
+         }},
+        {"kd_save.db removed while the move fails", false,
+         before("kd_save.db", "kd_save2.db", [&] { QFile::remove(data("kd_save.db")); }, true),
+         [&](const QString& text) {
+             EXPECT_TRUE(text.contains("Sicherungen jetzt:\n\"kd_save.db\": nicht mehr vorhanden\n" + olderIntact))
+                 << text.toStdString();
+         }},
+        {"kd_save2.db replaced while the new copy cannot be placed", false,
+         before("kd_save.db.neu", "kd_save.db",
+                [&] {
+                    QFile::remove(data("kd_save2.db"));
+                    writeFile(data("kd_save2.db"), {});
+                },
+                true),
+         [&](const QString& text) {
+             EXPECT_TRUE(text.contains("Sicherungen jetzt:\n\"kd_save.db\": nicht mehr vorhanden\n\"kd_save2.db\" vom "))
+                 << text.toStdString();
+             EXPECT_TRUE(text.contains(": leer (0 Byte)\n\nTechnische Angabe: ")) << text.toStdString();
+             EXPECT_FALSE(text.contains("bisher")) << text.toStdString();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        if (c.damagedNewer) {
+            zero("kd_save.db", 2 * pageSize, 3000);
+            stampBackups();
+        }
+        const Run run = startFailing(c.meanwhile);
+        ASSERT_TRUE(run.started);
+        ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+        c.check(run.texts[0]);
+    }
+}
+
+// While the new copy is being taken, a backup changes: each is looked at again just before it
+// moves, so a damaged one is kept aside and never moved over the other, and one that became
+// a link or a folder is never moved.
+TEST_F(Backups, EachBackupIsLookedAtAgainWhenTheCopyIsTaken)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::function<void(const Run&)> check;
+    };
+    QByteArray damaged;
+    const auto damage = [&](const char* file) {
+        zero(file, 2 * pageSize, 3000);
+        damaged = fileBytes(data(file));
+    };
+    const Case cases[] = {
+        {"kd_save.db damaged",
+         [&] { damage("kd_save.db"); },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"kd_save.db\" ist beschädigt.\nZelv Morvik! hat die neue "
+                                                 "Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt; die ältere "
+                                                 "Sicherung \"kd_save2.db\" bleibt, wie sie war."))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), damaged);
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]) << "the older backup stays";
+         }},
+        {"kd_save2.db damaged",
+         [&] { damage("kd_save2.db"); },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"kd_save2.db\" ist beschädigt.")) << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save2_defekt.db")), damaged);
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+         }},
+        {"kd_save.db replaced by a link",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db")));
+         },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].contains("\"kd_save.db\" ist keine Sicherung, sondern eine Verknüpfung auf:\n"))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(stateOf("kd_save.db"), "-> " + data("kd_save2.db").toUtf8());
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+         }},
+        {"kd_save2.db replaced by a folder",
+         [&] {
+             QFile::remove(data("kd_save2.db"));
+             ASSERT_TRUE(QDir().mkpath(data("kd_save2.db")));
+         },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].contains("\"kd_save2.db\" ist keine Sicherung, sondern ein Ordner."))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save.db")), kept["kd_save.db"]);
+             EXPECT_TRUE(QFileInfo(data("kd_save2.db")).isDir());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        const QString copy = data("kd_save.db.neu");
+        bool changed = false;
+        Run run;
+        {
+            const sqlitefiles::Listening listening([&](sqlitefiles::Event e, const char* path) {
+                if (!changed && e == sqlitefiles::Event::Write && QString::fromLocal8Bit(path) == copy) {
+                    changed = true;
+                    c.meanwhile();
+                }
+            });
+            run = start();
+        }
+        ASSERT_TRUE(changed);
+        ASSERT_TRUE(run.started);
+        c.check(run);
+        EXPECT_FALSE(platform::present(copy));
+        EXPECT_FALSE(platform::present(copy + "-journal"));
     }
 }
 

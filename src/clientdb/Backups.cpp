@@ -802,13 +802,13 @@ QString lineNow(const Generations& g, const QString& name, const BackupFile& was
                 const QString& otherName, const BackupFile& otherWas, const BackupFile& otherNow, const QString& keptPath,
                 const std::optional<platform::FileStamp>& kept)
 {
-    const bool keptThere = !keptPath.isEmpty() && platform::sameEntry(kept, was.stamp);
+    const bool keptThere = !keptPath.isEmpty() && platform::sameFile(kept, was.stamp);
     const QString keptAs = (was.state == BackupState::Damaged ? QStringLiteral("die beschädigte Datei")
                                                               : QStringLiteral("die Datei"));
     if (now.state == BackupState::Missing) {
         QString line = quoted(name) + QStringLiteral(": nicht ")
                        + (was.state == BackupState::Missing ? QStringLiteral("vorhanden") : QStringLiteral("mehr vorhanden"));
-        if (platform::sameEntry(otherNow.stamp, was.stamp))
+        if (platform::sameFile(otherNow.stamp, was.stamp))
             line += QStringLiteral("; die ") + g.copy + QStringLiteral(" vom ") + whenTaken(was.taken)
                     + QStringLiteral(" ist jetzt ") + quoted(otherName);
         else if (keptThere)
@@ -816,9 +816,9 @@ QString lineNow(const Generations& g, const QString& name, const BackupFile& was
         return line;
     }
     QString line = stateLine(now);
-    if (platform::sameEntry(now.stamp, was.stamp))
+    if (platform::sameFile(now.stamp, was.stamp))
         line += unchanged(now, was) ? QStringLiteral(", unverändert") : QString();
-    else if (platform::sameEntry(now.stamp, otherWas.stamp))
+    else if (platform::sameFile(now.stamp, otherWas.stamp))
         line += QStringLiteral(", bisher ") + quoted(otherName);
     if (keptThere)
         line += QStringLiteral("; ") + keptAs + QStringLiteral(", die hier lag, ist für eine Rettung aufbewahrt als ")
@@ -841,7 +841,7 @@ QString filesNow(const Generations& g, const RotationOutcome& o, const Now& now)
 QString noFreeNameText(const QString& stem, const QString& suffix)
 {
     return QStringLiteral(", weil jeder Name von ") + quoted(platform::keptName(stem, suffix, 1)) + QStringLiteral(" bis ")
-           + quoted(platform::keptName(stem, suffix, platform::keptNames)) + QStringLiteral(" schon vergeben ist");
+           + quoted(platform::keptName(stem, suffix, platform::keptNames)) + QStringLiteral(" schon vergeben ist,");
 }
 
 // Why a damaged generation stays where it is.
@@ -892,10 +892,10 @@ QString keptText(const Generations& g, const RotationOutcome& o)
     const QString keptPath = latest ? o.keptLatest.path : o.keptPrevious.path;
     const Now now = lookNow(g, o);
     // Told in one sentence when the files are as the steps left them; else each as it is.
-    const bool asPlaced = platform::sameEntry(now.latest.stamp, o.fresh)
-                          && platform::sameEntry(latest ? now.keptLatest : now.keptPrevious, damaged.stamp)
+    const bool asPlaced = platform::sameFile(now.latest.stamp, o.fresh)
+                          && platform::sameFile(latest ? now.keptLatest : now.keptPrevious, damaged.stamp)
                           && (latest ? unchanged(now.previous, o.previous)
-                                     : platform::sameEntry(now.previous.stamp, o.latest.stamp));
+                                     : platform::sameFile(now.previous.stamp, o.latest.stamp));
     QString rotated;
     if (!asPlaced)
         rotated = QStringLiteral("Zelv Morvik! hat die beschädigte Datei für eine Rettung umbenannt in ")
@@ -963,7 +963,7 @@ QString leftOverText(const Generations& g, const LeftOverDone& d)
                          words);
     }
     const QString kept = d.result.path;
-    if (!platform::sameEntry(platform::stampOf(kept), left.stamp))
+    if (!platform::sameFile(platform::stampOf(kept), left.stamp))
         return technical(intro + QStringLiteral(" Zelv Morvik! hat sie in ") + quoted(fileName(kept))
                              + QStringLiteral(" umbenannt; dort liegt sie jetzt nicht mehr."),
                          words);

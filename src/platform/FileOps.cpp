@@ -120,9 +120,9 @@ std::optional<FileStamp> stampOf(const QString& path)
                      qint64(st.st_ctim.tv_sec) * perSecond + st.st_ctim.tv_nsec};
 }
 
-bool sameEntry(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
 {
-    return a && b && a->device == b->device && a->inode == b->inode;
+    return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size && a->modified == b->modified;
 }
 
 QString keptName(const QString& stem, const QString& suffix, int n)

@@ -67,8 +67,9 @@ struct FileStamp {
 };
 // None when nothing is at the path.
 std::optional<FileStamp> stampOf(const QString& path);
-// Whether both are the same entry of a file system (renamed or not, changed or not).
-bool sameEntry(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b);
+// Whether both are the same file, renamed or not, with its content as it was (its size and
+// time): a number the file system gives a new file after an old one went never passes.
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b);
 
 // The names a file kept aside may take: "<stem>.<suffix>", "<stem>2.<suffix>", ...
 // "<stem>999.<suffix>".

@@ -22,7 +22,7 @@
 #include "platform/Database.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
-#include "support/SqliteFileEvents.h"
+#include "support/CutOffCopy.h"
 #include "support/StartProbe.h"
 #include "support/Typing.h"
 
@@ -132,29 +132,9 @@ protected:
         ASSERT_EQ(f.write(QByteArray(count, '\0')), count);
     }
 
-    // What a start ended inside its copy leaves: the copy of kd.db into `file` as it stood
-    // when the copy was about to write its database the `atWrite`-th time, with its journal.
-    void leaveUnfinishedCopy(const QString& file, int atWrite = 3)
-    {
-        const QString target = data(file);
-        QByteArray copy, journal;
-        int writes = 0;
-        {
-            const sqlitefiles::Listening listening([&](sqlitefiles::Event e, const char* path) {
-                if (e == sqlitefiles::Event::Write && QString::fromLocal8Bit(path) == target && ++writes == atWrite) {
-                    copy = fileBytes(target);
-                    journal = fileBytes(target + "-journal");
-                }
-            });
-            platform::Database kd;
-            ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-            ASSERT_TRUE(kd.backupTo(target));
-        }
-        ASSERT_GE(writes, atWrite);
-        ASSERT_FALSE(journal.isEmpty()) << "a copy cut off keeps its journal";
-        writeFile(target, copy);
-        writeFile(target + "-journal", journal);
-    }
+    // What a start ended inside its copy leaves: kd.db's copy into `file`, cut off at its
+    // `atWrite`-th write, with its journal.
+    void leaveUnfinishedCopy(const QString& file, int atWrite = 3) { leaveCopyCutOff(data("kd.db"), data(file), atWrite); }
 
     void runSql(const char* file, const QString& sql)
     {
