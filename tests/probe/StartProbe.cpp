@@ -3,7 +3,8 @@
 //   zelv_start_probe <application-data folder> <report file> [<user id>]
 // With a user id the process first becomes that user (root reads every file whatever its
 // mode, an adviser does not). The report holds whether the start went on, whether it ended
-// with a start failure, and every message, as a QDataStream.
+// with a start failure, and every message, as a QDataStream. The start may be ended at a
+// chosen file step (CrashPoint.h).
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CrashPoint.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Fonts_gui.h"
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
     platform::Modal::setScript([](QDialog*) { return 0; });
     platform::Launcher::setOpener([](const QString&) { return true; });
 
+    crashpoint::install(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"));
     class MainWindow* window = MainWindow();
     const bool started = window->Oeffnen(testmachine::environment(QString::fromLocal8Bit(argv[1])));
     const bool startFailed = Variablen.AnwendungsStartFehler;
