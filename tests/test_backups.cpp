@@ -805,4 +805,29 @@ TEST_F(Backups, EachBackupIsLookedAtAgainWhenTheCopyIsTaken)
     }
 }
 
+// A backup with a journal beside it of a change that never ended (another program wrote to
+// it): a read-only look cannot take the change back, and no start changes it. The start says
+// what it is, without calling it write-protected or asking about rights, and moves nothing.
+TEST_F(Backups, ABackupWithAnUnfinishedChangeIsNeverTouched)
+{
+    for (const char* file : {"kd_save.db", "kd_save2.db"}) {
+        SCOPED_TRACE(file);
+        restoreFiles();
+        QFile::remove(data(file));
+        leaveUnfinishedCopy(QString::fromLatin1(file));
+        const auto files = backupFiles();
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(shown(run.texts),
+                  shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Neben \""
+                         + QString::fromLatin1(file) + "\" liegt ihr Protokoll \"" + QString::fromLatin1(file)
+                         + "-journal\" einer Änderung, die nicht zu Ende kam. Zelv Morvik! nimmt sie nicht zurück und "
+                           "verändert diese Sicherung nicht. Die bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" "
+                           "selbst ist unbeschädigt.\nLassen Sie beide Dateien zusammen retten, oder verschieben Sie sie "
+                           "zusammen in einen anderen Ordner:\n"
+                         + data(file) + "\n\nTechnische Angabe: attempt to write a readonly database"}));
+        EXPECT_EQ(backupFiles(), files) << "nothing moved, nothing replaced";
+    }
+}
+
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(Migration, ACopyCutOffBeforeAMigrationIsClearedAndTheMigrationRuns)
 {
     writeVersion7File();
     const QByteArray before = bytes("kd.db");
-    leaveCopyCutOff(dataPath("kd.db"), dataPath("kd_save_Rerorg.db.neu"), 1);
+    leaveCopyCutOff(dataPath("kd.db"), dataPath("kd_save_Rerorg.db.neu"), 2);
     ASSERT_TRUE(exists("kd_save_Rerorg.db.neu-journal"));
     openAtStart();
     EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
