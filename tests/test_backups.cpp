@@ -684,6 +684,7 @@ TEST_F(Backups, TheMessageSaysWhatTheFilesAreAfterTheSteps)
          [&](const QString& text) {
              EXPECT_FALSE(text.contains("bleibt, wie sie war")) << text.toStdString();
              EXPECT_TRUE(text.contains("\n\nSicherungen jetzt:\n\"kd_save.db\" vom ")) << text.toStdString();
+             EXPECT_TRUE(text.contains(": unbeschädigt, die neue Sicherung; die beschädigte")) << text.toStdString();
              EXPECT_TRUE(text.contains("; die beschädigte Datei, die hier lag, ist für eine Rettung aufbewahrt als "
                                        "\"kd_save_defekt.db\"\n\"kd_save2.db\": nicht mehr vorhanden"))
                  << text.toStdString();

@@ -376,14 +376,20 @@ TEST_F(Migration, AMigrationThatDidNotHappenCostsNoCopy)
 {
     struct Case {
         const char* name;
-        QStringList extra;      // what else kd.db holds
-        QString change;         // how the copy differs from kd.db
+        QStringList extra;  // what else kd.db holds
+        QString change;     // how the copy differs from kd.db
+        QStringList since;  // what was done to kd.db since the copy, which leaves its rows as they were
         bool migrates;
     };
     const Case cases[] = {
-        {"the copy holds kd.db as it is", {}, {}, true},
-        {"the migration fails at every start", {"CREATE TABLE KundenAlt(x int64)"}, {}, false},
-        {"the copy differs in one row", {}, "UPDATE Kunden SET Vorname = 'Berta' WHERE ROWID = 9", true},
+        {"the copy holds kd.db as it is", {}, {}, {}, true},
+        {"the migration fails at every start", {"CREATE TABLE KundenAlt(x int64)"}, {}, {}, false},
+        {"the same rows in other pages",
+         {},
+         {},
+         {"INSERT INTO Kunden (ROWID, DBVersion, Vorname) VALUES (99, '7', 'Xaver')", "DELETE FROM Kunden WHERE ROWID = 99"},
+         true},
+        {"the copy differs in one row", {}, "UPDATE Kunden SET Vorname = 'Berta' WHERE ROWID = 9", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,6 +403,10 @@ TEST_F(Migration, AMigrationThatDidNotHappenCostsNoCopy)
         }
         if (!c.change.isEmpty())
             run("kd_save_Rerorg.db", {c.change});
+        if (!c.since.isEmpty()) {
+            run("kd.db", c.since);
+            ASSERT_NE(bytes("kd.db").mid(100), bytes("kd_save_Rerorg.db").mid(100));
+        }
         run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
         const QByteArray copy = bytes("kd_save_Rerorg.db");
         const QByteArray older = bytes("kd_save_Rerorg2.db");

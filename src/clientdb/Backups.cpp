@@ -588,27 +588,19 @@ LeftOverStep planLeftOver(BackupState state, bool heldBySource)
 
 namespace {
 
-// The rows of table Kunden in the copy (every row, or the saved offers only) that kd.db
-// lacks or holds otherwise, and whether both hold as many rows; none when the two cannot be
-// compared (another layout, a file that cannot be read).
-struct RowComparison {
-    qint64 missing = 0;
-    bool sameCount = false;
-};
-std::optional<RowComparison> compareRows(const QString& copyPath, const QString& kdPath, bool offersOnly)
+// How many saved offers of the copy kd.db lacks or holds otherwise; none when the two cannot
+// be compared (another layout, a file that cannot be read).
+std::optional<qint64> offersNotIn(const QString& kdPath, const QString& copyPath)
 {
     Database db;
     // Attached through a read-only connection, kd.db is read only.
     if (!db.open(copyPath, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
         return std::nullopt;
-    const QString rows = offersOnly ? QStringLiteral(" WHERE ROWID NOT IN (1, 2)") : QString();
-    const auto rs = db.select(QStringLiteral("SELECT (SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden%1 EXCEPT "
-                                             "SELECT ROWID, * FROM kd.Kunden)), (SELECT count(*) FROM main.Kunden%1) = "
-                                             "(SELECT count(*) FROM kd.Kunden%1)")
-                                  .arg(rows));
+    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
+                                             "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
     if (!rs || rs->rowCount() != 1)
         return std::nullopt;
-    return RowComparison{rs->value(0, 0).toLongLong(), rs->value(0, 1).toLongLong() == 1};
+    return rs->value(0, 0).toLongLong();
 }
 
 // Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
@@ -617,17 +609,40 @@ bool heldBy(const QString& kdPath, const BackupFile& copy)
 {
     if (copy.offers == 0)
         return true;
-    if (!copy.offers)
-        return false;
-    const auto compared = compareRows(copy.path, kdPath, true);
-    return compared && compared->missing == 0;
+    return copy.offers && offersNotIn(kdPath, copy.path) == 0;
 }
 
-// Whether the copy holds kd.db's rows as they are, no more and no fewer.
+// Whether the copy holds kd.db's rows as they are, no more and no fewer. A copy of kd.db as
+// it still is holds its pages as they are; only a copy of an equal state taken otherwise is
+// compared, row by row in the order of their ids, up to the first that differs.
 bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
 {
-    const auto compared = compareRows(copy.path, kdPath, false);
-    return compared && compared->missing == 0 && compared->sameCount;
+    if (platform::samePages(kdPath, copy.path))
+        return true;
+    Database db;
+    if (!db.open(copy.path, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
+        return false;
+    const auto columns = [&](const char* schema) {
+        QStringList names;
+        if (const auto rs = db.select(QStringLiteral("SELECT name FROM pragma_table_info('Kunden', ?) ORDER BY cid"),
+                                      {QString::fromLatin1(schema)}))
+            for (int r = 0; r < rs->rowCount(); ++r)
+                names << rs->value(r, 0).toString();
+        return names;
+    };
+    const QStringList names = columns("main");
+    if (names.isEmpty() || names != columns("kd"))
+        return false;
+    QStringList same;
+    for (const QString& name : names) {
+        const QString column = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        same << QStringLiteral("a.%1 IS b.%1").arg(column);
+    }
+    const auto rs = db.select(QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden) "
+                                             "AND NOT EXISTS (SELECT 1 FROM main.Kunden a WHERE NOT EXISTS (SELECT 1 FROM "
+                                             "kd.Kunden b WHERE b.ROWID = a.ROWID AND %1))")
+                                  .arg(same.join(QStringLiteral(" AND "))));
+    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 1;
 }
 
 // Removes a copy and then its journal: one without the other is never a copy that looks complete.
@@ -798,28 +813,34 @@ bool unchanged(const BackupFile& now, const BackupFile& was)
 }
 
 // One line for a generation: what stands at its name now, and where the file that stood there is.
-QString lineNow(const Generations& g, const QString& name, const BackupFile& was, const BackupFile& now,
-                const QString& otherName, const BackupFile& otherWas, const BackupFile& otherNow, const QString& keptPath,
-                const std::optional<platform::FileStamp>& kept)
+QString lineNow(const Generations& g, const RotationOutcome& o, const Now& now, bool latest)
 {
-    const bool keptThere = !keptPath.isEmpty() && platform::sameFile(kept, was.stamp);
-    const QString keptAs = (was.state == BackupState::Damaged ? QStringLiteral("die beschädigte Datei")
-                                                              : QStringLiteral("die Datei"));
-    if (now.state == BackupState::Missing) {
+    const QString& name = latest ? g.latest : g.previous;
+    const QString& otherName = latest ? g.previous : g.latest;
+    const BackupFile& was = latest ? o.latest : o.previous;
+    const BackupFile& otherWas = latest ? o.previous : o.latest;
+    const BackupFile& at = latest ? now.latest : now.previous;
+    const BackupFile& other = latest ? now.previous : now.latest;
+    const QString& keptPath = (latest ? o.keptLatest : o.keptPrevious).path;
+    const bool keptThere = !keptPath.isEmpty() && platform::sameFile(latest ? now.keptLatest : now.keptPrevious, was.stamp);
+    const QString keptAs = was.state == BackupState::Damaged ? QStringLiteral("die beschädigte Datei") : QStringLiteral("die Datei");
+    if (at.state == BackupState::Missing) {
         QString line = quoted(name) + QStringLiteral(": nicht ")
                        + (was.state == BackupState::Missing ? QStringLiteral("vorhanden") : QStringLiteral("mehr vorhanden"));
-        if (platform::sameFile(otherNow.stamp, was.stamp))
+        if (platform::sameFile(other.stamp, was.stamp))
             line += QStringLiteral("; die ") + g.copy + QStringLiteral(" vom ") + whenTaken(was.taken)
                     + QStringLiteral(" ist jetzt ") + quoted(otherName);
         else if (keptThere)
             line += QStringLiteral("; ") + keptAs + QStringLiteral(" ist für eine Rettung aufbewahrt als ") + quoted(fileName(keptPath));
         return line;
     }
-    QString line = stateLine(now);
-    if (platform::sameFile(now.stamp, was.stamp))
-        line += unchanged(now, was) ? QStringLiteral(", unverändert") : QString();
-    else if (platform::sameFile(now.stamp, otherWas.stamp))
+    QString line = stateLine(at);
+    if (platform::sameFile(at.stamp, was.stamp))
+        line += unchanged(at, was) ? QStringLiteral(", unverändert") : QString();
+    else if (platform::sameFile(at.stamp, otherWas.stamp))
         line += QStringLiteral(", bisher ") + quoted(otherName);
+    else if (platform::sameFile(at.stamp, o.fresh))
+        line += QStringLiteral(", die neue ") + g.copy;
     if (keptThere)
         line += QStringLiteral("; ") + keptAs + QStringLiteral(", die hier lag, ist für eine Rettung aufbewahrt als ")
                 + quoted(fileName(keptPath));
@@ -830,12 +851,7 @@ QString lineNow(const Generations& g, const QString& name, const BackupFile& was
 QString filesNow(const Generations& g, const RotationOutcome& o, const Now& now)
 {
     return QStringLiteral("Ordner:\n") + nativePath(g.folder) + QStringLiteral("\n\n") + g.copies
-           + QStringLiteral(" jetzt:\n")
-           + lineNow(g, g.latest, o.latest, now.latest, g.previous, o.previous, now.previous, o.keptLatest.path,
-                     now.keptLatest)
-           + u'\n'
-           + lineNow(g, g.previous, o.previous, now.previous, g.latest, o.latest, now.latest, o.keptPrevious.path,
-                     now.keptPrevious);
+           + QStringLiteral(" jetzt:\n") + lineNow(g, o, now, true) + u'\n' + lineNow(g, o, now, false);
 }
 
 QString noFreeNameText(const QString& stem, const QString& suffix)

@@ -565,6 +565,27 @@ QString failureText(const QString& fileName, int resultCode, const QString& engi
     return withTechnicalLine(failureReason(fileName, resultCode), engineMessage);
 }
 
+bool samePages(const QString& a, const QString& b)
+{
+    QFile first(a), second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()
+        || first.size() < 100)
+        return false;
+    // The header's change counter (bytes 24 to 27) and the counter and engine version it was
+    // last written with (92 to 99) tell when, not what.
+    QByteArray x = first.read(100), y = second.read(100);
+    for (const auto& [from, to] : {std::pair{24, 28}, std::pair{92, 100}})
+        for (int i = from; i < to; ++i)
+            x[i] = y[i] = 0;
+    if (x != y)
+        return false;
+    constexpr qint64 block = 1 << 16;
+    while (!first.atEnd())
+        if (first.read(block) != second.read(block))
+            return false;
+    return first.error() == QFileDevice::NoError && second.error() == QFileDevice::NoError;
+}
+
 bool isLinkLoop(const QString& path)
 {
     struct stat st {};
