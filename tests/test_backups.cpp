@@ -235,31 +235,18 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
 {
     saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
     stampBackups();
-    {
-        platform::Database kd;
-        ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-        ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-    }
+    copyKdDbTo("kd_save.db.neu");
     setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     const QByteArray leftOver = fileBytes(data("kd_save.db.neu"));
     QFile::remove(data("kd.db"));
-    const auto files = everyFile();
-    QString message;
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        const Run refused = start();
-        EXPECT_FALSE(refused.started);
-        ASSERT_EQ(refused.texts.size(), 1);
-        message = refused.texts[0];
-        EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 "
-                                     "Angebote\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n1. Kopieren Sie "
-                                     "\"kd_save.db.neu\" nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach "
-                                     "gespeichert wurde, fehlt in der Sicherung."))
-            << message.toStdString();
-        EXPECT_EQ(everyFile(), files);
-    }
+    const QString message = refusedTwiceAlike();
+    EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 "
+                                 "Angebote\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n1. Kopieren Sie "
+                                 "\"kd_save.db.neu\" nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach "
+                                 "gespeichert wurde, fehlt in der Sicherung."))
+        << message.toStdString();
     delete window();
     followTheWayBack(message);
     const Run back = start();
@@ -295,12 +282,7 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
         std::function<void()> leave;
     };
     const Case cases[] = {
-        {"complete",
-         [&] {
-             platform::Database kd;
-             ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-             ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-         }},
+        {"complete", [&] { copyKdDbTo("kd_save.db.neu"); }},
         {"cut off at its first write", [&] { leaveUnfinishedCopy("kd_save.db.neu", 1); }},
         {"cut off half way", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages / 2)); }},
         {"cut off at its last write", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages)); }},
@@ -604,10 +586,7 @@ TEST_F(Backups, ANameTakenMeanwhileIsNeverReplaced)
         {"a left-over copy with an offer of its own",
          [&] {
              saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
-             platform::Database kd;
-             ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-             ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-             kd.close();
+             copyKdDbTo("kd_save.db.neu");
              writeFile(data("kd.db"), kept["kd.db"]);
          },
          "kd_save.db.neu", "kd_save_abgebrochen.db", "kd_save_abgebrochen2.db"},

@@ -87,12 +87,8 @@ TEST_F(LeftOverCopies, ACopyCutOffBesideAnUntrustedKdDbIsKeptAsideWithItsJournal
 TEST_F(LeftOverCopies, ADamagedLeftOverCopyIsListedAndKeptAside)
 {
     saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
-    {
-        platform::Database kd;
-        ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-        ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-        ASSERT_TRUE(kd.backupTo(data("kd_save_Rerorg.db.neu")));
-    }
+    copyKdDbTo("kd_save.db.neu");
+    copyKdDbTo("kd_save_Rerorg.db.neu");
     ASSERT_TRUE(QFile::remove(data("kd_save2.db")));
     ASSERT_EQ(std::rename(QFile::encodeName(data("kd_save.db")).constData(),
                           QFile::encodeName(data("kd_save2.db")).constData()),
@@ -105,28 +101,19 @@ TEST_F(LeftOverCopies, ADamagedLeftOverCopyIsListedAndKeptAside)
     const QByteArray damaged = fileBytes(data("kd_save.db.neu"));
     const QByteArray damagedCopy = fileBytes(data("kd_save_Rerorg.db.neu"));
     QFile::remove(data("kd.db"));
-    const auto files = everyFile();
-    QString message;
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        const Run refused = start();
-        ASSERT_FALSE(refused.started);
-        ASSERT_EQ(refused.texts.size(), 1);
-        message = refused.texts[0];
-        EXPECT_EQ(message.toStdString(),
-                  ("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung enthält aber gespeicherte Angebote.\n\nZelv "
-                   "Morvik! hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben und wird jetzt beendet."
-                   "\n\nOrdner:\n"
-                   + folder()
-                   + "\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: beschädigt\n\"kd_save_Rerorg.db.neu\" "
-                     "vom 17.12.2026, 07:45 Uhr: beschädigt\n\"kd_save.db\": nicht vorhanden\n\"kd_save2.db\" vom "
-                     "16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n\n"
-                   + damagedBackups("\"kd_save.db.neu\" und \"kd_save_Rerorg.db.neu\"", true)
-                   + "\n\nSo holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" nach "
-                     "\"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt in der Sicherung.")
-                      .toStdString());
-        EXPECT_EQ(everyFile(), files) << "no file made, written or moved";
-    }
+    const QString message = refusedTwiceAlike();
+    EXPECT_EQ(message.toStdString(),
+              ("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung enthält aber gespeicherte Angebote.\n\nZelv "
+               "Morvik! hat keine neue \"kd.db\" angelegt, keine Sicherung überschrieben und wird jetzt beendet."
+               "\n\nOrdner:\n"
+               + folder()
+               + "\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: beschädigt\n\"kd_save_Rerorg.db.neu\" "
+                 "vom 17.12.2026, 07:45 Uhr: beschädigt\n\"kd_save.db\": nicht vorhanden\n\"kd_save2.db\" vom "
+                 "16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n\n"
+               + damagedBackups("\"kd_save.db.neu\" und \"kd_save_Rerorg.db.neu\"", true)
+               + "\n\nSo holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n1. Kopieren Sie \"kd_save2.db\" nach "
+                 "\"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach gespeichert wurde, fehlt in der Sicherung.")
+                  .toStdString());
     delete window();
     followTheWayBack(message);
     for (int run = 1; run <= 2; ++run) {

@@ -115,11 +115,7 @@ protected:
     void oldLayoutWithACopyOfItsOwn()
     {
         runSql("kd.db", QStringLiteral("UPDATE Kunden SET DBVersion = '9'"));
-        {
-            platform::Database kd;
-            ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-            ASSERT_TRUE(kd.backupTo(data("kd_save_Rerorg.db")));
-        }
+        copyKdDbTo("kd_save_Rerorg.db");
         runSql("kd_save_Rerorg.db", QStringLiteral("UPDATE Kunden SET intern1 = 'Nur in der Kopie' WHERE ROWID = 3"));
         platform::Database oldest;
         ASSERT_TRUE(oldest.open(data("kd_save_Rerorg2.db")));

@@ -79,6 +79,24 @@ protected:
         delete window();
     }
 
+    // Two starts, each ending with one message, the same, without making, writing or moving
+    // a file; that message.
+    QString refusedTwiceAlike()
+    {
+        const auto files = everyFile();
+        QStringList texts;
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            const Run refused = start();
+            EXPECT_FALSE(refused.started);
+            EXPECT_EQ(refused.texts.size(), 1) << shown(refused.texts);
+            texts << refused.texts.value(0);
+            EXPECT_EQ(everyFile(), files) << "no file made, written or moved";
+        }
+        EXPECT_EQ(texts[0], texts[1]);
+        return texts[1];
+    }
+
     // What is at each name of the data folder but kd.db, which every start reads.
     std::map<QString, QByteArray> backupFiles()
     {
