@@ -9,111 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "support/StartFiles.h"
+#include "support/BackupsTest.h"
 
 namespace {
-
-QString ioError() { return QString::fromLocal8Bit(std::strerror(EIO)); }
-
-// A recorder that lets a test act while the first message of a start is open, as another
-// program or a failing disk may act while the adviser reads it.
-class WhileAMessageIsOpen : public platform::RecordingMessageSink {
-public:
-    std::function<void()> meanwhile;
-    void show(const QString& text) override
-    {
-        RecordingMessageSink::show(text);
-        if (auto act = std::exchange(meanwhile, nullptr))
-            act();
-    }
-};
-
-class Backups : public UntrustedClientDatabase {
-protected:
-    // A start on which every file operation `fails` answers true for fails as a failing disk would.
-    Run startFailing(std::function<bool(const QString& kind, const QString& from, const QString& to)> fails)
-    {
-        delete window();
-        platform::resetAllModuleState();
-        messages = platform::Messages::installRecorder();
-        auto ops = std::make_shared<platform::FailingFileOps>();
-        ops->failWhen = std::move(fails);
-        platform::setFileOps(ops);
-        const bool started = startUp();
-        platform::setFileOps(nullptr);
-        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-    }
-
-    // A start during whose first message `meanwhile` is done.
-    Run startAndMeanwhile(std::function<void()> meanwhile)
-    {
-        delete window();
-        platform::resetAllModuleState();
-        auto sink = std::make_shared<WhileAMessageIsOpen>();
-        sink->meanwhile = std::move(meanwhile);
-        platform::Messages::install(sink);
-        messages = sink;
-        const bool started = startUp();
-        return {started, Variablen.AnwendungsStartFehler, messages->texts()};
-    }
-
-    static auto renameOf(const char* from, const char* to)
-    {
-        return [from, to](const QString& kind, const QString& a, const QString& b) {
-            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(from)
-                   && QFileInfo(b).fileName() == QLatin1String(to);
-        };
-    }
-    static auto keepingAside(const char* file)
-    {
-        return [file](const QString& kind, const QString& a, const QString& b) {
-            return kind == QLatin1String("rename") && QFileInfo(a).fileName() == QLatin1String(file)
-                   && QFileInfo(b).fileName().contains(QLatin1String("_defekt"));
-        };
-    }
-
-    // One more offer that only kd.db holds: saved after the start that took the backups.
-    void saveAnOfferOnlyKdDbHolds(const QString& name)
-    {
-        ASSERT_TRUE(restart());
-        type(window()->tPerson->boxe_Name_01, name);
-        Variablen.Merker = name;
-        Variablen.Merker2 = 1;
-        ASSERT_TRUE(window()->KundenDatenSichern()) << messages->texts().join(" | ").toStdString();
-        delete window();
-    }
-
-    // What is at each name of the data folder but kd.db, which every start reads.
-    std::map<QString, QByteArray> backupFiles()
-    {
-        auto now = everyFile();
-        now.erase(QStringLiteral("kd.db"));
-        return now;
-    }
-
-    // No damaged backup's bytes are lost: each stands at some name of the data folder.
-    void expectKeptSomewhere(const QByteArray& bytes)
-    {
-        const auto now = everyFile();
-        EXPECT_TRUE(std::any_of(now.cbegin(), now.cend(), [&](const auto& file) { return file.second == bytes; }))
-            << "a damaged backup is in no file";
-    }
-
-    QString failedRotation(const QString& why, const QString& latest, const QString& previous,
-                           const QString& words = ioError()) const
-    {
-        return "Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. " + why
-               + " \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n" + folder() + "\n\nSicherungen jetzt:\n" + latest + "\n"
-               + previous + "\n\nTechnische Angabe: " + words;
-    }
-
-    static inline const QString newerIntact =
-        QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, unverändert");
-    static inline const QString olderIntact =
-        QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, unverändert");
-    static inline const QString newerDamaged = QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: beschädigt, unverändert");
-    static inline const QString olderDamaged = QStringLiteral("\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: beschädigt, unverändert");
-};
 
 // kd.db damaged three times, each time with an offer only it held: each time the message
 // names the next free name for it, and following the words never renames onto a kept file.
@@ -229,12 +127,20 @@ TEST_F(Backups, ALinkOrAFolderInABackupsPlaceIsNeverMoved)
         QString advice;
     };
     const QString nowhere = tempDir.path() + QStringLiteral("/nirgends/kd_save.db");
+    const QString loop = tempDir.path() + QStringLiteral("/schleife");
     const Case cases[] = {
         {"a link to kd_save2.db", "kd_save.db",
          [&] { ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db"))); },
          "eine Verknüpfung auf:\n" + data("kd_save2.db") + "\n", link},
         {"a link to nothing", "kd_save.db", [&] { ASSERT_TRUE(QFile::link(nowhere, data("kd_save.db"))); },
          "eine Verknüpfung auf eine Datei, die es nicht gibt:\n" + nowhere + "\n", link},
+        {"a loop of links", "kd_save.db",
+         [&] {
+             ASSERT_TRUE(QFile::link(loop, data("kd_save.db")));
+             ASSERT_TRUE(QFile::link(data("kd_save.db"), loop));
+         },
+         "eine Verknüpfung im Kreis (sie führt über Verknüpfungen wieder auf sich selbst) auf:\n" + loop + "\n",
+         "Verschieben Sie die Verknüpfung in einen anderen Ordner:\n"},
         {"a folder", "kd_save.db",
          [&] {
              ASSERT_TRUE(QDir().mkpath(data("kd_save.db")));
@@ -329,31 +235,18 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
 {
     saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
     stampBackups();
-    {
-        platform::Database kd;
-        ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-        ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-    }
+    copyKdDbTo("kd_save.db.neu");
     setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     const QByteArray leftOver = fileBytes(data("kd_save.db.neu"));
     QFile::remove(data("kd.db"));
-    const auto files = everyFile();
-    QString message;
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        const Run refused = start();
-        EXPECT_FALSE(refused.started);
-        ASSERT_EQ(refused.texts.size(), 1);
-        message = refused.texts[0];
-        EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 "
-                                     "Angebote\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"))
-            << message.toStdString();
-        EXPECT_TRUE(message.endsWith("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n1. Kopieren Sie "
-                                     "\"kd_save.db.neu\" nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach "
-                                     "gespeichert wurde, fehlt in der Sicherung."))
-            << message.toStdString();
-        EXPECT_EQ(everyFile(), files);
-    }
+    const QString message = refusedTwiceAlike();
+    EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 "
+                                 "Angebote\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n1. Kopieren Sie "
+                                 "\"kd_save.db.neu\" nach \"kd.db\".\n2. Starten Sie Zelv Morvik! neu.\nWas danach "
+                                 "gespeichert wurde, fehlt in der Sicherung."))
+        << message.toStdString();
     delete window();
     followTheWayBack(message);
     const Run back = start();
@@ -381,23 +274,33 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
     EXPECT_TRUE(next.texts.isEmpty()) << next.texts.join(" | ").toStdString();
     EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
 
-    // The copy of an unchanged kd.db, or one the start never finished, holds nothing of its own.
-    for (const bool complete : {true, false}) {
-        SCOPED_TRACE(complete);
+    // The copy of an unchanged kd.db, or one the start never finished (cut off at its first
+    // write, half way, or with every page written but its journal not yet gone), holds nothing
+    // of its own: it goes with its journal, and the start takes its backup without a word.
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"complete", [&] { copyKdDbTo("kd_save.db.neu"); }},
+        {"cut off at its first write", [&] { leaveUnfinishedCopy("kd_save.db.neu", 1); }},
+        {"cut off half way", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages / 2)); }},
+        {"cut off at its last write", [&] { leaveUnfinishedCopy("kd_save.db.neu", int(pages)); }},
+        {"a journal without its copy", [&] { writeFile(data("kd_save.db.neu-journal"), QByteArray(512, '\x01')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         restoreFiles();
-        if (complete) {
-            platform::Database kd;
-            ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
-            ASSERT_TRUE(kd.backupTo(data("kd_save.db.neu")));
-        } else {
-            writeFile(data("kd_save.db.neu"), kept["kd.db"].left(int(3 * pageSize)));
-        }
+        c.leave();
         const Run plain = start();
         ASSERT_TRUE(plain.started);
         EXPECT_TRUE(plain.texts.isEmpty()) << plain.texts.join(" | ").toStdString();
-        EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
-        EXPECT_FALSE(platform::present(data("kd_save_abgebrochen.db")));
+        for (const char* gone : {"kd_save.db.neu", "kd_save.db.neu-journal", "kd_save_abgebrochen.db"}) {
+            EXPECT_FALSE(platform::present(data(gone))) << gone;
+        }
         EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+        EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
+        EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
     }
 }
 
@@ -512,35 +415,48 @@ TEST_F(Backups, EachFailedStepOfTheRotationSaysWhatTheFilesAreNow)
 }
 
 // A copy a killed start left that cannot be removed, or that the adviser cannot read (it may
-// be complete): no backup is taken, and nothing is touched.
-TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadStopsTheRotation)
+// be complete): the start still takes its backup. The one that cannot be removed stays as it
+// is until a later start can, the unreadable one is kept aside under a name of its own; the
+// message says which and where, and asks about read rights only where they are the cause.
+TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadNeverStopsTheBackup)
 {
-    writeFile(data("kd_save.db.neu"), "halb");
-    const auto files = backupFiles();
+    leaveUnfinishedCopy("kd_save.db.neu");
+    const QByteArray copy = fileBytes(data("kd_save.db.neu"));
+    const QByteArray journal = fileBytes(data("kd_save.db.neu-journal"));
     const Run run = startFailing([](const QString& kind, const QString& from, const QString&) {
-        return kind == QLatin1String("remove") && from.endsWith(QLatin1String(".neu"));
+        return kind == QLatin1String("remove") && from.endsWith(QLatin1String("kd_save.db.neu"));
     });
     ASSERT_TRUE(run.started);
     EXPECT_EQ(shown(run.texts),
-              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die unfertige Sicherung "
-                     "\"kd_save.db.neu\" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" selbst ist "
-                     "unbeschädigt.\n\nTechnische Angabe: "
+              shown({"Die unfertige Sicherung \"kd_save.db.neu\" eines abgebrochenen Starts lässt sich nicht entfernen. "
+                     "Sie enthält nichts, was nicht auch in \"kd.db\" steht. Zelv Morvik! versucht es beim nächsten "
+                     "Start wieder.\n\nTechnische Angabe: "
                      + ioError()}));
-    EXPECT_EQ(backupFiles(), files);
+    EXPECT_EQ(fileBytes(data("kd_save.db.neu")), copy);
+    EXPECT_EQ(fileBytes(data("kd_save.db.neu-journal")), journal);
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+    EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken under another name, then placed";
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu2")));
+    const Run next = start();
+    EXPECT_TRUE(next.texts.isEmpty()) << next.texts.join(" | ").toStdString();
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu-journal")));
 
     restoreFiles();
     writeFile(data("kd_save.db.neu"), kept["kd.db"]);
+    setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     makeUnreadable("kd_save.db.neu");
-    const auto unreadable = backupFiles();
     const Run adviser = startAsAdviser();
     ASSERT_TRUE(adviser.started);
-    ASSERT_EQ(adviser.texts.size(), 1);
-    EXPECT_TRUE(adviser.texts[0].contains("Zelv Morvik! verändert keine Sicherung, die es nicht lesen kann. Die "
-                                          "bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" selbst ist "
-                                          "unbeschädigt.\nPrüfen Sie, ob Sie diese Datei lesen dürfen:\n"
-                                          + data("kd_save.db.neu")))
-        << adviser.texts[0].toStdString();
-    EXPECT_EQ(backupFiles(), unreadable);
+    EXPECT_EQ(shown(adviser.texts),
+              shown({"Zelv Morvik! hat keine Berechtigung, die Datei \"kd_save.db.neu\" zu lesen oder zu ändern.\nSie "
+                     "ist eine Sicherung vom 17.12.2026, 07:45 Uhr, die ein abgebrochener Start hinterlassen hat, und "
+                     "kann noch Angebote enthalten. Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
+                     + data("kd_save_abgebrochen.db") + "\n\nTechnische Angabe: unable to open database file"}));
+    EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), kept["kd.db"]);
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+    EXPECT_EQ(offersIn("kd_save.db"), 50);
 }
 
 // The copy itself cannot be made: a data folder the adviser may not write to, a full disk, a
@@ -601,6 +517,257 @@ TEST_F(Backups, ACopyThatCannotBeMadeNamesTheDamagedBackupAndTheDisk)
             EXPECT_EQ(fileBytes(copyOut + "/" + name), bytes) << name.toStdString();
         }
         EXPECT_FALSE(QFile::exists(copyOut + "/kd_save.db.neu"));
+    }
+}
+
+// Another program puts a file at the name a damaged file is about to be kept under, just
+// before the rename: that file stays as it is, the damaged one takes the next free name, and
+// the message gives that name.
+TEST_F(Backups, ANameTakenMeanwhileIsNeverReplaced)
+{
+    const QByteArray garbage = QByteArray("kein sv\n").repeated(500);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* file;
+        const char* taken;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"a damaged kd_save.db", [&] { zero("kd_save.db", 2 * pageSize, 3000); }, "kd_save.db", "kd_save_defekt.db",
+         "kd_save_defekt2.db"},
+        {"a damaged kd_save2.db", [&] { zero("kd_save2.db", 2 * pageSize, 3000); }, "kd_save2.db", "kd_save2_defekt.db",
+         "kd_save2_defekt2.db"},
+        {"a damaged left-over copy",
+         [&] {
+             writeFile(data("kd_save.db.neu"), kept["kd.db"]);
+             zero("kd_save.db.neu", 2 * pageSize, 3000);
+         },
+         "kd_save.db.neu", "kd_save_abgebrochen_defekt.db", "kd_save_abgebrochen_defekt2.db"},
+        {"a left-over copy with an offer of its own",
+         [&] {
+             saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
+             copyKdDbTo("kd_save.db.neu");
+             writeFile(data("kd.db"), kept["kd.db"]);
+         },
+         "kd_save.db.neu", "kd_save_abgebrochen.db", "kd_save_abgebrochen2.db"},
+        {"a damaged sv.db", [&] { writeFile(data("sv.db"), garbage); }, "sv.db", "sv_defekt.db", "sv_defekt2.db"},
+    };
+    const QByteArray theirs = QByteArrayLiteral("eine Datei eines anderen Programms");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        c.damage();
+        stampBackups();
+        const QByteArray damaged = fileBytes(data(c.file));
+        bool planted = false;
+        const Run run = startFailing([&](const QString& kind, const QString&, const QString& to) {
+            if (!planted && kind == QLatin1String("rename") && QFileInfo(to).fileName() == QLatin1String(c.taken)) {
+                writeFile(to, theirs);
+                planted = true;
+            }
+            return false;
+        });
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(planted);
+        EXPECT_EQ(fileBytes(data(c.taken)), theirs) << "the other program's file stays";
+        EXPECT_EQ(fileBytes(data(c.next)), damaged) << "kept under the next free name";
+        EXPECT_TRUE(run.texts.join(u'\n').contains(data(c.next))) << shown(run.texts);
+        EXPECT_FALSE(run.texts.join(u'\n').contains(data(c.taken))) << shown(run.texts);
+        QFile::remove(data("sv_defekt.db"));
+        QFile::remove(data("sv_defekt2.db"));
+    }
+}
+
+// Every name a damaged kd_save.db could be kept under is taken: the message says so in German,
+// with no words of the program's own as a technical line, and nothing is replaced.
+TEST_F(Backups, WithoutAFreeNameTheMessageSaysSoInGerman)
+{
+    zero("kd_save.db", 2 * pageSize, 3000);
+    stampBackups();
+    for (int n = 1; n <= 999; ++n)
+        writeFile(data(n == 1 ? QStringLiteral("kd_save_defekt.db") : QStringLiteral("kd_save_defekt%1.db").arg(n)), "belegt");
+    const auto files = backupFiles();
+    const Run run = start();
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(shown(run.texts),
+              shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Die Datei \"kd_save.db\" "
+                     "ist beschädigt. Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren, weil jeder "
+                     "Name von \"kd_save_defekt.db\" bis \"kd_save_defekt999.db\" schon vergeben ist, und ersetzt sie "
+                     "deshalb nicht. \"kd.db\" selbst ist unbeschädigt.\n\nOrdner:\n"
+                     + folder() + "\n\nSicherungen jetzt:\n" + newerDamaged + "\n" + olderIntact}));
+    EXPECT_EQ(backupFiles(), files);
+}
+
+// A step goes otherwise than the rotation planned (another program removes or replaces a file
+// while it runs): the message says what each file is afterwards, never what the plan said.
+TEST_F(Backups, TheMessageSaysWhatTheFilesAreAfterTheSteps)
+{
+    struct Case {
+        const char* name;
+        bool damagedNewer;
+        std::function<bool(const QString&, const QString&, const QString&)> meanwhile;
+        std::function<void(const QString&)> check;
+    };
+    const auto before = [](const char* from, const char* to, std::function<void()> act, bool fail) {
+        return [=](const QString& kind, const QString& a, const QString& b) {
+            if (kind != QLatin1String("rename") || QFileInfo(a).fileName() != QLatin1String(from)
+                || QFileInfo(b).fileName() != QLatin1String(to))
+                return false;
+            act();
+            return fail;
+        };
+    };
+    const Case cases[] = {
+        {"kd_save2.db removed while the new copy is placed beside the kept kd_save.db", true,
+         before("kd_save.db.neu", "kd_save.db", [&] { QFile::remove(data("kd_save2.db")); }, false),
+         [&](const QString& text) {
+             EXPECT_FALSE(text.contains("bleibt, wie sie war")) << text.toStdString();
+             EXPECT_TRUE(text.contains("\n\nSicherungen jetzt:\n\"kd_save.db\" vom ")) << text.toStdString();
+             EXPECT_TRUE(text.contains(": unbeschädigt, die neue Sicherung; die beschädigte")) << text.toStdString();
+             EXPECT_TRUE(text.contains("; die beschädigte Datei, die hier lag, ist für eine Rettung aufbewahrt als "
+                                       "\"kd_save_defekt.db\"\n\"kd_save2.db\": nicht mehr vorhanden"))
+                 << text.toStdString();
+         }},
+        {"kd_save.db removed while the move fails", false,
+         before("kd_save.db", "kd_save2.db", [&] { QFile::remove(data("kd_save.db")); }, true),
+         [&](const QString& text) {
+             EXPECT_TRUE(text.contains("Sicherungen jetzt:\n\"kd_save.db\": nicht mehr vorhanden\n" + olderIntact))
+                 << text.toStdString();
+         }},
+        {"kd_save2.db replaced while the new copy cannot be placed", false,
+         before("kd_save.db.neu", "kd_save.db",
+                [&] {
+                    QFile::remove(data("kd_save2.db"));
+                    writeFile(data("kd_save2.db"), {});
+                },
+                true),
+         [&](const QString& text) {
+             EXPECT_TRUE(text.contains("Sicherungen jetzt:\n\"kd_save.db\": nicht mehr vorhanden\n\"kd_save2.db\" vom "))
+                 << text.toStdString();
+             EXPECT_TRUE(text.contains(": leer (0 Byte)\n\nTechnische Angabe: ")) << text.toStdString();
+             EXPECT_FALSE(text.contains("bisher")) << text.toStdString();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        if (c.damagedNewer) {
+            zero("kd_save.db", 2 * pageSize, 3000);
+            stampBackups();
+        }
+        const Run run = startFailing(c.meanwhile);
+        ASSERT_TRUE(run.started);
+        ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+        c.check(run.texts[0]);
+    }
+}
+
+// While the new copy is being taken, a backup changes: each is looked at again just before it
+// moves, so a damaged one is kept aside and never moved over the other, and one that became
+// a link or a folder is never moved.
+TEST_F(Backups, EachBackupIsLookedAtAgainWhenTheCopyIsTaken)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::function<void(const Run&)> check;
+    };
+    QByteArray damaged;
+    const auto damage = [&](const char* file) {
+        zero(file, 2 * pageSize, 3000);
+        damaged = fileBytes(data(file));
+    };
+    const Case cases[] = {
+        {"kd_save.db damaged",
+         [&] { damage("kd_save.db"); },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"kd_save.db\" ist beschädigt.\nZelv Morvik! hat die neue "
+                                                 "Sicherung von \"kd.db\" als \"kd_save.db\" abgelegt; die ältere "
+                                                 "Sicherung \"kd_save2.db\" bleibt, wie sie war."))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), damaged);
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]) << "the older backup stays";
+         }},
+        {"kd_save2.db damaged",
+         [&] { damage("kd_save2.db"); },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"kd_save2.db\" ist beschädigt.")) << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save2_defekt.db")), damaged);
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
+         }},
+        {"kd_save.db replaced by a link",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             ASSERT_TRUE(QFile::link(data("kd_save2.db"), data("kd_save.db")));
+         },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].contains("\"kd_save.db\" ist keine Sicherung, sondern eine Verknüpfung auf:\n"))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(stateOf("kd_save.db"), "-> " + data("kd_save2.db").toUtf8());
+             EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+         }},
+        {"kd_save2.db replaced by a folder",
+         [&] {
+             QFile::remove(data("kd_save2.db"));
+             ASSERT_TRUE(QDir().mkpath(data("kd_save2.db")));
+         },
+         [&](const Run& run) {
+             ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+             EXPECT_TRUE(run.texts[0].contains("\"kd_save2.db\" ist keine Sicherung, sondern ein Ordner."))
+                 << run.texts[0].toStdString();
+             EXPECT_EQ(fileBytes(data("kd_save.db")), kept["kd_save.db"]);
+             EXPECT_TRUE(QFileInfo(data("kd_save2.db")).isDir());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        const QString copy = data("kd_save.db.neu");
+        bool changed = false;
+        Run run;
+        {
+            const sqlitefiles::Listening listening([&](sqlitefiles::Event e, const char* path) {
+                if (!changed && e == sqlitefiles::Event::Write && QString::fromLocal8Bit(path) == copy) {
+                    changed = true;
+                    c.meanwhile();
+                }
+            });
+            run = start();
+        }
+        ASSERT_TRUE(changed);
+        ASSERT_TRUE(run.started);
+        c.check(run);
+        EXPECT_FALSE(platform::present(copy));
+        EXPECT_FALSE(platform::present(copy + "-journal"));
+    }
+}
+
+// A backup with a journal beside it of a change that never ended (another program wrote to
+// it): a read-only look cannot take the change back, and no start changes it. The start says
+// what it is, without calling it write-protected or asking about rights, and moves nothing.
+TEST_F(Backups, ABackupWithAnUnfinishedChangeIsNeverTouched)
+{
+    for (const char* file : {"kd_save.db", "kd_save2.db"}) {
+        SCOPED_TRACE(file);
+        restoreFiles();
+        QFile::remove(data(file));
+        leaveUnfinishedCopy(QString::fromLatin1(file));
+        const auto files = backupFiles();
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(shown(run.texts),
+                  shown({"Datenbankfehler: Die Sicherung von \"kd.db\" konnte nicht angelegt werden. Neben \""
+                         + QString::fromLatin1(file) + "\" liegt ihr Protokoll \"" + QString::fromLatin1(file)
+                         + "-journal\" einer Änderung, die nicht zu Ende kam. Zelv Morvik! nimmt sie nicht zurück und "
+                           "verändert diese Sicherung nicht. Die bisherigen Sicherungen bleiben, wie sie waren. \"kd.db\" "
+                           "selbst ist unbeschädigt.\nLassen Sie beide Dateien zusammen retten, oder verschieben Sie sie "
+                           "zusammen in einen anderen Ordner:\n"
+                         + data(file) + "\n\nTechnische Angabe: attempt to write a readonly database"}));
+        EXPECT_EQ(backupFiles(), files) << "nothing moved, nothing replaced";
     }
 }
 

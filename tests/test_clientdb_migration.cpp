@@ -8,6 +8,7 @@
 #include "platform/FileOps.h"
 
 #include "support/ClientDbTest.h"
+#include "support/CutOffCopy.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StartProbe.h"
 
@@ -380,6 +381,108 @@ TEST_F(Migration, NoCopyNoMigration)
     EXPECT_TRUE(QFileInfo(dataPath("kd_save_Rerorg2.db/belegt")).isDir());
     EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
     EXPECT_EQ(loaded, std::vector<int>{9});
+}
+
+// A start ended inside its copy before a migration: the copy cut off holds nothing kd.db does
+// not hold. It goes with its journal, the copy is taken anew and the file is migrated, without
+// a word about rights.
+TEST_F(Migration, ACopyCutOffBeforeAMigrationIsClearedAndTheMigrationRuns)
+{
+    writeVersion7File();
+    const QByteArray before = bytes("kd.db");
+    leaveCopyCutOff(dataPath("kd.db"), dataPath("kd_save_Rerorg.db.neu"), 2);
+    ASSERT_TRUE(exists("kd_save_Rerorg.db.neu-journal"));
+    openAtStart();
+    EXPECT_TRUE(messages->entries.empty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"})) << "migrated";
+    EXPECT_EQ(bytes("kd_save_Rerorg.db").mid(100), before.mid(100));
+    EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
+    EXPECT_FALSE(exists("kd_save_Rerorg.db.neu-journal"));
+}
+
+// A complete copy before a migration that a start left and that is damaged since may hold
+// offers: it is kept aside, byte for byte, the message says where, and the migration runs.
+TEST_F(Migration, ADamagedLeftOverCopyBeforeAMigrationIsKeptAside)
+{
+    writeVersion7File();
+    const QByteArray broken = QByteArray("vorige Kopie, kaputt\n").repeated(300);
+    writeBytes("kd_save_Rerorg.db.neu", broken);
+    {
+        QFile f(dataPath("kd_save_Rerorg.db.neu"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 3, 10), QTime(14, 0)), QFileDevice::FileModificationTime));
+    }
+    openAtStart();
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Die Datei \"kd_save_Rerorg.db.neu\" ist keine Datenbank: ihr Anfang ist beschädigt, oder sie "
+                          "wurde durch eine andere Datei ersetzt.\nSie ist eine Kopie vom 10.03.2025, 14:00 Uhr, die ein "
+                          "abgebrochener Start hinterlassen hat, und kann noch Angebote enthalten. Zelv Morvik! hat sie "
+                          "nicht gelöscht; sie ist für eine Rettung aufbewahrt als:\n"
+                          + dataPath("kd_save_Rerorg_abgebrochen_defekt.db") + "\n\nTechnische Angabe: file is not a database"});
+    EXPECT_EQ(bytes("kd_save_Rerorg_abgebrochen_defekt.db"), broken);
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"})) << "migrated";
+    EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
+}
+
+// The copy before a migration already holds kd.db's rows as they are (a migration before was
+// cut off or failed): no new copy is taken and no copy moves, so the one before the previous
+// migration stays; then kd.db is migrated. A copy that differs in one row moves on as always.
+TEST_F(Migration, AMigrationThatDidNotHappenCostsNoCopy)
+{
+    struct Case {
+        const char* name;
+        QStringList extra;  // what else kd.db holds
+        QString change;     // how the copy differs from kd.db
+        QStringList since;  // what was done to kd.db since the copy, which leaves its rows as they were
+        bool migrates;
+    };
+    const Case cases[] = {
+        {"the copy holds kd.db as it is", {}, {}, {}, true},
+        {"the migration fails at every start", {"CREATE TABLE KundenAlt(x int64)"}, {}, {}, false},
+        {"the same rows in other pages",
+         {},
+         {},
+         {"INSERT INTO Kunden (ROWID, DBVersion, Vorname) VALUES (99, '7', 'Xaver')", "DELETE FROM Kunden WHERE ROWID = 99"},
+         true},
+        {"the copy differs in one row", {}, "UPDATE Kunden SET Vorname = 'Berta' WHERE ROWID = 9", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(Variablen.ZelvMorvData).entryList(QDir::Files))
+            QFile::remove(dataPath(f));
+        writeVersion7File(c.extra);
+        {
+            platform::Database kd;
+            ASSERT_TRUE(kd.open(dataPath("kd.db"), platform::Database::OpenMode::ReadOnly));
+            ASSERT_TRUE(kd.backupTo(dataPath("kd_save_Rerorg.db")));
+        }
+        if (!c.change.isEmpty())
+            run("kd_save_Rerorg.db", {c.change});
+        if (!c.since.isEmpty()) {
+            run("kd.db", c.since);
+            ASSERT_NE(bytes("kd.db").mid(100), bytes("kd_save_Rerorg.db").mid(100));
+        }
+        run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
+        const QByteArray copy = bytes("kd_save_Rerorg.db");
+        const QByteArray older = bytes("kd_save_Rerorg2.db");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            messages->entries.clear();
+            db.KundenDB->close();
+            openAtStart();
+            EXPECT_EQ(messages->entries.size(), c.migrates ? 0u : 1u) << messages->texts().join('|').toStdString();
+            if (c.change.isEmpty()) {
+                EXPECT_EQ(bytes("kd_save_Rerorg.db"), copy) << "no new copy";
+                EXPECT_EQ(bytes("kd_save_Rerorg2.db"), older) << "the copy before the previous migration stays";
+            } else {
+                EXPECT_EQ(bytes("kd_save_Rerorg2.db"), copy) << "the copy moves on";
+                EXPECT_EQ(texts("Vorname", "kd_save_Rerorg.db"),
+                          (std::vector<QString>{"Standard", "Standard", "Anna", "Bernd"}));
+            }
+            EXPECT_EQ(texts("DBVersion")[0], c.migrates ? "10" : "7");
+            EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));
+        }
+    }
 }
 
 }  // namespace

@@ -290,10 +290,20 @@ TEST_F(UntrustedClientDatabase, ALostOrDamagedFileNeverReachesTheBackups)
              ASSERT_TRUE(QFile::link(nowhere, data("kd.db")));
          },
          unreadable + "verweist auf eine Datei, die es nicht gibt:\n" + nowhere, false, std::nullopt},
+        {"a loop of links",
+         [&] {
+             QFile::remove(data("kd.db"));
+             ASSERT_TRUE(QFile::link(tempDir.path() + "/schleife", data("kd.db")));
+             ASSERT_TRUE(QFile::link(data("kd.db"), tempDir.path() + "/schleife"));
+         },
+         unreadable + "ist eine Verknüpfung im Kreis: über Verknüpfungen führt sie wieder auf sich selbst. Sie verweist "
+                      "auf:\n" + tempDir.path() + "/schleife",
+         false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restoreFiles();
+        QFile::remove(tempDir.path() + "/schleife");
         c.damage();
         const auto files = states();
         QString message;

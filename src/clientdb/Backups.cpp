@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 
 #include "clientdb/KundenSchema.h"
 
@@ -17,6 +19,7 @@ namespace {
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+const QString journal = QStringLiteral("-journal");
 
 // A sentence after one that ends with a path on its own line starts on the next line.
 QString then(const QString& text, const QString& next)
@@ -57,25 +60,45 @@ std::optional<qint64> savedOffers(Database& db)
     return rs->value(0, 0).toLongLong();
 }
 
-// What stands at a path that is no plain file, and what the adviser can do about it.
+// What stands at a path that is no plain file.
 void describeOddEntry(BackupFile& b, const QFileInfo& file)
 {
     b.state = BackupState::NotAPlainFile;
     if (file.isSymLink()) {
-        b.kind = QStringLiteral("eine Verknüpfung");
-        b.shape = b.kind + (file.exists() ? QStringLiteral(" auf") : QStringLiteral(" auf eine Datei, die es nicht gibt"));
-        b.target = nativePath(file.symLinkTarget());
-        b.advice = QStringLiteral("Verschieben Sie die Verknüpfung in einen anderen Ordner (die Datei, auf die sie "
-                                  "verweist, bleibt dabei, wie sie ist)");
-    } else if (file.isDir()) {
-        b.kind = b.shape = QStringLiteral("ein Ordner");
-        b.advice = QStringLiteral("Verschieben Sie den Ordner mit seinem Inhalt in einen anderen Ordner");
+        b.odd = file.exists() ? OddEntry::Link : platform::isLinkLoop(b.path) ? OddEntry::LinkLoop : OddEntry::LinkToNothing;
+        b.target = file.symLinkTarget();
     } else {
-        b.kind = b.shape = QStringLiteral("ein Gerät oder eine Sonderdatei");
-        b.advice = QStringLiteral("Verschieben Sie sie in einen anderen Ordner");
+        b.odd = file.isDir() ? OddEntry::Folder : OddEntry::Device;
     }
-    b.reason = quoted(b.name()) + QStringLiteral(" ist keine Sicherung, sondern ") + b.shape
-               + (b.target.isEmpty() ? QStringLiteral(".") : QStringLiteral(":\n") + b.target + u'\n');
+}
+
+// The files of a folder whose names `pattern` matches in full, by the number it captures
+// first (none: 1).
+std::map<int, QString> numberedFiles(const QString& folder, const QString& pattern)
+{
+    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    std::map<int, QString> found;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (const auto m = name.match(entry); m.hasMatch()) {
+            const int n = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+            if (n >= 1)
+                found.emplace(n, QDir(folder).filePath(m.captured(0).chopped(m.captured(2).size())));
+        }
+    return found;
+}
+
+QString keptUnfinishedStem(const Generations& g) { return g.stem() + QStringLiteral("_unfertig"); }
+
+// The unfinished copies kept aside beside a kd.db the start did not trust.
+std::vector<BackupFile> keptUnfinishedCopies(const Generations& g, bool countOffers)
+{
+    std::vector<BackupFile> kept;
+    const QString pattern = QRegularExpression::escape(keptUnfinishedStem(g)) + QStringLiteral("(\\d*)\\.db()");
+    for (const auto& [n, path] : numberedFiles(g.folder, pattern))
+        kept.push_back(checkBackup(path, countOffers));
+    return kept;
 }
 
 }  // namespace
@@ -93,6 +116,7 @@ bool BackupFile::mayHoldOffers() const
     case BackupState::Damaged:
     case BackupState::Unreadable:
     case BackupState::NotAPlainFile:
+    case BackupState::Unfinished:
         break;
     }
     return true;
@@ -119,7 +143,7 @@ BackupFile checkBackup(const QString& path, bool countOffers)
     }
     Database db;
     const platform::HealthCheck check = db.openChecked(path, Database::OpenMode::ReadOnly);
-    b.reason = check.reason;
+    b.code = check.code;
     b.finding = check.finding;
     switch (check.health) {
     case platform::FileHealth::Intact:
@@ -130,7 +154,7 @@ BackupFile checkBackup(const QString& path, bool countOffers)
         b.state = BackupState::Damaged;
         break;
     case platform::FileHealth::Unreadable:
-        b.state = BackupState::Unreadable;
+        b.state = platform::holdsUnfinishedChange(check) ? BackupState::Unfinished : BackupState::Unreadable;
         break;
     }
     if (countOffers && b.intact()) {
@@ -144,6 +168,13 @@ BackupFile refreshed(const BackupFile& checked)
 {
     return platform::stampOf(checked.path) == checked.stamp ? checked : checkBackup(checked.path, checked.counted);
 }
+
+QString Generations::leftOverPath(int n) const
+{
+    return latestPath() + QStringLiteral(".neu") + (n > 1 ? QString::number(n) : QString());
+}
+
+QString Generations::stem() const { return QFileInfo(latest).completeBaseName(); }
 
 Generations startBackups(const QString& folder)
 {
@@ -165,7 +196,9 @@ Generations migrationCopies(const QString& folder)
                            "nicht umgestellt."),
             QStringLiteral("Kopie"),
             QStringLiteral("Kopien"),
-            QStringLiteral("die Kopie vor der vorigen Umstellung")};
+            QStringLiteral("die Kopie vor der vorigen Umstellung"),
+            // A migration that did not happen costs no copy: the one before it still holds the state.
+            true};
 }
 
 std::vector<BackupFile> checkGenerations(const Generations& g)
@@ -178,13 +211,29 @@ std::future<std::vector<BackupFile>> checkAhead(const Generations& g)
     return std::async(std::launch::async, [g] { return checkGenerations(g); });
 }
 
+std::vector<BackupFile> leftOverCopies(const Generations& g, bool countOffers)
+{
+    const QString pattern = QRegularExpression::escape(g.latest) + QStringLiteral("\\.neu([2-9]|[1-9]\\d+)?(")
+                            + QRegularExpression::escape(journal) + QStringLiteral(")?");
+    std::vector<BackupFile> found;
+    for (const auto& [n, path] : numberedFiles(g.folder, pattern))
+        found.push_back(checkBackup(path, countOffers));
+    return found;
+}
+
 std::vector<BackupFile> backupsForRescue(const QString& folder)
 {
-    const Generations g = startBackups(folder);
     std::vector<BackupFile> backups;
-    if (platform::present(g.freshPath()))
-        if (BackupFile left = checkBackup(g.freshPath(), true); left.intact())
-            backups.push_back(left);
+    for (const Generations& g : {startBackups(folder), migrationCopies(folder)}) {
+        // What stands there that is no copy at all is the rotation's matter.
+        for (BackupFile& left : leftOverCopies(g, true))
+            if (left.mayHoldOffers() && left.state != BackupState::NotAPlainFile)
+                backups.push_back(std::move(left));
+        for (BackupFile& kept : keptUnfinishedCopies(g, true))
+            if (kept.mayHoldOffers())
+                backups.push_back(std::move(kept));
+    }
+    const Generations g = startBackups(folder);
     backups.push_back(checkBackup(g.latestPath(), true));
     backups.push_back(checkBackup(g.previousPath(), true));
     return backups;
@@ -193,6 +242,16 @@ std::vector<BackupFile> backupsForRescue(const QString& folder)
 bool mayHoldOffers(const std::vector<BackupFile>& backups)
 {
     return std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.mayHoldOffers(); });
+}
+
+bool keepUnfinishedCopiesAside(const QString& folder)
+{
+    bool kept = false;
+    for (const Generations& g : {startBackups(folder), migrationCopies(folder)})
+        for (const BackupFile& left : leftOverCopies(g, false))
+            if (left.state == BackupState::Unfinished)
+                kept = bool(platform::keepAside(left.path, keptUnfinishedStem(g), journal)) || kept;
+    return kept;
 }
 
 // ---------------------------------------------------------------- texts of a state
@@ -214,6 +273,78 @@ QString offerCount(const BackupFile& b)
            + (*b.offers == 1 ? QStringLiteral(" Angebot") : QStringLiteral(" Angebote"));
 }
 
+// What stands at a path that is no plain file: "ein Ordner", "eine Verknüpfung".
+QString kindOf(const BackupFile& b)
+{
+    switch (b.odd) {
+    case OddEntry::Folder:
+        return QStringLiteral("ein Ordner");
+    case OddEntry::Device:
+        return QStringLiteral("ein Gerät oder eine Sonderdatei");
+    default:
+        return QStringLiteral("eine Verknüpfung");
+    }
+}
+
+// The same, with where a link points when its target follows: "eine Verknüpfung auf".
+QString shapeOf(const BackupFile& b)
+{
+    switch (b.odd) {
+    case OddEntry::Link:
+        return QStringLiteral("eine Verknüpfung auf");
+    case OddEntry::LinkToNothing:
+        return QStringLiteral("eine Verknüpfung auf eine Datei, die es nicht gibt");
+    case OddEntry::LinkLoop:
+        return QStringLiteral("eine Verknüpfung im Kreis (sie führt über Verknüpfungen wieder auf sich selbst) auf");
+    default:
+        return kindOf(b);
+    }
+}
+
+QString hasTarget(const BackupFile& b) { return b.target.isEmpty() ? QString() : QStringLiteral(":\n") + nativePath(b.target); }
+
+// What the adviser can do about what is no plain file.
+QString adviceFor(const BackupFile& b)
+{
+    switch (b.odd) {
+    case OddEntry::Link:
+    case OddEntry::LinkToNothing:
+        return QStringLiteral("Verschieben Sie die Verknüpfung in einen anderen Ordner (die Datei, auf die sie verweist, "
+                              "bleibt dabei, wie sie ist)");
+    case OddEntry::LinkLoop:
+        return QStringLiteral("Verschieben Sie die Verknüpfung in einen anderen Ordner");
+    case OddEntry::Folder:
+        return QStringLiteral("Verschieben Sie den Ordner mit seinem Inhalt in einen anderen Ordner");
+    case OddEntry::Device:
+        break;
+    }
+    return QStringLiteral("Verschieben Sie sie in einen anderen Ordner");
+}
+
+// In German, naming the file: why it is no intact backup.
+QString reasonOf(const BackupFile& b)
+{
+    switch (b.state) {
+    case BackupState::NotAPlainFile: {
+        const QString target = hasTarget(b);
+        return quoted(b.name()) + QStringLiteral(" ist keine Sicherung, sondern ") + shapeOf(b)
+               + (target.isEmpty() ? QStringLiteral(".") : target + u'\n');
+    }
+    case BackupState::Unfinished:
+        return QStringLiteral("Neben ") + quoted(b.name()) + QStringLiteral(" liegt ihr Protokoll ")
+               + quoted(fileName(b.journalPath())) + QStringLiteral(" einer Änderung, die nicht zu Ende kam.");
+    default:
+        return platform::failureReason(b.name(), b.code);
+    }
+}
+
+// The file, with its journal when it holds an unfinished change.
+QString filesOf(const BackupFile& b)
+{
+    return quoted(b.name())
+           + (b.state == BackupState::Unfinished ? QStringLiteral(" mit ") + quoted(fileName(b.journalPath())) : QString());
+}
+
 // "kd_save.db" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote
 QString stateLine(const BackupFile& b)
 {
@@ -222,8 +353,7 @@ QString stateLine(const BackupFile& b)
     case BackupState::Missing:
         return line + QStringLiteral(": nicht vorhanden");
     case BackupState::NotAPlainFile:
-        return line + QStringLiteral(": keine Sicherung, sondern ") + b.shape
-               + (b.target.isEmpty() ? QString() : QStringLiteral(":\n") + b.target);
+        return line + QStringLiteral(": keine Sicherung, sondern ") + shapeOf(b) + hasTarget(b);
     default:
         break;
     }
@@ -235,6 +365,8 @@ QString stateLine(const BackupFile& b)
         return line + QStringLiteral("unbeschädigt") + (b.counted ? QStringLiteral(", ") + offerCount(b) : QString());
     case BackupState::Damaged:
         return line + QStringLiteral("beschädigt");
+    case BackupState::Unfinished:
+        return line + QStringLiteral("unfertig, mit ihrem Protokoll ") + quoted(fileName(b.journalPath()));
     default:
         break;
     }
@@ -252,17 +384,24 @@ Backups backupsIn(const std::vector<BackupFile>& backups, BackupState state)
     return found;
 }
 
-// "a" or "a" und "b".
+// "a", "a" und "b", "a", "b" und "c".
 QString names(const Backups& files)
 {
     QStringList quotedNames;
     for (const BackupFile* b : files)
-        quotedNames << quoted(b->name());
-    return quotedNames.join(QStringLiteral(" und "));
+        quotedNames << filesOf(*b);
+    const QString last = quotedNames.takeLast();
+    return quotedNames.isEmpty() ? last : quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+// "sie", "beide", "alle".
+QString them(const Backups& files)
+{
+    return files.size() == 1 ? QStringLiteral("sie") : files.size() == 2 ? QStringLiteral("beide") : QStringLiteral("alle");
 }
 
 // What to do first about the backups the start never uses; empty when there are none.
-QString untouchableBackupsText(const std::vector<BackupFile>& backups)
+QString untouchableBackupsText(const QString& folder, const std::vector<BackupFile>& backups)
 {
     const Backups unreadable = backupsIn(backups, BackupState::Unreadable);
     const Backups damaged = backupsIn(backups, BackupState::Damaged);
@@ -271,15 +410,29 @@ QString untouchableBackupsText(const std::vector<BackupFile>& backups)
         text << QStringLiteral("Prüfen Sie zuerst, ob Sie ") + names(unreadable)
                     + QStringLiteral(" lesen dürfen; starten Sie Zelv Morvik! dann neu.");
     for (const BackupFile* odd : backupsIn(backups, BackupState::NotAPlainFile))
-        text << quoted(odd->name()) + QStringLiteral(" ist keine Sicherung, sondern ") + odd->kind
-                    + QStringLiteral(": Zelv Morvik! verschiebt und ersetzt sie nicht. ") + odd->advice + u'.';
+        text << quoted(odd->name()) + QStringLiteral(" ist keine Sicherung, sondern ") + kindOf(*odd)
+                    + QStringLiteral(": Zelv Morvik! verschiebt und ersetzt sie nicht. ") + adviceFor(*odd) + u'.';
     if (!damaged.empty())
         text << names(damaged)
                     + (damaged.size() == 1 ? QStringLiteral(" ist beschädigt, kann aber noch Angebote enthalten")
                                            : QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten"))
                     + QStringLiteral(": Zelv Morvik! löscht und überschreibt keine beschädigte Sicherung; bevor eine neue "
                                      "an ihre Stelle tritt, benennt es sie um und sagt, wo sie liegt. Lassen Sie ")
-                    + (damaged.size() == 1 ? QStringLiteral("sie") : QStringLiteral("beide")) + QStringLiteral(" retten.");
+                    + them(damaged) + QStringLiteral(" retten.");
+    // A copy kept aside under a name of its own is no later start's matter; one still in its
+    // place would be cleared by the next start beside an intact kd.db.
+    const QString keptStem = keptUnfinishedStem(startBackups(folder));
+    const QString keptRerorgStem = keptUnfinishedStem(migrationCopies(folder));
+    for (const BackupFile* unfinished : backupsIn(backups, BackupState::Unfinished)) {
+        const bool kept = unfinished->name().startsWith(keptStem) || unfinished->name().startsWith(keptRerorgStem);
+        text << filesOf(*unfinished)
+                    + QStringLiteral(" ist eine Sicherung, die ein abgebrochener Start nicht zu Ende kopiert hat, und kann "
+                                     "noch Angebote enthalten")
+                    + (kept ? QStringLiteral(": Zelv Morvik! hat beide Dateien für eine Rettung unter diesen Namen "
+                                             "aufbewahrt und löscht sie nicht. Lassen Sie sie zusammen retten.")
+                            : QStringLiteral(". Verschieben Sie beide Dateien zusammen in einen anderen Ordner und lassen "
+                                             "Sie sie retten."));
+    }
     return text.join(u'\n');
 }
 
@@ -309,8 +462,7 @@ QString wayBack(const QString& folder, bool kdMissing, const std::vector<BackupF
         return QStringLiteral("Es gibt keine unbeschädigte Sicherung, die Zelv Morvik! lesen kann. ")
                + (kdMissing ? QString() : keep + QStringLiteral(" und bewahren Sie sie für eine Rettung auf. "))
                + QStringLiteral("Um ohne gespeicherte Angebote neu zu beginnen, verschieben Sie ") + names(untouchable)
-               + QStringLiteral(" in einen anderen Ordner und bewahren Sie ")
-               + (untouchable.size() == 1 ? QStringLiteral("sie") : QStringLiteral("beide"))
+               + QStringLiteral(" in einen anderen Ordner und bewahren Sie ") + them(untouchable)
                + QStringLiteral(" für eine Rettung auf; erst dann legt Zelv Morvik! beim nächsten Start eine neue "
                                 "\"kd.db\" an.");
     QStringList steps;
@@ -363,7 +515,8 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
         const bool offersCounted = std::any_of(backups.cbegin(), backups.cend(),
                                                [](const BackupFile& b) { return b.intact() && b.offers > 0; });
         const bool onlyUnchecked = std::all_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) {
-            return !b.mayHoldOffers() || b.state == BackupState::Damaged || b.state == BackupState::Unreadable;
+            return !b.mayHoldOffers() || b.state == BackupState::Damaged || b.state == BackupState::Unreadable
+                   || b.state == BackupState::Unfinished;
         });
         text += offersCounted  ? QStringLiteral("\nEine Sicherung enthält aber gespeicherte Angebote.")
                 : onlyUnchecked ? QStringLiteral("\nEine Sicherung ist aber beschädigt oder nicht lesbar und kann noch "
@@ -378,7 +531,7 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
     for (const BackupFile& backup : backups)
         text += u'\n' + stateLine(backup);
     text += QStringLiteral("\n\n");
-    if (const QString first = untouchableBackupsText(backups); !first.isEmpty())
+    if (const QString first = untouchableBackupsText(folder, backups); !first.isEmpty())
         text += first + QStringLiteral("\n\n");
     // A file the engine could not read may be readable once its rights or a lock are
     // mended; a path that is no file will not become one.
@@ -388,35 +541,66 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
     return technical(text + wayBack(folder, kd.reason == Reason::Missing, backups), check.finding);
 }
 
-// ---------------------------------------------------------------- the rotation
+// ---------------------------------------------------------------- the plan
+
+RotationPlan planRotation(BackupState latest, BackupState previous)
+{
+    using Stuck = RotationPlan::Stuck;
+    const auto stuck = [](BackupState s) {
+        return s == BackupState::Unreadable || s == BackupState::NotAPlainFile || s == BackupState::Unfinished;
+    };
+    RotationPlan plan;
+    if (stuck(latest)) {
+        plan.stuck = Stuck::Latest;
+        return plan;
+    }
+    // Only an intact latest copy moves on; a missing, empty or damaged one is where the new
+    // copy goes, and the previous one stays.
+    plan.moveLatest = latest == BackupState::Intact;
+    if (plan.moveLatest && stuck(previous))
+        return {Stuck::Previous, false, false, false};
+    plan.keepLatestAside = latest == BackupState::Damaged;
+    plan.keepPreviousAside = plan.moveLatest && previous == BackupState::Damaged;
+    return plan;
+}
+
+LeftOverStep planLeftOver(BackupState state, bool heldBySource)
+{
+    switch (state) {
+    case BackupState::NotAPlainFile:
+        return LeftOverStep::Leave;
+    case BackupState::Intact:
+        return heldBySource ? LeftOverStep::Remove : LeftOverStep::KeepAside;
+    case BackupState::Damaged:
+        return LeftOverStep::KeepDamagedAside;
+    case BackupState::Unreadable:
+        return LeftOverStep::KeepAside;
+    case BackupState::Missing:  // a journal without its copy
+    case BackupState::Empty:
+    case BackupState::Unfinished:
+        break;
+    }
+    // A copy cut off holds nothing the source did not hold when it was taken.
+    return LeftOverStep::Remove;
+}
+
+// ---------------------------------------------------------------- the steps
 
 namespace {
 
-// The file that keeps this rotation from taking a copy: one that would move or be
-// replaced and cannot be read, or is no plain file.
-const BackupFile* inTheWay(const BackupFile& latest, const BackupFile& previous)
+// How many saved offers of the copy kd.db lacks or holds otherwise; none when the two cannot
+// be compared (another layout, a file that cannot be read).
+std::optional<qint64> offersNotIn(const QString& kdPath, const QString& copyPath)
 {
-    const auto stuck = [](const BackupFile& b) {
-        return b.state == BackupState::Unreadable || b.state == BackupState::NotAPlainFile;
-    };
-    if (stuck(latest))
-        return &latest;
-    return latest.intact() && stuck(previous) ? &previous : nullptr;
-}
-
-QString inTheWayText(const Generations& g, const BackupFile& stuck)
-{
-    const QString unchanged = QStringLiteral("Die bisherigen ") + g.copies
-                              + QStringLiteral(" bleiben, wie sie waren. \"kd.db\" selbst ist unbeschädigt.\n");
-    const QString path = nativePath(stuck.path);
-    if (stuck.state == BackupState::NotAPlainFile)
-        return then(then(g.failed, stuck.reason),
-                    QStringLiteral("Zelv Morvik! verschiebt und ersetzt nichts, was keine gewöhnliche Datei ist. "))
-               + unchanged + stuck.advice + QStringLiteral(":\n") + path;
-    return technical(then(g.failed, stuck.reason) + QStringLiteral(" Zelv Morvik! verändert keine ") + g.copy
-                         + QStringLiteral(", die es nicht lesen kann. ") + unchanged
-                         + QStringLiteral("Prüfen Sie, ob Sie diese Datei lesen dürfen:\n") + path,
-                     stuck.finding);
+    Database db;
+    // Attached through a read-only connection, kd.db is read only.
+    if (!db.open(copyPath, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
+        return std::nullopt;
+    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
+                                             "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
+    if (!rs || rs->rowCount() != 1)
+        return std::nullopt;
+    return rs->value(0, 0).toLongLong();
 }
 
 // Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
@@ -425,177 +609,407 @@ bool heldBy(const QString& kdPath, const BackupFile& copy)
 {
     if (copy.offers == 0)
         return true;
+    return copy.offers && offersNotIn(kdPath, copy.path) == 0;
+}
+
+// Whether the copy holds kd.db's rows as they are, no more and no fewer. A copy of kd.db as
+// it still is holds its pages as they are; only a copy of an equal state taken otherwise is
+// compared, row by row in the order of their ids, up to the first that differs.
+bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
+{
+    if (platform::samePages(kdPath, copy.path))
+        return true;
     Database db;
-    // Attached through a read-only connection, kd.db is read only.
-    if (!copy.offers || !db.open(copy.path, Database::OpenMode::ReadOnly)
-        || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
+    if (!db.open(copy.path, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
         return false;
-    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
-                                             "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
-    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 0;
-}
-
-// A copy a run left behind at the place of the new one: one it never finished holds
-// nothing kd.db did not hold, and goes; a complete one goes only when kd.db holds every
-// offer of it, else it is kept aside; one that cannot be read stays where it is.
-struct LeftOver {
-    bool cleared = true;
-    QString said;  // where a complete one is kept, or why it is still in the way
-};
-
-LeftOver clearLeftOver(const Generations& g, const QString& kdPath)
-{
-    const QString fresh = g.freshPath();
-    if (!platform::present(fresh))
-        return {};
-    const BackupFile left = checkBackup(fresh, true);
-    // One it cannot read may be complete: it stays, as any backup that cannot be read.
-    if (left.state == BackupState::Unreadable)
-        return {false, inTheWayText(g, left)};
-    const QString complete = quoted(left.name()) + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ")
-                             + g.copy + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, enthält Angebote, "
-                                                       "die in \"kd.db\" fehlen oder anders gespeichert sind.");
-    if (left.intact() && !heldBy(kdPath, left)) {
-        const QFileInfo latest(g.latestPath());
-        const platform::FileResult kept = platform::keepAside(fresh, latest.completeBaseName() + QStringLiteral("_abgebrochen"));
-        if (!kept)
-            return {false, technical(g.failed + u' ' + complete
-                                         + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen "
-                                                          "aufbewahren und legt deshalb keine neue ")
-                                         + g.copy + QStringLiteral(" an. \"kd.db\" selbst ist unbeschädigt."),
-                                     kept.error)};
-        return {true, complete + QStringLiteral(" Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n")
-                          + nativePath(kept.path)};
+    const auto columns = [&](const char* schema) {
+        QStringList names;
+        if (const auto rs = db.select(QStringLiteral("SELECT name FROM pragma_table_info('Kunden', ?) ORDER BY cid"),
+                                      {QString::fromLatin1(schema)}))
+            for (int r = 0; r < rs->rowCount(); ++r)
+                names << rs->value(r, 0).toString();
+        return names;
+    };
+    const QStringList names = columns("main");
+    if (names.isEmpty() || names != columns("kd"))
+        return false;
+    QStringList same;
+    for (const QString& name : names) {
+        const QString column = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        same << QStringLiteral("a.%1 IS b.%1").arg(column);
     }
-    if (const platform::FileResult removed = platform::fileOps().remove(fresh); !removed)
-        return {false, technical(g.failed + QStringLiteral(" Die unfertige ") + g.copy + u' ' + quoted(left.name())
-                                     + QStringLiteral(" eines abgebrochenen Starts lässt sich nicht entfernen. \"kd.db\" "
-                                                      "selbst ist unbeschädigt."),
-                                 removed.error)};
-    return {};
+    const auto rs = db.select(QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden) "
+                                             "AND NOT EXISTS (SELECT 1 FROM main.Kunden a WHERE NOT EXISTS (SELECT 1 FROM "
+                                             "kd.Kunden b WHERE b.ROWID = a.ROWID AND %1))")
+                                  .arg(same.join(QStringLiteral(" AND "))));
+    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 1;
 }
 
-// What became of the two generations while the rotation ran, for its message.
-struct Moves {
-    BackupFile latest, previous;
-    QString latestKept, previousKept;  // where a damaged one is kept now
-    bool latestMoved = false;          // the latest one is the previous one now
-};
-
-QString unchangedLine(const BackupFile& b)
+// Removes a copy and then its journal: one without the other is never a copy that looks complete.
+platform::FileResult removeWithJournal(const QString& path)
 {
-    return stateLine(b) + (b.state == BackupState::Missing ? QString() : QStringLiteral(", unverändert"));
+    for (const QString& file : {path, path + journal})
+        if (platform::present(file)) {
+            platform::FileResult removed = platform::fileOps().remove(file);
+            if (!removed) {
+                removed.path = file;
+                return removed;
+            }
+        }
+    return {true, {}, {}};
 }
 
-QString keptLine(const QString& name, const QString& kept)
+std::vector<LeftOverDone> clearLeftOvers(const Generations& g, const QString& sourcePath)
 {
-    return quoted(name) + QStringLiteral(": nicht mehr vorhanden; die beschädigte Datei ist für eine Rettung aufbewahrt als ")
-           + quoted(fileName(kept));
-}
-
-// One line per generation: what is at its name now.
-QString filesNow(const Generations& g, const Moves& m)
-{
-    QString latest = unchangedLine(m.latest);
-    if (m.latestMoved)
-        latest = quoted(g.latest) + QStringLiteral(": nicht mehr vorhanden; die ") + g.copy + QStringLiteral(" vom ")
-                 + whenTaken(m.latest.taken) + QStringLiteral(" ist jetzt ") + quoted(g.previous);
-    else if (!m.latestKept.isEmpty())
-        latest = keptLine(g.latest, m.latestKept);
-    QString previous = unchangedLine(m.previous);
-    if (m.latestMoved) {
-        previous = quoted(g.previous) + QStringLiteral(" vom ") + whenTaken(m.latest.taken)
-                   + QStringLiteral(": unbeschädigt, bisher ") + quoted(g.latest);
-        if (!m.previousKept.isEmpty())
-            previous += QStringLiteral("; die beschädigte Datei, die hier lag, ist für eine Rettung aufbewahrt als ")
-                        + quoted(fileName(m.previousKept));
-    } else if (!m.previousKept.isEmpty()) {
-        previous = keptLine(g.previous, m.previousKept);
+    std::vector<LeftOverDone> done;
+    for (BackupFile& left : leftOverCopies(g, true)) {
+        LeftOverDone d{std::move(left), {}, {}};
+        d.step = planLeftOver(d.found.state, d.found.intact() && heldBy(sourcePath, d.found));
+        switch (d.step) {
+        case LeftOverStep::Leave:
+            break;
+        case LeftOverStep::Remove:
+            d.result = removeWithJournal(d.found.path);
+            break;
+        case LeftOverStep::KeepAside:
+        case LeftOverStep::KeepDamagedAside:
+            d.result = platform::keepAside(d.found.path, g.stem()
+                                                             + (d.step == LeftOverStep::KeepAside
+                                                                    ? QStringLiteral("_abgebrochen")
+                                                                    : QStringLiteral("_abgebrochen_defekt")));
+            // A journal left without its copy holds nothing.
+            if (d.result && platform::present(d.found.journalPath()))
+                platform::fileOps().remove(d.found.journalPath());
+            break;
+        }
+        done.push_back(std::move(d));
     }
-    return QStringLiteral("Ordner:\n") + nativePath(g.folder) + QStringLiteral("\n\n") + g.copies
-           + QStringLiteral(" jetzt:\n") + latest + u'\n' + previous;
+    return done;
 }
 
-// A damaged file the new copy or the move would have replaced: where it is kept now.
-QString keptText(const Generations& g, const Moves& m)
+// The first place for the new copy at which nothing stands, its journal's name included.
+QString freshPath(const Generations& g)
 {
-    const bool latest = !m.latestKept.isEmpty();
-    const BackupFile& damaged = latest ? m.latest : m.previous;
-    const QString rotated =
-        latest ? QStringLiteral("Zelv Morvik! hat die neue ") + g.copy + QStringLiteral(" von \"kd.db\" als ")
-                     + quoted(g.latest) + QStringLiteral(" abgelegt; ")
-                     + (m.previous.state == BackupState::Missing
-                            ? QStringLiteral("eine ältere ") + g.copy + u' ' + quoted(g.previous)
-                                  + QStringLiteral(" gibt es nicht.")
-                            : QStringLiteral("die ältere ") + g.copy + u' ' + quoted(g.previous)
-                                  + QStringLiteral(" bleibt, wie sie war."))
-               : QStringLiteral("Zelv Morvik! hat ") + g.previousCopy + QStringLiteral(" als ") + quoted(g.previous)
-                     + QStringLiteral(" und die neue ") + g.copy + QStringLiteral(" von \"kd.db\" als ") + quoted(g.latest)
-                     + QStringLiteral(" abgelegt.");
-    return technical(damaged.reason + u'\n' + rotated + QStringLiteral(" Die beschädigte Datei ist für eine Rettung "
-                                                                       "aufbewahrt als:\n")
-                         + nativePath(latest ? m.latestKept : m.previousKept),
-                     damaged.finding);
+    for (int n = 1; n <= platform::keptNames; ++n)
+        if (const QString path = g.leftOverPath(n); !platform::present(path) && !platform::present(path + journal))
+            return path;
+    return g.leftOverPath(1);
 }
 
 }  // namespace
 
-Rotation rotate(Database& source, const Generations& g, const std::vector<BackupFile>& found)
+RotationOutcome executeRotation(Database& source, const Generations& g, const std::vector<BackupFile>& found)
 {
+    using Failed = RotationOutcome::Failed;
     platform::FileOps& files = platform::fileOps();
-    const QString fresh = g.freshPath();
-    Moves m{refreshed(found.at(0)), refreshed(found.at(1)), {}, {}, false};
-    if (const BackupFile* stuck = inTheWay(m.latest, m.previous))
-        return {false, inTheWayText(g, *stuck)};
-    const LeftOver left = clearLeftOver(g, source.path());
-    if (!left.cleared)
-        return {false, left.said};
+    RotationOutcome o;
+    o.latest = refreshed(found.at(0));
+    o.previous = refreshed(found.at(1));
+    o.plan = planRotation(o.latest.state, o.previous.state);
+    // A copy that holds the rows already is the new one: then nothing moves, so nothing is in the way.
+    if (g.reuseLatest && o.latest.intact() && holdsTheRowsOf(source.path(), o.latest)) {
+        o.leftOvers = clearLeftOvers(g, source.path());
+        o.reused = true;
+        return o;
+    }
+    if (o.plan.stuck != RotationPlan::Stuck::Nothing) {
+        o.failed = Failed::Stuck;
+        return o;
+    }
+    o.leftOvers = clearLeftOvers(g, source.path());
 
-    const auto failed = [&](const QString& why, const QString& words) {
-        if (platform::present(fresh))
-            files.remove(fresh);
-        const QString text = then(g.failed, why) + QStringLiteral(" \"kd.db\" selbst ist unbeschädigt.\n\n") + filesNow(g, m);
-        return Rotation{false, withParagraph(technical(text, words), left.said)};
+    o.freshPath = freshPath(g);
+    const auto failed = [&](Failed step) {
+        removeWithJournal(o.freshPath);
+        o.failed = step;
+        return o;
     };
     // The new copy is complete before any older generation moves.
-    if (!source.backupTo(fresh))
-        return failed(source.failureReason(), source.errorMessage());
+    if (!source.backupTo(o.freshPath)) {
+        o.copyFailure = source.lastFailure();
+        return failed(Failed::Copy);
+    }
+    o.fresh = platform::stampOf(o.freshPath);
     // Taking the copy takes a while, and the files were checked long before: each is looked
     // at again just before it moves.
-    m.latest = refreshed(m.latest);
-    m.previous = refreshed(m.previous);
-    if (const BackupFile* stuck = inTheWay(m.latest, m.previous)) {
-        files.remove(fresh);
-        return {false, withParagraph(inTheWayText(g, *stuck), left.said)};
+    o.latest = refreshed(o.latest);
+    o.previous = refreshed(o.previous);
+    o.plan = planRotation(o.latest.state, o.previous.state);
+    if (o.plan.stuck != RotationPlan::Stuck::Nothing)
+        return failed(Failed::Stuck);
+    if (o.plan.keepLatestAside && !(o.keptLatest = platform::keepAside(o.latest.path))) {
+        o.step = o.keptLatest;
+        return failed(Failed::KeepLatestAside);
     }
-    // Only an intact latest copy moves on; a damaged one the new copy or the move would
-    // replace is kept aside, as it is.
-    const bool moves = m.latest.intact();
-    const bool latestDamaged = m.latest.state == BackupState::Damaged;
-    const bool previousDamaged = moves && m.previous.state == BackupState::Damaged;
-    if (latestDamaged || previousDamaged) {
-        const BackupFile& damaged = latestDamaged ? m.latest : m.previous;
-        const platform::FileResult kept = platform::keepAside(damaged.path);
-        if (!kept)
-            return failed(damaged.reason
-                              + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren und "
-                                               "ersetzt sie deshalb nicht."),
-                          kept.error);
-        (latestDamaged ? m.latestKept : m.previousKept) = kept.path;
+    if (o.plan.keepPreviousAside && !(o.keptPrevious = platform::keepAside(o.previous.path))) {
+        o.step = o.keptPrevious;
+        return failed(Failed::KeepPreviousAside);
     }
-    if (moves) {
-        if (const platform::FileResult moved = files.rename(g.latestPath(), g.previousPath()); !moved)
-            return failed(quoted(g.latest) + QStringLiteral(" konnte nicht in ") + quoted(g.previous)
-                              + QStringLiteral(" umbenannt werden."),
-                          moved.error);
-        m.latestMoved = true;
+    if (o.plan.moveLatest && !(o.step = files.rename(g.latestPath(), g.previousPath())))
+        return failed(Failed::Move);
+    if (!(o.step = files.rename(o.freshPath, g.latestPath())))
+        return failed(Failed::Place);
+    return o;
+}
+
+// ---------------------------------------------------------------- the message
+
+namespace {
+
+QString inTheWayText(const Generations& g, const BackupFile& stuck)
+{
+    const QString unchanged = QStringLiteral("Die bisherigen ") + g.copies
+                              + QStringLiteral(" bleiben, wie sie waren. \"kd.db\" selbst ist unbeschädigt.\n");
+    const QString path = nativePath(stuck.path);
+    const QString why = then(g.failed, reasonOf(stuck));
+    switch (stuck.state) {
+    case BackupState::NotAPlainFile:
+        return then(why, QStringLiteral("Zelv Morvik! verschiebt und ersetzt nichts, was keine gewöhnliche Datei ist. "))
+               + unchanged + adviceFor(stuck) + QStringLiteral(":\n") + path;
+    case BackupState::Unfinished:
+        return technical(why + QStringLiteral(" Zelv Morvik! nimmt sie nicht zurück und verändert diese ") + g.copy
+                             + QStringLiteral(" nicht. ") + unchanged
+                             + QStringLiteral("Lassen Sie beide Dateien zusammen retten, oder verschieben Sie sie zusammen "
+                                              "in einen anderen Ordner:\n")
+                             + path,
+                         stuck.finding);
+    default:
+        break;
     }
-    if (const platform::FileResult placed = files.rename(fresh, g.latestPath()); !placed)
-        return failed(QStringLiteral("Die neue ") + g.copy + QStringLiteral(" konnte nicht als ") + quoted(g.latest)
-                          + QStringLiteral(" abgelegt werden."),
-                      placed.error);
-    const bool keptAside = !m.latestKept.isEmpty() || !m.previousKept.isEmpty();
-    return {true, withParagraph(keptAside ? keptText(g, m) : QString(), left.said)};
+    // What the adviser can do depends on why it cannot be read.
+    QString advice = QStringLiteral("Die Datei liegt hier:\n");
+    switch (platform::causeOf(stuck.code)) {
+    case platform::FailureCause::Rights:
+        advice = QStringLiteral("Prüfen Sie, ob Sie diese Datei lesen dürfen:\n");
+        break;
+    case platform::FailureCause::OtherProgram:
+        advice = QStringLiteral("Beenden Sie das Programm, das sie benutzt, und starten Sie Zelv Morvik! dann neu:\n");
+        break;
+    case platform::FailureCause::Other:
+        break;
+    }
+    return technical(why + QStringLiteral(" Zelv Morvik! verändert keine ") + g.copy
+                         + QStringLiteral(", die es nicht lesen kann. ") + unchanged + advice + path,
+                     stuck.finding);
+}
+
+// The generations and the names of what was kept aside, as they are now.
+struct Now {
+    BackupFile latest, previous;
+    std::optional<platform::FileStamp> keptLatest, keptPrevious;
+};
+
+Now lookNow(const Generations& g, const RotationOutcome& o)
+{
+    return {checkBackup(g.latestPath(), false), checkBackup(g.previousPath(), false),
+            o.keptLatest ? platform::stampOf(o.keptLatest.path) : std::nullopt,
+            o.keptPrevious ? platform::stampOf(o.keptPrevious.path) : std::nullopt};
+}
+
+// Whether the file is now what it was: the same entry, not changed since.
+bool unchanged(const BackupFile& now, const BackupFile& was)
+{
+    return now.state == BackupState::Missing ? was.state == BackupState::Missing : now.stamp == was.stamp;
+}
+
+// One line for a generation: what stands at its name now, and where the file that stood there is.
+QString lineNow(const Generations& g, const RotationOutcome& o, const Now& now, bool latest)
+{
+    const QString& name = latest ? g.latest : g.previous;
+    const QString& otherName = latest ? g.previous : g.latest;
+    const BackupFile& was = latest ? o.latest : o.previous;
+    const BackupFile& otherWas = latest ? o.previous : o.latest;
+    const BackupFile& at = latest ? now.latest : now.previous;
+    const BackupFile& other = latest ? now.previous : now.latest;
+    const QString& keptPath = (latest ? o.keptLatest : o.keptPrevious).path;
+    const bool keptThere = !keptPath.isEmpty() && platform::sameFile(latest ? now.keptLatest : now.keptPrevious, was.stamp);
+    const QString keptAs = was.state == BackupState::Damaged ? QStringLiteral("die beschädigte Datei") : QStringLiteral("die Datei");
+    if (at.state == BackupState::Missing) {
+        QString line = quoted(name) + QStringLiteral(": nicht ")
+                       + (was.state == BackupState::Missing ? QStringLiteral("vorhanden") : QStringLiteral("mehr vorhanden"));
+        if (platform::sameFile(other.stamp, was.stamp))
+            line += QStringLiteral("; die ") + g.copy + QStringLiteral(" vom ") + whenTaken(was.taken)
+                    + QStringLiteral(" ist jetzt ") + quoted(otherName);
+        else if (keptThere)
+            line += QStringLiteral("; ") + keptAs + QStringLiteral(" ist für eine Rettung aufbewahrt als ") + quoted(fileName(keptPath));
+        return line;
+    }
+    QString line = stateLine(at);
+    if (platform::sameFile(at.stamp, was.stamp))
+        line += unchanged(at, was) ? QStringLiteral(", unverändert") : QString();
+    else if (platform::sameFile(at.stamp, otherWas.stamp))
+        line += QStringLiteral(", bisher ") + quoted(otherName);
+    else if (platform::sameFile(at.stamp, o.fresh))
+        line += QStringLiteral(", die neue ") + g.copy;
+    if (keptThere)
+        line += QStringLiteral("; ") + keptAs + QStringLiteral(", die hier lag, ist für eine Rettung aufbewahrt als ")
+                + quoted(fileName(keptPath));
+    return line;
+}
+
+// Where the folder is and what each generation is now.
+QString filesNow(const Generations& g, const RotationOutcome& o, const Now& now)
+{
+    return QStringLiteral("Ordner:\n") + nativePath(g.folder) + QStringLiteral("\n\n") + g.copies
+           + QStringLiteral(" jetzt:\n") + lineNow(g, o, now, true) + u'\n' + lineNow(g, o, now, false);
+}
+
+QString noFreeNameText(const QString& stem, const QString& suffix)
+{
+    return QStringLiteral(", weil jeder Name von ") + quoted(platform::keptName(stem, suffix, 1)) + QStringLiteral(" bis ")
+           + quoted(platform::keptName(stem, suffix, platform::keptNames)) + QStringLiteral(" schon vergeben ist,");
+}
+
+// Why a damaged generation stays where it is.
+QString notKeptText(const BackupFile& damaged, const platform::FileResult& kept)
+{
+    const QFileInfo file(damaged.path);
+    return reasonOf(damaged) + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren")
+           + (kept.noFreeName ? noFreeNameText(file.completeBaseName() + QStringLiteral("_defekt"), file.suffix()) : QString())
+           + QStringLiteral(" und ersetzt sie deshalb nicht.");
+}
+
+// A step that failed: which, and what each generation is now.
+QString failedText(const Generations& g, const RotationOutcome& o)
+{
+    using Failed = RotationOutcome::Failed;
+    QString why;
+    QString words = o.step.error;
+    switch (o.failed) {
+    case Failed::Copy:
+        why = platform::failureReason(o.copyFailure);
+        words = o.copyFailure.words;
+        break;
+    case Failed::KeepLatestAside:
+        why = notKeptText(o.latest, o.step);
+        break;
+    case Failed::KeepPreviousAside:
+        why = notKeptText(o.previous, o.step);
+        break;
+    case Failed::Move:
+        why = quoted(g.latest) + QStringLiteral(" konnte nicht in ") + quoted(g.previous)
+              + QStringLiteral(" umbenannt werden.");
+        break;
+    default:
+        why = QStringLiteral("Die neue ") + g.copy + QStringLiteral(" konnte nicht als ") + quoted(g.latest)
+              + QStringLiteral(" abgelegt werden.");
+        break;
+    }
+    return technical(then(g.failed, why) + QStringLiteral(" \"kd.db\" selbst ist unbeschädigt.\n\n")
+                         + filesNow(g, o, lookNow(g, o)),
+                     words);
+}
+
+// A damaged file the new copy or the move would have replaced: where it is kept now.
+QString keptText(const Generations& g, const RotationOutcome& o)
+{
+    const bool latest = bool(o.keptLatest);
+    const BackupFile& damaged = latest ? o.latest : o.previous;
+    const QString keptPath = latest ? o.keptLatest.path : o.keptPrevious.path;
+    const Now now = lookNow(g, o);
+    // Told in one sentence when the files are as the steps left them; else each as it is.
+    const bool asPlaced = platform::sameFile(now.latest.stamp, o.fresh)
+                          && platform::sameFile(latest ? now.keptLatest : now.keptPrevious, damaged.stamp)
+                          && (latest ? unchanged(now.previous, o.previous)
+                                     : platform::sameFile(now.previous.stamp, o.latest.stamp));
+    QString rotated;
+    if (!asPlaced)
+        rotated = QStringLiteral("Zelv Morvik! hat die beschädigte Datei für eine Rettung umbenannt in ")
+                  + quoted(fileName(keptPath)) + QStringLiteral(".\n\n") + filesNow(g, o, now);
+    else if (latest)
+        rotated = QStringLiteral("Zelv Morvik! hat die neue ") + g.copy + QStringLiteral(" von \"kd.db\" als ")
+                  + quoted(g.latest) + QStringLiteral(" abgelegt; ")
+                  + (now.previous.state == BackupState::Missing
+                         ? QStringLiteral("eine ältere ") + g.copy + u' ' + quoted(g.previous) + QStringLiteral(" gibt es nicht.")
+                         : QStringLiteral("die ältere ") + g.copy + u' ' + quoted(g.previous)
+                               + QStringLiteral(" bleibt, wie sie war."))
+                  + QStringLiteral(" Die beschädigte Datei ist für eine Rettung aufbewahrt als:\n") + nativePath(keptPath);
+    else
+        rotated = QStringLiteral("Zelv Morvik! hat ") + g.previousCopy + QStringLiteral(" als ") + quoted(g.previous)
+                  + QStringLiteral(" und die neue ") + g.copy + QStringLiteral(" von \"kd.db\" als ") + quoted(g.latest)
+                  + QStringLiteral(" abgelegt. Die beschädigte Datei ist für eine Rettung aufbewahrt als:\n")
+                  + nativePath(keptPath);
+    return technical(reasonOf(damaged) + u'\n' + rotated, damaged.finding);
+}
+
+// What became of a copy a start left behind.
+QString leftOverText(const Generations& g, const LeftOverDone& d)
+{
+    const BackupFile& left = d.found;
+    const QString name = quoted(left.name());
+    switch (d.step) {
+    case LeftOverStep::Leave:
+        return then(reasonOf(left), QStringLiteral("An dieser Stelle legt Zelv Morvik! jede neue ") + g.copy
+                                        + QStringLiteral(" an, bevor sie ") + quoted(g.latest)
+                                        + QStringLiteral(" wird. Es verschiebt und ersetzt nichts, was keine gewöhnliche "
+                                                         "Datei ist, und nimmt dafür einen anderen Namen. ")
+                                        + adviceFor(left) + QStringLiteral(":\n") + nativePath(left.path));
+    case LeftOverStep::Remove:
+        if (d.result)
+            return {};
+        return technical((left.intact() ? name + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ")
+                                              + g.copy
+                                              + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, lässt sich "
+                                                               "nicht entfernen. Jedes ihrer Angebote steht auch in "
+                                                               "\"kd.db\".")
+                                        : QStringLiteral("Die unfertige ") + g.copy + u' ' + quoted(fileName(d.result.path))
+                                              + QStringLiteral(" eines abgebrochenen Starts lässt sich nicht entfernen. "
+                                                               "Sie enthält nichts, was nicht auch in \"kd.db\" steht."))
+                             + QStringLiteral(" Zelv Morvik! versucht es beim nächsten Start wieder."),
+                         d.result.error);
+    case LeftOverStep::KeepAside:
+    case LeftOverStep::KeepDamagedAside:
+        break;
+    }
+    const bool damaged = d.step == LeftOverStep::KeepDamagedAside;
+    const QString intro =
+        left.intact() ? name + QStringLiteral(" vom ") + whenTaken(left.taken) + QStringLiteral(", eine ") + g.copy
+                            + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, enthält Angebote, die in "
+                                             "\"kd.db\" fehlen oder anders gespeichert sind.")
+                      : reasonOf(left) + QStringLiteral("\nSie ist eine ") + g.copy + QStringLiteral(" vom ")
+                            + whenTaken(left.taken)
+                            + QStringLiteral(", die ein abgebrochener Start hinterlassen hat, und kann noch Angebote "
+                                             "enthalten.");
+    const QString words = d.result ? left.finding : d.result.error;
+    if (!d.result) {
+        const QString stem = g.stem() + (damaged ? QStringLiteral("_abgebrochen_defekt") : QStringLiteral("_abgebrochen"));
+        return technical(intro + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren")
+                             + (d.result.noFreeName ? noFreeNameText(stem, QStringLiteral("db")) : QString())
+                             + QStringLiteral(" und lässt sie, wo sie ist:\n") + nativePath(left.path),
+                         words);
+    }
+    const QString kept = d.result.path;
+    if (!platform::sameFile(platform::stampOf(kept), left.stamp))
+        return technical(intro + QStringLiteral(" Zelv Morvik! hat sie in ") + quoted(fileName(kept))
+                             + QStringLiteral(" umbenannt; dort liegt sie jetzt nicht mehr."),
+                         words);
+    return technical(intro + QStringLiteral(" Zelv Morvik! hat sie nicht gelöscht; sie ist ")
+                         + (damaged ? QStringLiteral("für eine Rettung ") : QString()) + QStringLiteral("aufbewahrt als:\n")
+                         + nativePath(kept),
+                     words);
+}
+
+}  // namespace
+
+QString rotationText(const Generations& g, const RotationOutcome& o)
+{
+    using Failed = RotationOutcome::Failed;
+    QString text;
+    if (o.failed == Failed::Stuck)
+        text = inTheWayText(g, o.plan.stuck == RotationPlan::Stuck::Latest ? o.latest : o.previous);
+    else if (o.failed != Failed::Nothing)
+        text = failedText(g, o);
+    else if (o.keptLatest || o.keptPrevious)
+        text = keptText(g, o);
+    for (const LeftOverDone& left : o.leftOvers)
+        text = withParagraph(text, leftOverText(g, left));
+    return text;
+}
+
+Rotation rotate(Database& source, const Generations& g, const std::vector<BackupFile>& found)
+{
+    const RotationOutcome outcome = executeRotation(source, g, found);
+    return {outcome.placed(), rotationText(g, outcome)};
 }
 
 }  // namespace clientdb

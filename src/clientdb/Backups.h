@@ -1,9 +1,11 @@
 #pragma once
 // The backups of kd.db: the copies every start takes ("kd_save.db" and, one start older,
-// "kd_save2.db"), a complete copy a start left behind when it ended before placing it
-// ("kd_save.db.neu"), and the copies before a migration ("kd_save_Rerorg.db",
-// "kd_save_Rerorg2.db"). What each file is, the rotation that moves them, and what the
-// adviser is told about them. No file that may hold offers is deleted or replaced here.
+// "kd_save2.db"), the copies a start left behind when it ended before placing its new one
+// ("kd_save.db.neu", complete or not), and the copies before a migration
+// ("kd_save_Rerorg.db", "kd_save_Rerorg2.db"). What each file is, the rotation that moves
+// them (a plan from their states, its steps through the file operations, and the message
+// from a fresh look at the files), and what the adviser is told about them. No file that
+// may hold offers is deleted or replaced here.
 #include <QDateTime>
 #include <QString>
 #include <future>
@@ -22,28 +24,28 @@ enum class BackupState {
     Damaged,        // damaged, or no database at all: it may still hold offers
     Unreadable,     // its rights, a lock, no file handles: it may hold offers
     NotAPlainFile,  // a link (to anything), a folder, a device: never moved, never replaced
+    Unfinished,     // its journal beside it holds a change that never ended: a copy cut off
 };
+
+// What stands at a path that is no plain file.
+enum class OddEntry { Link, LinkToNothing, LinkLoop, Folder, Device };
 
 // One backup as it was found.
 struct BackupFile {
     QString path;
     BackupState state = BackupState::Missing;
-    QString reason;   // in German, naming the file: why it is no intact backup; empty when it is one
+    int code = 0;     // the engine's result code that made it damaged or unreadable
     QString finding;  // the engine's own words; may be empty
     QDateTime taken;  // the file's time: the start that took it
     std::optional<platform::FileStamp> stamp;  // as found just before the check
     // The saved offers of an intact file, when counted: none when the count failed.
     bool counted = false;
     std::optional<qint64> offers;
-    // For a path that is no plain file: what it is ("ein Ordner", "eine Verknüpfung"), the
-    // same with where a link points ("eine Verknüpfung auf"), the target of a link, and what
-    // the adviser can do about it.
-    QString kind;
-    QString shape;
-    QString target;
-    QString advice;
+    OddEntry odd = OddEntry::Link;  // for a path that is no plain file
+    QString target;                 // where a link points
 
     QString name() const;
+    QString journalPath() const { return path + QStringLiteral("-journal"); }
     bool intact() const { return state == BackupState::Intact; }
     // Whether it may hold an offer no other file holds: an intact file with offers, or
     // whose offers could not be counted, and every file that could not be checked to the end.
@@ -64,11 +66,17 @@ struct Generations {
     QString copy;          // "Sicherung"
     QString copies;        // "Sicherungen"
     QString previousCopy;  // "die Sicherung des vorigen Starts"
+    // A latest copy that holds the source's rows as they are serves as the new copy: no copy
+    // is taken and nothing moves.
+    bool reuseLatest = false;
 
     QString latestPath() const { return folder + u'/' + latest; }
     QString previousPath() const { return folder + u'/' + previous; }
-    // Where the new copy is taken before it is placed.
-    QString freshPath() const { return latestPath() + QStringLiteral(".neu"); }
+    // Where a new copy is taken before it is placed: "kd_save.db.neu", or, while something
+    // that is no plain file stands there, "kd_save.db.neu2", ...
+    QString leftOverPath(int n) const;
+    // The names of what is kept aside begin with it: "kd_save", "kd_save_Rerorg".
+    QString stem() const;
 };
 // The copies every start takes.
 Generations startBackups(const QString& folder);
@@ -79,24 +87,78 @@ Generations migrationCopies(const QString& folder);
 std::vector<BackupFile> checkGenerations(const Generations& g);
 // The same on a thread of its own, while the start reads kd.db.
 std::future<std::vector<BackupFile>> checkAhead(const Generations& g);
-// What a rescue may start from, newest first, with their offers: a complete copy a start
-// left behind ("kd_save.db.neu", only when intact), then kd_save.db and kd_save2.db.
+// What starts left at the places of their new copies, first name first; a journal without
+// its copy is there as a Missing copy.
+std::vector<BackupFile> leftOverCopies(const Generations& g, bool countOffers);
+// What a rescue may start from, newest first, with their offers: what starts left behind
+// (of the start's copies and of the copies before a migration) and the unfinished copies kept
+// aside beside a kd.db the start did not trust, then kd_save.db and kd_save2.db.
 std::vector<BackupFile> backupsForRescue(const QString& folder);
 // Whether any of them holds a saved offer, or may hold one.
 bool mayHoldOffers(const std::vector<BackupFile>& backups);
+// Beside a kd.db the start does not trust, a copy that a start never finished may hold
+// offers that no other file holds: with its journal it moves to a name of its own
+// ("kd_save_unfertig.db", "kd_save_Rerorg_unfertig.db", ...), where no later start clears
+// it. Whether any moved.
+bool keepUnfinishedCopiesAside(const QString& folder);
+
+// ---------------------------------------------------------------- the rotation
+
+// What the rotation does with the two generations, from their states alone.
+struct RotationPlan {
+    enum class Stuck { Nothing, Latest, Previous };
+    // A copy that would move or be replaced and cannot be read, is no plain file or holds an
+    // unfinished change: then nothing moves and no copy is taken.
+    Stuck stuck = Stuck::Nothing;
+    bool keepLatestAside = false;    // a damaged latest copy is renamed aside before the new one takes its place
+    bool keepPreviousAside = false;  // a damaged previous copy is renamed aside before the latest one moves there
+    bool moveLatest = false;         // the latest copy becomes the previous one
+    bool operator==(const RotationPlan&) const = default;
+};
+RotationPlan planRotation(BackupState latest, BackupState previous);
+
+// What the rotation does with a copy a start left behind, beside an intact source that holds
+// every offer of it (`heldBySource`) or not.
+enum class LeftOverStep {
+    Leave,       // no plain file: never moved; the new copy takes another name
+    Remove,      // it holds nothing the source does not hold: unfinished, empty, or held
+    KeepAside,   // it may hold offers of its own: renamed to "kd_save_abgebrochen.db", ...
+    KeepDamagedAside,  // damaged: renamed to "kd_save_abgebrochen_defekt.db", ...
+};
+LeftOverStep planLeftOver(BackupState state, bool heldBySource);
+
+// What the rotation's steps did; no text.
+struct LeftOverDone {
+    BackupFile found;
+    LeftOverStep step = LeftOverStep::Leave;
+    platform::FileResult result;  // of the removal or the keeping aside: where it is kept
+};
+struct RotationOutcome {
+    enum class Failed { Nothing, Stuck, Copy, KeepLatestAside, KeepPreviousAside, Move, Place };
+    Failed failed = Failed::Nothing;
+    RotationPlan plan;
+    BackupFile latest, previous;  // as looked at last before anything of them moved
+    std::vector<LeftOverDone> leftOvers;
+    bool reused = false;  // the latest copy held the source's rows already
+    QString freshPath;    // where the new copy was taken
+    std::optional<platform::FileStamp> fresh;  // the new copy, once complete
+    platform::FileResult keptLatest, keptPrevious;
+    platform::FileResult step;  // the file step that failed
+    platform::DatabaseFailure copyFailure;
+    bool placed() const { return failed == Failed::Nothing; }
+};
+// Clears or keeps aside what earlier starts left, copies the open database into the latest
+// generation and moves the older ones as planned. Each file is looked at again just before
+// it moves (`found`, from checkGenerations, may be old).
+RotationOutcome executeRotation(platform::Database& source, const Generations& g, const std::vector<BackupFile>& found);
+// What the adviser is told of it, from a fresh look at each file; empty when nothing is to be said.
+QString rotationText(const Generations& g, const RotationOutcome& outcome);
 
 struct Rotation {
     bool placed = false;  // the new copy is the latest generation now
     QString message;      // what the adviser is told; empty when nothing is to be said
 };
-// Copies the open database into the latest generation: an intact latest copy first moves
-// on to the previous one. A missing, empty or damaged latest copy is where the new copy
-// goes, and the previous one stays. A damaged copy that would be replaced is renamed aside
-// first ("kd_save_defekt.db", ...); while a copy that would move or be replaced cannot be
-// read or is no plain file, nothing moves. Each file is looked at again just before it is
-// moved (`found`, from checkGenerations, may be old). A complete copy an earlier run left
-// behind is removed only when kd.db holds every offer it holds; else it is kept aside. The
-// message says what each file is afterwards.
+// The three in turn.
 Rotation rotate(platform::Database& source, const Generations& g, const std::vector<BackupFile>& found);
 
 // Why the start does not go on with kd.db.

@@ -199,9 +199,12 @@ bool Datenbanken::OpenKundenDB()
     using Reason = clientdb::UntrustedFile::Reason;
 
     // Nothing is written to a file the start does not trust, and no backup moves: the
-    // message says why and how to go back, and the start ends.
-    const auto refuse = [this](const clientdb::UntrustedFile& kd, const std::vector<clientdb::BackupFile>& backups) {
+    // message says why and how to go back, and the start ends. A copy a start never finished
+    // goes where no later start clears it: the way back may lead to an older kd.db.
+    const auto refuse = [this](const clientdb::UntrustedFile& kd, std::vector<clientdb::BackupFile> backups) {
         KundenDB->close();
+        if (clientdb::keepUnfinishedCopiesAside(Variablen.ZelvMorvData))
+            backups = clientdb::backupsForRescue(Variablen.ZelvMorvData);
         platform::Messages::show(clientdb::untrustedDatabaseText(Variablen.ZelvMorvData, kd, backups));
     };
     // Each step needs the one before: the first failure is the one message, and nothing is loaded.

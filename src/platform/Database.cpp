@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include "platform/ModuleState.h"
@@ -265,22 +266,29 @@ namespace {
 QString diskReason(const QString& path, DiskTrouble trouble);
 }  // namespace
 
-DiskTrouble Database::diskTrouble() const
+DatabaseFailure Database::lastFailure() const
 {
-    // The system's number is the one of the last failing call: it speaks only for a failure of the file itself.
-    const int code = errorCode_ & 0xff;
-    const bool ofTheFile = code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_READONLY;
-    return ofTheFile ? platform::diskTrouble(errorPath_.isEmpty() ? path_ : errorPath_, errorCode_, systemError_)
-                     : DiskTrouble::None;
+    return {errorCode_, errorPath_.isEmpty() ? path_ : errorPath_, systemError_, error_};
 }
 
-QString Database::failureReason() const
+DiskTrouble diskTrouble(const DatabaseFailure& failure)
 {
-    const QString file = errorPath_.isEmpty() ? path_ : errorPath_;
-    const DiskTrouble disk = diskTrouble();
-    return disk == DiskTrouble::None ? platform::failureReason(QFileInfo(file).fileName(), errorCode_)
-                                     : diskReason(file, disk);
+    // The system's number is the one of the last failing call: it speaks only for a failure of the file itself.
+    const int code = failure.code & 0xff;
+    const bool ofTheFile = code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_READONLY;
+    return ofTheFile ? diskTrouble(failure.file, failure.code, failure.systemError) : DiskTrouble::None;
 }
+
+DiskTrouble Database::diskTrouble() const { return platform::diskTrouble(lastFailure()); }
+
+QString failureReason(const DatabaseFailure& failure)
+{
+    const DiskTrouble disk = diskTrouble(failure);
+    return disk == DiskTrouble::None ? failureReason(QFileInfo(failure.file).fileName(), failure.code)
+                                     : diskReason(failure.file, disk);
+}
+
+QString Database::failureReason() const { return platform::failureReason(lastFailure()); }
 
 QString Database::failureText() const { return withTechnicalLine(failureReason(), error_); }
 
@@ -382,7 +390,8 @@ HealthCheck Database::failedCheck()
     const FileHealth health = errorCode_ == SQLITE_CORRUPT  ? FileHealth::Damaged
                               : errorCode_ == SQLITE_NOTADB ? FileHealth::NotADatabase
                                                             : FileHealth::Unreadable;
-    return {health, platform::failureReason(QFileInfo(path_).fileName(), errorCode_), error_};
+    return {health, platform::failureReason(QFileInfo(path_).fileName(), errorCode_), error_,
+            db_ ? sqlite3_extended_errcode(db_) : errorCode_};
 }
 
 namespace {
@@ -419,7 +428,8 @@ HealthCheck Database::checkIntegrity()
         return failedCheck();
     if (report == QLatin1String("ok"))
         return {};
-    return {FileHealth::Damaged, platform::failureReason(QFileInfo(path_).fileName(), SQLITE_CORRUPT), firstFinding(report)};
+    return {FileHealth::Damaged, platform::failureReason(QFileInfo(path_).fileName(), SQLITE_CORRUPT), firstFinding(report),
+            SQLITE_CORRUPT};
 }
 
 HealthCheck Database::openChecked(const QString& path, OpenMode mode)
@@ -430,7 +440,8 @@ HealthCheck Database::openChecked(const QString& path, OpenMode mode)
         // A file that is there but may not be read is a matter of rights, not of a missing file.
         const QFileInfo file(path);
         const bool denied = errorCode_ == SQLITE_CANTOPEN && file.exists() && !file.isReadable();
-        return {FileHealth::Unreadable, platform::failureReason(file.fileName(), denied ? SQLITE_PERM : errorCode_), error_};
+        const int code = denied ? SQLITE_PERM : errorCode_;
+        return {FileHealth::Unreadable, platform::failureReason(file.fileName(), code), error_, code};
     }
     return checkIntegrity();
 }
@@ -439,6 +450,24 @@ HealthCheck Database::checkFile(const QString& path)
 {
     Database file;
     return file.openChecked(path, OpenMode::ReadOnly);
+}
+
+bool holdsUnfinishedChange(const HealthCheck& check) { return check.code == SQLITE_READONLY_ROLLBACK; }
+
+FailureCause causeOf(int resultCode)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return FailureCause::Rights;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return FailureCause::OtherProgram;
+    default:
+        return FailureCause::Other;
+    }
 }
 
 qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
@@ -591,6 +620,33 @@ QString failureText(const QString& fileName, int resultCode, const QString& engi
     return withTechnicalLine(failureReason(fileName, resultCode), engineMessage);
 }
 
+bool samePages(const QString& a, const QString& b)
+{
+    QFile first(a), second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()
+        || first.size() < 100)
+        return false;
+    // The header's change counter (bytes 24 to 27) and the counter and engine version it was
+    // last written with (92 to 99) tell when, not what.
+    QByteArray x = first.read(100), y = second.read(100);
+    for (const auto& [from, to] : {std::pair{24, 28}, std::pair{92, 100}})
+        for (int i = from; i < to; ++i)
+            x[i] = y[i] = 0;
+    if (x != y)
+        return false;
+    constexpr qint64 block = 1 << 16;
+    while (!first.atEnd())
+        if (first.read(block) != second.read(block))
+            return false;
+    return first.error() == QFileDevice::NoError && second.error() == QFileDevice::NoError;
+}
+
+bool isLinkLoop(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ELOOP;
+}
+
 std::optional<HealthCheck> notAPlainFile(const QString& path)
 {
     const QFileInfo file(path);
@@ -598,7 +654,12 @@ std::optional<HealthCheck> notAPlainFile(const QString& path)
     // A path in a message stands on a line of its own, so the box never breaks it.
     const QString target = u'\n' + QDir::toNativeSeparators(file.symLinkTarget());
     if (file.isSymLink() && !file.exists())
-        return HealthCheck{FileHealth::Unreadable, name + QStringLiteral(" verweist auf eine Datei, die es nicht gibt:") + target,
+        return HealthCheck{FileHealth::Unreadable,
+                           name
+                               + (isLinkLoop(path) ? QStringLiteral(" ist eine Verknüpfung im Kreis: über Verknüpfungen "
+                                                                    "führt sie wieder auf sich selbst. Sie verweist auf:")
+                                                   : QStringLiteral(" verweist auf eine Datei, die es nicht gibt:"))
+                               + target,
                            {}};
     if (!file.exists() || file.isFile())
         return std::nullopt;

@@ -44,8 +44,15 @@ struct HealthCheck {
     FileHealth health = FileHealth::Intact;
     QString reason;   // in German, naming the file: what is wrong with it; empty when intact
     QString finding;  // the engine's own words (its first finding, or why it could not read); may be empty
+    int code = 0;     // the engine's extended result code the reason is made of; 0 when intact or no file
 };
 
+// Whether the check found a journal beside the file holding a change that never ended,
+// which a read-only connection may not take back (a copy cut off, as a rule).
+bool holdsUnfinishedChange(const HealthCheck& check);
+// What the adviser can mend about a file the engine could not use.
+enum class FailureCause { Rights, OtherProgram, Other };
+FailureCause causeOf(int resultCode);
 // In German, naming the file: what an engine result code says is wrong with it.
 QString failureReason(const QString& fileName, int resultCode);
 // The reason, then the engine's own words as the last line.
@@ -61,9 +68,26 @@ QString diskReason(const QString& path, int resultCode, int systemError);
 // In German, naming the file that stands there: what is wrong with its disk, and what the
 // adviser can do about it; empty for DiskTrouble::None.
 QString diskTroubleText(DiskTrouble trouble, const QString& fileName);
-// A path SQLite must not be given: a link to nothing, a folder, a device. None for a plain
-// file (and for a path that does not exist at all).
+// A path SQLite must not be given: a link to nothing, a loop of links, a folder, a device.
+// None for a plain file (and for a path that does not exist at all).
 std::optional<HealthCheck> notAPlainFile(const QString& path);
+// Whether two database files hold the same pages byte for byte, but for the header's change
+// counters, which a copy through the backup API renews: then they hold the same state.
+bool samePages(const QString& a, const QString& b);
+// Whether the path is a link that leads back to itself through links, so it points nowhere.
+bool isLinkLoop(const QString& path);
+
+// What the engine said of a failure, and of which file, to be put in words later.
+struct DatabaseFailure {
+    int code = 0;         // the engine's result code
+    QString file;         // the file it concerns
+    int systemError = 0;  // the system's error number behind it, when the engine kept one
+    QString words;        // the engine's own words
+};
+// What is wrong with the disk of the failure's file; None when the failure is not one of the file.
+DiskTrouble diskTrouble(const DatabaseFailure& failure);
+// In German, naming its file: what the failure means for it (the disk's state first).
+QString failureReason(const DatabaseFailure& failure);
 
 class Statement {
 public:
@@ -149,6 +173,7 @@ public:
     QString errorMessage() const { return error_; }
     // The engine's result code of the last failure.
     int errorCode() const { return errorCode_; }
+    DatabaseFailure lastFailure() const;
     // The last failure in German, naming its file, with the engine's text last.
     QString failureText() const;
     // The same without the engine's text.

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/ModuleState.h"
 
@@ -17,7 +19,11 @@ const StateResetRegistrar reset([] { current.reset(); });
 
 FileResult fromErrno(bool done)
 {
-    return done ? FileResult{true, {}, {}} : FileResult{false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+    if (done)
+        return {true, {}, {}};
+    FileResult failed{false, QString::fromLocal8Bit(std::strerror(errno)), {}};
+    failed.taken = errno == EEXIST;
+    return failed;
 }
 }  // namespace
 
@@ -41,6 +47,26 @@ FileResult FileOps::rename(const QString& from, const QString& to)
     return fromErrno(std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0);
 }
 
+FileResult FileOps::renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return {true, {}, {}};
+    if (errno != EINVAL && errno != ENOSYS)
+        return fromErrno(false);
+    // A file system without it: a second name cannot replace anything either; then the old
+    // name goes.
+    if (::link(source.constData(), target.constData()) != 0)
+        return fromErrno(false);
+    if (::unlink(source.constData()) != 0) {
+        const FileResult failed = fromErrno(false);
+        ::unlink(target.constData());
+        return failed;
+    }
+    return {true, {}, {}};
+}
+
 FileResult FileOps::remove(const QString& path) { return fromErrno(std::remove(QFile::encodeName(path).constData()) == 0); }
 
 bool FailingFileOps::fails(const char* kind, const QString& from, const QString& to)
@@ -62,6 +88,11 @@ FileResult FailingFileOps::copy(const QString& from, const QString& to)
 FileResult FailingFileOps::rename(const QString& from, const QString& to)
 {
     return fails("rename", from, to) ? failedAsADiskWould() : FileOps::rename(from, to);
+}
+
+FileResult FailingFileOps::renameNoReplace(const QString& from, const QString& to)
+{
+    return fails("rename", from, to) ? failedAsADiskWould() : FileOps::renameNoReplace(from, to);
 }
 
 FileResult FailingFileOps::remove(const QString& path)
@@ -89,29 +120,58 @@ std::optional<FileStamp> stampOf(const QString& path)
                      qint64(st.st_ctim.tv_sec) * perSecond + st.st_ctim.tv_nsec};
 }
 
-QString freeName(const QString& folder, const QString& stem, const QString& suffix)
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+{
+    return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size && a->modified == b->modified;
+}
+
+QString keptName(const QString& stem, const QString& suffix, int n)
+{
+    return stem + (n > 1 ? QString::number(n) : QString()) + u'.' + suffix;
+}
+
+namespace {
+bool isFree(const QDir& dir, const QString& name, const QString& companion)
+{
+    return !present(dir.filePath(name)) && (companion.isEmpty() || !present(dir.filePath(name + companion)));
+}
+}  // namespace
+
+QString freeName(const QString& folder, const QString& stem, const QString& suffix, const QString& companion)
 {
     const QDir dir(folder);
-    for (int n = 1; n < 1000; ++n) {
-        const QString name = stem + (n > 1 ? QString::number(n) : QString()) + u'.' + suffix;
-        if (!present(dir.filePath(name)))
+    for (int n = 1; n <= keptNames; ++n)
+        if (const QString name = keptName(stem, suffix, n); isFree(dir, name, companion))
             return name;
-    }
     return {};
 }
 
-FileResult keepAside(const QString& path, const QString& stem)
+FileResult keepAside(const QString& path, const QString& stem, const QString& companion)
 {
     const QFileInfo file(path);
-    const QString name = stem.isEmpty() ? freeName(file.path(), file.completeBaseName() + QStringLiteral("_defekt"), file.suffix())
-                                        : freeName(file.path(), stem, QStringLiteral("db"));
-    if (name.isEmpty())
-        return {false, QStringLiteral("no free name"), {}};
-    const QString kept = file.dir().filePath(name);
-    FileResult renamed = fileOps().rename(path, kept);
-    if (renamed)
+    const QDir dir = file.dir();
+    const QString keptStem = stem.isEmpty() ? file.completeBaseName() + QStringLiteral("_defekt") : stem;
+    const QString suffix = stem.isEmpty() ? file.suffix() : QStringLiteral("db");
+    for (int n = 1; n <= keptNames; ++n) {
+        const QString name = keptName(keptStem, suffix, n);
+        if (!isFree(dir, name, companion))
+            continue;
+        const QString kept = dir.filePath(name);
+        FileResult renamed = fileOps().renameNoReplace(path, kept);
+        // Another program took the name since it was looked at: it keeps its file.
+        if (renamed.taken)
+            continue;
+        if (!renamed)
+            return renamed;
         renamed.path = kept;
-    return renamed;
+        // The file is kept whatever becomes of its companion, which stays where it is then.
+        if (!companion.isEmpty() && present(path + companion))
+            fileOps().renameNoReplace(path + companion, kept + companion);
+        return renamed;
+    }
+    FileResult none;
+    none.noFreeName = true;
+    return none;
 }
 
 FileOps& fileOps()

@@ -14,6 +14,8 @@ struct FileResult {
     bool done = false;
     QString error;  // the system's words for the failure
     QString path;   // where the file is now, for an operation that chose the name
+    bool taken = false;       // something stood at the target, which stays as it was
+    bool noFreeName = false;  // every name the operation could choose was taken
     explicit operator bool() const { return done; }
 };
 
@@ -24,6 +26,9 @@ public:
     virtual FileResult copy(const QString& from, const QString& to);
     // Replaces `to` when it exists.
     virtual FileResult rename(const QString& from, const QString& to);
+    // Never replaces `to`: fails as taken when anything stands there, also when it appeared
+    // a moment ago.
+    virtual FileResult renameNoReplace(const QString& from, const QString& to);
     virtual FileResult remove(const QString& path);
 };
 
@@ -33,11 +38,13 @@ class FailingFileOps : public FileOps {
 public:
     int failAt = 0;    // the n-th changing operation fails; 0 = none
     QString failKind;  // "copy", "rename" or "remove": every such operation fails
-    // Fails every operation it answers true for: its kind ("copy", "rename", "remove") and paths.
+    // Fails every operation it answers true for: its kind ("copy", "rename", "remove") and
+    // paths. Both renames are of kind "rename".
     std::function<bool(const QString& kind, const QString& from, const QString& to)> failWhen;
     int count = 0;
     FileResult copy(const QString& from, const QString& to) override;
     FileResult rename(const QString& from, const QString& to) override;
+    FileResult renameNoReplace(const QString& from, const QString& to) override;
     FileResult remove(const QString& path) override;
 
 private:
@@ -60,14 +67,23 @@ struct FileStamp {
 };
 // None when nothing is at the path.
 std::optional<FileStamp> stampOf(const QString& path);
+// Whether both are the same file, renamed or not, with its content as it was (its size and
+// time): a number the file system gives a new file after an old one went never passes.
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b);
 
-// The first name of "<stem>.<suffix>", "<stem>2.<suffix>", ... "<stem>999.<suffix>" in
-// `folder` at which nothing stands; empty when every one is taken.
-QString freeName(const QString& folder, const QString& stem, const QString& suffix);
+// The names a file kept aside may take: "<stem>.<suffix>", "<stem>2.<suffix>", ...
+// "<stem>999.<suffix>".
+constexpr int keptNames = 999;
+QString keptName(const QString& stem, const QString& suffix, int n);
+// The first of them in `folder` at which nothing stands (nor, when given, at the name with
+// `companion` appended); empty when every one is taken.
+QString freeName(const QString& folder, const QString& stem, const QString& suffix, const QString& companion = {});
 // Renames a file, byte for byte, to the first free name of "<stem>.db", "<stem>2.db", ...
-// beside it (by default "<name>_defekt.<suffix>"), so a file kept earlier stays; the
-// result's path is the new one.
-FileResult keepAside(const QString& path, const QString& stem = {});
+// beside it (by default "<name>_defekt.<suffix>"), so a file kept earlier stays: a name
+// taken meanwhile is never replaced, the next one is tried. With `companion` ("-journal"),
+// the file of that name beside it follows under the new name. The result's path is the
+// new one.
+FileResult keepAside(const QString& path, const QString& stem = {}, const QString& companion = {});
 
 FileOps& fileOps();
 void setFileOps(std::shared_ptr<FileOps> ops);  // null restores the real one

@@ -3,7 +3,8 @@
 //   zelv_start_probe <application-data folder> <report file> [<user id>]
 // With a user id the process first becomes that user (root reads every file whatever its
 // mode, an adviser does not). The report holds whether the start went on, whether it ended
-// with a start failure, and every message, as a QDataStream.
+// with a start failure, and every message, as a QDataStream. The start may be ended at a
+// chosen file step (CrashPoint.h).
 // With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
 // the probe's standard input ends; the line "gestartet" on its standard output says when.
 // With ZELV_PROBE_THEN=save it saves the inputs the start loaded as a new offer, "Probe".
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CrashPoint.h"
 #include "mainwindow/App.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
     platform::Modal::setScript([](QDialog*) { return 0; });
     platform::Launcher::setOpener([](const QString&) { return true; });
 
+    crashpoint::install(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"));
     // The program's own start, with its messages recorded.
     const bool started = App::start(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages);
     const bool startFailed = Variablen.AnwendungsStartFehler;

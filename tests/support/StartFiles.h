@@ -23,6 +23,7 @@
 #include "platform/Database.h"
 #include "platform/FileOps.h"
 #include "support/MainWindowTest.h"
+#include "support/CutOffCopy.h"
 #include "support/StartProbe.h"
 #include "support/Typing.h"
 
@@ -137,6 +138,18 @@ protected:
         ASSERT_TRUE(f.seek(at));
         ASSERT_EQ(f.write(QByteArray(count, '\0')), count);
     }
+
+    // A complete copy of kd.db as it is, as a start takes it.
+    void copyKdDbTo(const char* file)
+    {
+        platform::Database kd;
+        ASSERT_TRUE(kd.open(data("kd.db"), platform::Database::OpenMode::ReadOnly));
+        ASSERT_TRUE(kd.backupTo(data(file)));
+    }
+
+    // What a start ended inside its copy leaves: kd.db's copy into `file`, cut off at its
+    // `atWrite`-th write, with its journal.
+    void leaveUnfinishedCopy(const QString& file, int atWrite = 3) { leaveCopyCutOff(data("kd.db"), data(file), atWrite); }
 
     void runSql(const char* file, const QString& sql)
     {
