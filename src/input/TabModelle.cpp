@@ -180,6 +180,27 @@ double raisedToMinimum(double minimum) { return std::ceil(minimum * 10 - 1e-7) /
 
 bool isProvider(QStringView name) { return Util::GleicherText(Variablen.Produktgeber, name); }
 
+// An amount of the adviser's own above 0 and below `minimum` becomes `raised` in its field (the
+// field's handler stays quiet: the caller recalculates, once), in the calculation and in its
+// last accepted text, with `message`. True when it was raised.
+bool raiseToMinimum(NumberEditField* field, double& amount, QString& accepted, double minimum, double raised,
+                    const QString& message)
+{
+    if (amount <= 0 || amount >= minimum)
+        return false;
+    {
+        const StartGuard quiet;
+        field->SetValue(raised);
+    }
+    amount = raised;
+    accepted = field->text();
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
+    platform::Messages::show(message);
+    return true;
+}
+
+
 }  // namespace
 
 TabModelle::TabModelle(QWidget* parent) : QWidget(parent)
@@ -435,23 +456,25 @@ void TabModelle::readTariffLimits()
 
 void TabModelle::holdToTariffMinimum()
 {
-    // A single premium has a minimum of its own, and a combined model's contribution is that
-    // model's, which keeps to the minimum itself.
-    const double contribution = Variablen.Rewe_IndBtr_01;
-    const double minimum = Tarife::Mindestbeitrag;
-    if (Variablen.Rewe_ZW_01 <= 0 || Comb_CoMod_01->currentText() != u"Nein" || contribution <= 0
-        || contribution >= minimum)
+    if (Variablen.Rewe_ZW_01 <= 0) {
+        holdSinglePremium();
         return;
-    const double raised = raisedToMinimum(minimum);
-    {
-        const StartGuard quiet;  // the caller recalculates, once
-        boxe_IndBtr_01->SetValue(raised);
     }
-    Variablen.Rewe_IndBtr_01 = raised;
-    Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-    Variablen.MorvikBerechnet = false;
-    Variablen.TarifBerechnet = false;
-    platform::Messages::show(QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
+    // A combined model's contribution is that model's, which keeps to the minimum itself.
+    if (Comb_CoMod_01->currentText() != u"Nein")
+        return;
+    raiseToMinimum(boxe_IndBtr_01, Variablen.Rewe_IndBtr_01, Variablen.Vore_IndBtr_01, Tarife::Mindestbeitrag,
+                   raisedToMinimum(Tarife::Mindestbeitrag),
+                   QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
+}
+
+void TabModelle::holdSinglePremium()
+{
+    const double before = Variablen.Rewe_IndEB_01;
+    if (raiseToMinimum(boxe_IndEB_01, Variablen.Rewe_IndEB_01, Variablen.Vore_IndEB_01, Variablen.MinEB,
+                       Variablen.MinEB,
+                       QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!")))
+        firstYearPayment() += Variablen.Rewe_IndEB_01 - before;  // the first year pays the single premium
 }
 
 void TabModelle::boxe_IndEB_01_ValueChanged(double value)
@@ -460,16 +483,11 @@ void TabModelle::boxe_IndEB_01_ValueChanged(double value)
         return;
     Variablen.Rewe_IndBtr_01 = 0;
     Variablen.Vore_IndBtr_01 = QStringLiteral("0");
-    if (value > 0 && value < Variablen.MinEB) {
-        // A tariff's minimum single premium; no tariff sets one yet, so MinEB stays 0.
-        boxe_IndEB_01->SetValue(Variablen.MinEB);  // runs this handler once more for the minimum
-        platform::Messages::show(QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
-        value = Variablen.MinEB;
-    }
     Variablen.Rewe_IndEB_01 = value;
     firstYearPayment() = value;
+    holdSinglePremium();
     MainWindow()->Tarifergebnisse_löschen();
-    recomputeIndividuell(value);
+    recomputeIndividuell(Variablen.Rewe_IndEB_01);
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
     showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);

@@ -85,9 +85,10 @@ public:
     // the contribution held to the minimum they give. Every entry that changes what the
     // limits depend on runs it before it recalculates.
     void readTariffLimits();
-    // A regular Individuell contribution of the adviser's own above 0 and below the tariff's
-    // minimum is raised to it, with the message a typed one gets. Runs no handler: the
-    // caller recalculates.
+    // An Individuell amount of the adviser's own above 0 and below the tariff's minimum is
+    // raised to it, with the message a typed one gets: the regular contribution to the minimum
+    // per payment, the single premium (paid "Einmalbeitrag") to the minimum single premium.
+    // Runs no handler: the caller recalculates.
     void holdToTariffMinimum();
     // The three result boxes from a model's sums (contributions, subsidy, their difference);
     // empty for a plan outside its years.
@@ -104,4 +105,6 @@ private:
     void recomputeIndividuell(double amount);
     // The tariff calculation of the edition's provider (Brenhall has none).
     void runTariffCalculation();
+    // The single premium held to the tariff's minimum single premium, with its message.
+    void holdSinglePremium();
 };

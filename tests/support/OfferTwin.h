@@ -4,13 +4,17 @@
 // and everything of the offer the adviser sees (the plan entries, the models tab's figures,
 // the tariff result with what "Tarifergebnis" says, the year table, the page numbers and the
 // PDF) to compare.
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "controls/NumberEditField.h"
+#include "controls/TextControl.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "output/PdfDruck.h"
@@ -28,6 +32,15 @@ struct Step {
     QStringList messages;
 };
 
+class OfferTwinTest;
+
+// One thing the adviser does, and what the program says to it.
+struct Act {
+    std::string what;
+    std::function<void(OfferTwinTest&)> run;
+    QStringList messages;
+};
+
 struct Shown {
     QStringList fields;
     std::vector<double> yearTable;
@@ -37,6 +50,33 @@ struct Shown {
 // Started as the edition `edition()` (today 17.12.2026, so the contract start of today is
 // 14.01.2027).
 class OfferTwinTest : public MainWindowTest {
+public:
+    // The act done; what it says is what it gives.
+    void act(const Act& a)
+    {
+        SCOPED_TRACE(a.what);
+        messages->entries.clear();
+        a.run(*this);
+        EXPECT_EQ(messages->texts().join(u'|').toStdString(), a.messages.join(u'|').toStdString());
+        messages->entries.clear();
+    }
+    void act(const std::vector<Act>& acts)
+    {
+        for (const Act& a : acts)
+            act(a);
+    }
+
+    // What the acts do.
+    using MainWindowTest::details;
+    using MainWindowTest::income;
+    using MainWindowTest::loadOffer;
+    using MainWindowTest::models;
+    using MainWindowTest::person;
+    using MainWindowTest::saveOffer;
+    using MainWindowTest::showTab;
+    using MainWindowTest::window;
+    using ZelvTest::messages;
+
 protected:
     void SetUp() override
     {
@@ -45,6 +85,7 @@ protected:
     }
     virtual QString edition() const = 0;
 
+public:
     // The entry typed into its field on its tab and left; its messages are those given.
     void play(const Step& s)
     {
@@ -62,6 +103,7 @@ protected:
             play(s);
     }
 
+protected:
     // What the calculation holds is what the fields show, and the end age keeps to the
     // tariff's limits; no limit asks for more than the highest.
     void expectWithinTheLimits()
@@ -74,6 +116,7 @@ protected:
         EXPECT_LE(Variablen.Rewe_Endalter_01, Tarife::HöchstEndalter);
     }
 
+public:
     // "Standarddaten", confirmed.
     void standardData()
     {
@@ -94,6 +137,7 @@ protected:
         return said;
     }
 
+protected:
     // The models tab, "Tarifergebnis", and "PDF-Druck": what each shows.
     Shown shown()
     {
@@ -108,7 +152,10 @@ protected:
         for (const QLineEdit* f : {m->boxa_PotBtr_01, m->boxa_ErstBtr_01, m->boxa_LetzBtr_01, m->boxe_IndBtr_01,
                                    m->boxe_IndEB_01, m->boxa_GBtrAufw_01, m->boxa_StFoerd_01, m->boxa_Nettaufw_01})
             add(f);
+        s.fields << QStringLiteral("Labv_IndBtr_01=") + m->Labv_IndBtr_01->Text;
+        s.fields << QStringLiteral("Comb_BtrDyn_01=") + m->Comb_BtrDyn_01->currentText();
         s.fields << QStringLiteral("Rewe_IndBtr_01=%1").arg(Variablen.Rewe_IndBtr_01);
+        s.fields << QStringLiteral("Rewe_IndEB_01=%1").arg(Variablen.Rewe_IndEB_01);
         s.fields << QStringLiteral("Mindestbeitrag=%1").arg(Tarife::Mindestbeitrag);
         messages->entries.clear();
         m->Comm_TrfErg_01->click();
