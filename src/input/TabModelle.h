@@ -90,6 +90,14 @@ public:
     // per payment, the single premium (paid "Einmalbeitrag") to the minimum single premium.
     // Runs no handler: the caller recalculates.
     void holdToTariffMinimum();
+    // Whether the Individuell model is built on Potential or Dynamik: Individuell ticked,
+    // "Basisrentenmodell einbeziehen" naming one of them, the retirement-income advantages
+    // counted in.
+    bool includesModel() const;
+    // The Individuell contribution, its yearly increase and its caption from the model
+    // "Basisrentenmodell einbeziehen" names, as last computed. True when the contribution or
+    // the increase changed: the Individuell model is then to be computed anew. Runs no handler.
+    bool takeIncludedModel();
     // The three result boxes from a model's sums (contributions, subsidy, their difference);
     // empty for a plan outside its years.
     void showSums(double contributions, double subsidy);

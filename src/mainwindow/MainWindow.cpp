@@ -448,6 +448,7 @@ void MainWindow::recalculateLoadedClient()
     try {
         ZelvBASIS::ZelvEK();
         ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
+        followIncludedModel();
     } catch (const std::exception& e) {
         platform::Messages::show(QString::fromUtf8(e.what()));
     }
@@ -559,6 +560,13 @@ void MainWindow::incomeRun()
     tSteuer()->boxe_ZVE_01->SetValue(tSteuer()->AktZVE());
 }
 
+void MainWindow::followIncludedModel()
+{
+    // As if the adviser had included the model only now.
+    if (tModelle->includesModel() && tModelle->takeIncludedModel())
+        ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
+}
+
 void MainWindow::modelsRun()
 {
     TabModelle* m = tModelle;
@@ -579,6 +587,8 @@ void MainWindow::modelsRun()
             Variablen.MorvikBerechnet = true;
         }
     }
+    // Also when the models stood computed: Individuell may have been ticked only now.
+    followIncludedModel();
     m->boxa_PotBtr_01->SetValue(ZelvBASIS::Pot_Beitrag);
     m->boxa_ErstBtr_01->SetValue(ZelvBASIS::Dyn_BeitragErst);
     m->boxa_LetzBtr_01->SetValue(ZelvBASIS::Dyn_BeitragLetzt);

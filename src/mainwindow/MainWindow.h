@@ -112,6 +112,9 @@ private:
     // The two halves of the recalculation by the page shown.
     void incomeRun();
     void modelsRun();
+    // Individuell built on Potential or Dynamik takes that model's figures as last computed,
+    // and is computed anew when they changed.
+    void followIncludedModel();
     void kvpvNote();
 
     // Per page of TabPanel1, the window's own controls shown only with it.
