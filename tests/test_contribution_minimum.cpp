@@ -16,7 +16,6 @@
 #include "input/TabModelle.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/Aenderung.h"
-#include "platform/Database.h"
 #include "state/Util.h"
 #include "support/OfferFiles.h"
 #include "support/OfferActs.h"
@@ -63,14 +62,6 @@ class ContributionMinimum : public OfferTwinTest, public ::testing::WithParamInt
 public:
     QString edition() const override { return QString::fromUtf8(GetParam().edition); }
 
-    qint64 stored(const char* column)
-    {
-        platform::Database db;
-        EXPECT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
-        return db.select(QStringLiteral("SELECT %1 FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
-            ->value(0, 0)
-            .toLongLong();
-    }
 };
 
 // The twin first, in the freshly started program; then "Standarddaten" and the adviser's way.

@@ -120,4 +120,22 @@ const FollowCase followCases[] = {
 INSTANTIATE_TEST_SUITE_P(Brenhall, IncludedModel, ::testing::ValuesIn(followCases),
                          [](const auto& run) { return std::string(run.param.name); });
 
+class IncludedModelSaved : public OfferTwinTest {
+protected:
+    QString edition() const override { return QStringLiteral("Brenhall"); }
+};
+
+// Saved on the income tab after an end age typed on the person tab, before the models tab was
+// shown again: the offer holds the contribution the models tab then shows, and nothing is left
+// to ask.
+TEST_F(IncludedModelSaved, FromAnotherTabWithTheContributionTheModelsTabShows)
+{
+    act(man + std::vector<Act>{typed(EndAge, "70"), individuell("100"), included("Potential"), typed(EndAge, "64")});
+    saveOffer();
+    EXPECT_EQ(stored("IndBtrg"), 277800);
+    showTab(2);
+    EXPECT_EQ(models()->boxe_IndBtr_01->text(), u"277,80");
+    EXPECT_FALSE(window()->Aenderung()) << Aenderung::changedInputs().join(u',').toStdString();
+}
+
 }  // namespace

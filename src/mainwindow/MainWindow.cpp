@@ -567,15 +567,8 @@ void MainWindow::followIncludedModel()
         ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
 }
 
-void MainWindow::modelsRun()
+void MainWindow::computeModels()
 {
-    TabModelle* m = tModelle;
-    setCursor(Qt::WaitCursor);
-    if (Variablen.Produktgeber == QLatin1String("Korbelia"))
-        m->Laba_StandHin_01->Text = QStringLiteral("+ Stand 01.01.2018");
-    else
-        m->Laba_StandHin_01->Text = QStringLiteral("+ ") + tEinkommen->Comb_StandBer_01->currentText();
-    m->Laba_StandHin_01->update();
     if (!Variablen.EinkommenBerechnet || !Variablen.MorvikBerechnet) {
         const FormChoicesFesthalten held;
         if (!Variablen.EinkommenBerechnet) {
@@ -589,6 +582,18 @@ void MainWindow::modelsRun()
     }
     // Also when the models stood computed: Individuell may have been ticked only now.
     followIncludedModel();
+}
+
+void MainWindow::modelsRun()
+{
+    TabModelle* m = tModelle;
+    setCursor(Qt::WaitCursor);
+    if (Variablen.Produktgeber == QLatin1String("Korbelia"))
+        m->Laba_StandHin_01->Text = QStringLiteral("+ Stand 01.01.2018");
+    else
+        m->Laba_StandHin_01->Text = QStringLiteral("+ ") + tEinkommen->Comb_StandBer_01->currentText();
+    m->Laba_StandHin_01->update();
+    computeModels();
     m->boxa_PotBtr_01->SetValue(ZelvBASIS::Pot_Beitrag);
     m->boxa_ErstBtr_01->SetValue(ZelvBASIS::Dyn_BeitragErst);
     m->boxa_LetzBtr_01->SetValue(ZelvBASIS::Dyn_BeitragLetzt);

@@ -18,9 +18,11 @@
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "output/PdfDruck.h"
+#include "platform/Database.h"
 #include "plan/PlanResults.h"
 #include "social/Tarife.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PdfWords.h"
 #include "support/PlanEntries.h"
 #include "support/Typing.h"
@@ -181,6 +183,16 @@ protected:
                                Variablen.SeiteErgUeberNr, Variablen.SeiteErgGrafikNr, Variablen.SeiteHighlightblNr})
             s.fields << QString::number(n);
         return s;
+    }
+
+    // A column of the offer saved last, as kd.db holds it.
+    qint64 stored(const char* column)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT %1 FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
+            ->value(0, 0)
+            .toLongLong();
     }
 
     static void expectSame(const Shown& reached, const Shown& typed)
