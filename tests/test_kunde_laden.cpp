@@ -524,15 +524,16 @@ const std::vector<Client>& clients()
              }
          },
          {{"IndEB", qint64(5000000)}, {"MorvikEB1", qint64(1000000)}, {"MorvikEB7", qint64(1751750)}, {"MorvikVorNutz20", qint64(1)}, {"Zahlungsweise", QStringLiteral("Einmalbeitrag")}}},
+        // The contribution and its increase are the Dynamik model's, on the models tab that
+        // computes it.
         {"individual contribution following a model",
          {},
          [](class MainWindow* w, TabSteuer*) {
+             w->TabPanel1->setCurrentIndex(2);
              tick(w->tModelle->Chec_BasisR_01, true);
              choose(w->tModelle->Comb_CoMod_01, QStringLiteral("Dynamik"));
-             choose(w->tModelle->Comb_BtrDyn_01, QStringLiteral("5%"));
-             type(w->tModelle->boxe_IndBtr_01, 150);
          },
-         {{"CoModell", QStringLiteral("Dynamik")}, {"DynamikSatz", QStringLiteral("5%")}, {"IndBtrg", qint64(150000)}, {"Individuell", qint64(1)}}},
+         {{"CoModell", QStringLiteral("Dynamik")}, {"DynamikSatz", QStringLiteral("3%")}, {"IndBtrg", qint64(137900)}, {"Individuell", qint64(1)}}},
         {"civil servant in Berlin",
          {{"Berufsgruppe", QStringLiteral("Beamter")}, {"Bundesland", QStringLiteral("Berlin (Ost)")}},
          [](class MainWindow* w, TabSteuer* s) {

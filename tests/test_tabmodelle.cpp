@@ -175,12 +175,12 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     EXPECT_EQ(Variablen.Rewe_ZW_01, 0);
     Variablen.vore_Ebtg[1] = 1000;  // the first year's extra payment of the payment plan
 
-    type(tm->boxe_IndEB_01, QStringLiteral("5000"));
-    EXPECT_EQ(Variablen.Rewe_IndEB_01, 5000);
+    type(tm->boxe_IndEB_01, QStringLiteral("12000"));  // above the tariff's minimum single premium
+    EXPECT_EQ(Variablen.Rewe_IndEB_01, 12000);
     EXPECT_EQ(Variablen.Rewe_IndBtr_01, 0);
     EXPECT_EQ(Variablen.Vore_IndBtr_01, u"0");
-    EXPECT_EQ(Variablen.Vore_IndEB_01, u"5.000,00");
-    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 6000);
+    EXPECT_EQ(Variablen.Vore_IndEB_01, u"12.000,00");
+    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 13000);
 
     tm->boxe_IndBtr_01->setText(QStringLiteral("1.200,00"));  // above the yearly minimum
     tm->Comb_ZW_01->setCurrentText(QStringLiteral("jährlich"));
@@ -192,9 +192,9 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
 
     // Back to the single premium: the field's amount returns to the first year.
     tm->Comb_ZW_01->setCurrentText(QStringLiteral("Einmalbeitrag"));
-    EXPECT_EQ(Variablen.Rewe_IndEB_01, 5000);
+    EXPECT_EQ(Variablen.Rewe_IndEB_01, 12000);
     EXPECT_EQ(Variablen.Rewe_IndBtr_01, 0);
-    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 5000);
+    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 12000);
 
     // The main window offers the rows of the provider; "vierteljährlich" is not among them here.
     const std::pair<const char*, double> modes[] = {{"monatlich", 12}, {"halbjährlich", 2}, {"jährlich", 1}};
@@ -204,20 +204,27 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     }
 }
 
-TEST_F(TabModelleTest, SinglePremiumBelowAMinimumIsRaised)
+TEST_F(TabModelleTest, SinglePremiumBelowTheTariffsMinimumIsRaised)
 {
     computedClient();
-    type(tm->boxe_IndEB_01, QStringLiteral("10"));  // no tariff sets a minimum
-    EXPECT_EQ(Variablen.Rewe_IndEB_01, 10);
-    EXPECT_TRUE(messages->entries.empty());
+    tm->Comb_ZW_01->setCurrentText(QStringLiteral("Einmalbeitrag"));  // reads the tariff's limits
+    ASSERT_EQ(Variablen.MinEB, 10000);                                 // Brenhall Plan Basic
+    Variablen.vore_Ebtg[1] = 1000;
 
-    Variablen.MinEB = 1000;
     type(tm->boxe_IndEB_01, QStringLiteral("10"));
-    EXPECT_EQ(tm->boxe_IndEB_01->text(), u"1.000,00");
-    EXPECT_EQ(Variablen.Rewe_IndEB_01, 1000);
-    EXPECT_EQ(Variablen.Vore_IndEB_01, u"1.000,00");
-    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 1000);
+    EXPECT_EQ(tm->boxe_IndEB_01->text(), u"10.000,00");
+    EXPECT_EQ(Variablen.Rewe_IndEB_01, 10000);
+    EXPECT_EQ(Variablen.Vore_IndEB_01, u"10.000,00");
+    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 11000);
     EXPECT_EQ(count(QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!")), 1);
+
+    // 0 and the minimum itself are taken as they stand.
+    for (const char* amount : {"0", "10000"}) {
+        messages->entries.clear();
+        type(tm->boxe_IndEB_01, QString::fromUtf8(amount));
+        EXPECT_EQ(Variablen.Rewe_IndEB_01, QString::fromUtf8(amount).toDouble()) << amount;
+        EXPECT_TRUE(messages->entries.empty()) << amount;
+    }
 }
 
 TEST_F(TabModelleTest, DynamicsRowGivesAFraction)

@@ -131,6 +131,33 @@ TEST_F(Tarifwerte, KorbeliaMinimumContributions)
     EXPECT_DOUBLE_EQ(Tarife::Mindestbeitrag, 60);  // 7200 / 10 / 12
 }
 
+// The minimum single premium is the tariff's minimum for no payments a year, read whatever
+// the payment mode; a provider or tariff of no known limits (minimum 0 here) keeps the one
+// read before.
+TEST_F(Tarifwerte, MinimumSinglePremiumWhateverThePaymentMode)
+{
+    struct Case {
+        const char *provider, *tariff;
+        double minimum;
+    };
+    const Case cases[] = {
+        {"Brenhall", "Brenhall Plan Basic", 10000}, {"QUENDRA", "Brenhall Plan Invest", 5000},
+        {"Korbelia", "Korbelia flex plan basic", 7200}, {"Tolvane", "Brenhall Plan Basic", 0},
+        {"Brenhall", "Brenhall Plan Extra", 0},
+    };
+    for (const double x : {0.0, 1.0, 12.0}) {
+        for (const Case& c : cases) {
+            term(20, x);
+            const double before = Variablen.MinEB;
+            Tarife::Tarifwerte(QString::fromUtf8(c.provider), QString::fromUtf8(c.tariff), x, kEntryAge);
+            EXPECT_EQ(Variablen.MinEB, c.minimum > 0 ? c.minimum : before) << c.provider << " " << c.tariff << " x " << x;
+            if (x == 0 && c.minimum > 0) {
+                EXPECT_EQ(Tarife::Mindestbeitrag, c.minimum) << c.tariff;
+            }
+        }
+    }
+}
+
 TEST_F(Tarifwerte, UnknownProviderOrTariffChangesNothing)
 {
     term(20, 12);
@@ -140,8 +167,10 @@ TEST_F(Tarifwerte, UnknownProviderOrTariffChangesNothing)
     EXPECT_EQ(Tarife::MindestEndalter, 50);
     EXPECT_EQ(Tarife::HöchstEndalter, 85);
     EXPECT_EQ(Tarife::MindestZuzahlung, 0);
+    EXPECT_EQ(Variablen.MinEB, 0);
 
     EXPECT_EQ(Tarife::Tarifwerte(QStringLiteral("Brenhall"), QStringLiteral("Brenhall Plan Extra"), 12, 40), "OK");
+    EXPECT_EQ(Variablen.MinEB, 0);
     EXPECT_EQ(Tarife::Mindestbeitrag, 0);
     EXPECT_EQ(Tarife::MindestEndalter, 50);
 }

@@ -23,6 +23,7 @@
 #include "input/TabPerson.h"
 #include "input/TabSteuer.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Rules.h"
 #include "plan/PlanResults.h"
 #include "plan/ZelvMorvik.h"
 #include "results/PageRun.h"
@@ -179,6 +180,29 @@ double& firstYearPayment() { return ZelvBASIS::MorvikVerlauf(0, ZelvBASIS::Col::
 double raisedToMinimum(double minimum) { return std::ceil(minimum * 10 - 1e-7) / 10; }
 
 bool isProvider(QStringView name) { return Util::GleicherText(Variablen.Produktgeber, name); }
+
+// A row of "Basisrentenmodell einbeziehen" that builds Individuell on a computed model.
+bool namesModel(const QString& row) { return row == u"Potential" || row == u"Dynamik"; }
+
+// An amount of the adviser's own above 0 and below `minimum` becomes `raised` in its field (the
+// field's handler stays quiet: the caller recalculates, once), in the calculation and in its
+// last accepted text, with `message`. True when it was raised.
+bool raiseToMinimum(NumberEditField* field, double& amount, QString& accepted, double minimum, double raised,
+                    const QString& message)
+{
+    if (amount <= 0 || amount >= minimum)
+        return false;
+    {
+        const StartGuard quiet;
+        field->SetValue(raised);
+    }
+    amount = raised;
+    accepted = field->text();
+    Variablen.MorvikBerechnet = false;
+    Variablen.TarifBerechnet = false;
+    platform::Messages::show(message);
+    return true;
+}
 
 }  // namespace
 
@@ -435,23 +459,25 @@ void TabModelle::readTariffLimits()
 
 void TabModelle::holdToTariffMinimum()
 {
-    // A single premium has a minimum of its own, and a combined model's contribution is that
-    // model's, which keeps to the minimum itself.
-    const double contribution = Variablen.Rewe_IndBtr_01;
-    const double minimum = Tarife::Mindestbeitrag;
-    if (Variablen.Rewe_ZW_01 <= 0 || Comb_CoMod_01->currentText() != u"Nein" || contribution <= 0
-        || contribution >= minimum)
+    if (Variablen.Rewe_ZW_01 <= 0) {
+        holdSinglePremium();
         return;
-    const double raised = raisedToMinimum(minimum);
-    {
-        const StartGuard quiet;  // the caller recalculates, once
-        boxe_IndBtr_01->SetValue(raised);
     }
-    Variablen.Rewe_IndBtr_01 = raised;
-    Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-    Variablen.MorvikBerechnet = false;
-    Variablen.TarifBerechnet = false;
-    platform::Messages::show(QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
+    // A combined model's contribution is that model's, which keeps to the minimum itself.
+    if (Comb_CoMod_01->currentText() != u"Nein")
+        return;
+    raiseToMinimum(boxe_IndBtr_01, Variablen.Rewe_IndBtr_01, Variablen.Vore_IndBtr_01, Tarife::Mindestbeitrag,
+                   raisedToMinimum(Tarife::Mindestbeitrag),
+                   QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
+}
+
+void TabModelle::holdSinglePremium()
+{
+    const double before = Variablen.Rewe_IndEB_01;
+    if (raiseToMinimum(boxe_IndEB_01, Variablen.Rewe_IndEB_01, Variablen.Vore_IndEB_01, Variablen.MinEB,
+                       Variablen.MinEB,
+                       QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!")))
+        firstYearPayment() += Variablen.Rewe_IndEB_01 - before;  // the first year pays the single premium
 }
 
 void TabModelle::boxe_IndEB_01_ValueChanged(double value)
@@ -460,16 +486,11 @@ void TabModelle::boxe_IndEB_01_ValueChanged(double value)
         return;
     Variablen.Rewe_IndBtr_01 = 0;
     Variablen.Vore_IndBtr_01 = QStringLiteral("0");
-    if (value > 0 && value < Variablen.MinEB) {
-        // A tariff's minimum single premium; no tariff sets one yet, so MinEB stays 0.
-        boxe_IndEB_01->SetValue(Variablen.MinEB);  // runs this handler once more for the minimum
-        platform::Messages::show(QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
-        value = Variablen.MinEB;
-    }
     Variablen.Rewe_IndEB_01 = value;
     firstYearPayment() = value;
+    holdSinglePremium();
     MainWindow()->Tarifergebnisse_löschen();
-    recomputeIndividuell(value);
+    recomputeIndividuell(Variablen.Rewe_IndEB_01);
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();
     showSums(ZelvBASIS::BeitragsSumInd, ZelvBASIS::FoerderungInd);
@@ -522,51 +543,60 @@ void TabModelle::Comb_BtrDyn_01_Change()
     Variablen.Vore_BtrDyn_01 = Comb_BtrDyn_01->currentText();
 }
 
+bool TabModelle::includesModel() const
+{
+    return MainRules::modelState(Chec_BasPot_01->Value, Chec_BasDyn_01->Value, Chec_BasisR_01->Value,
+                                 Comb_CoMod_01->currentText(), Comb_AltEink_01->currentText())
+           == MainRules::ModelState::IndividuellCombined;
+}
+
+bool TabModelle::takeIncludedModel()
+{
+    if (!namesModel(Comb_CoMod_01->currentText()))
+        return false;
+    const bool potential = Comb_CoMod_01->currentText() == u"Potential";
+    const StartGuard filling;
+    const double before = Variablen.Rewe_IndBtr_01, increaseBefore = Variablen.Rewe_BtrDyn_01;
+    // The model's contribution as its own field shows it, to the cent.
+    boxe_IndBtr_01->SetValue(potential ? ZelvBASIS::Pot_Beitrag : ZelvBASIS::Dyn_BeitragErst);
+    Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
+    Variablen.Rewe_IndBtr_01 = boxe_IndBtr_01->value();
+    if (potential) {
+        ZelvBASIS::Ind_Beitrag_Erst = Variablen.Rewe_IndBtr_01;
+        ZelvBASIS::Ind_Beitrag_letzt = Variablen.Rewe_IndBtr_01;
+    }
+    // Its yearly increase. A Dynamik rate the list lacks takes the nearest row (the lower on a
+    // tie), so the Individuell plan rises as closely as offered.
+    int row = 0;
+    if (!potential) {
+        const double wanted = std::round(ZelvBASIS::DynSatz * 100);
+        for (int i = 0; i < Comb_BtrDyn_01->count(); ++i)
+            if (std::abs(percentOf(Comb_BtrDyn_01->itemText(i)) - wanted)
+                < std::abs(percentOf(Comb_BtrDyn_01->itemText(row)) - wanted))
+                row = i;
+    }
+    Comb_BtrDyn_01->setCurrentIndex(row);
+    Variablen.Vore_BtrDyn_01 = Comb_BtrDyn_01->currentText();
+    Variablen.Rewe_BtrDyn_01 = percentOf(Comb_BtrDyn_01->currentText()) / 100;
+    Labv_IndBtr_01->Text = (potential ? QStringLiteral("Konstanter ") : QStringLiteral("Dynamischer "))
+                           + Comb_ZW_01->currentText() + QStringLiteral("er Beitrag");
+    Labv_IndBtr_01->update();
+    return Variablen.Rewe_IndBtr_01 != before || Variablen.Rewe_BtrDyn_01 != increaseBefore;
+}
+
 void TabModelle::Comb_CoMod_01_Change()
 {
     if (Variablen.Start == 1)
         return;
-    const QString text = Comb_CoMod_01->currentText();
     {
         const StartGuard filling;
-        if (text == u"Nein") {
+        if (Comb_CoMod_01->currentText() == u"Nein") {
             ZelvBASIS::ZelvMorvik(Variablen.MorvikBerechnet ? QStringLiteral("Ind") : QStringLiteral("Alle"));
             Variablen.MorvikBerechnet = true;
         } else {
-            boxe_IndBtr_01->setEnabled(false);
-            const bool potential = text == u"Potential";
-            if (potential || text == u"Dynamik") {
-                // a: the computed model's contribution.
-                const double contribution = potential ? ZelvBASIS::Pot_Beitrag : ZelvBASIS::Dyn_BeitragErst;
-                boxe_IndBtr_01->SetValue(contribution);
-                Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-                Variablen.Rewe_IndBtr_01 = contribution;
-                // b: its yearly increase. A Dynamik rate the list lacks takes the nearest row
-                // (the lower on a tie), so the Individuell plan rises as closely as offered.
-                int row = 0;
-                if (!potential) {
-                    const double wanted = std::round(ZelvBASIS::DynSatz * 100);
-                    for (int i = 0; i < Comb_BtrDyn_01->count(); ++i)
-                        if (std::abs(percentOf(Comb_BtrDyn_01->itemText(i)) - wanted)
-                            < std::abs(percentOf(Comb_BtrDyn_01->itemText(row)) - wanted))
-                            row = i;
-                }
-                Comb_BtrDyn_01->setCurrentIndex(row);
-                Variablen.Vore_BtrDyn_01 = Comb_BtrDyn_01->currentText();
-                Variablen.Rewe_BtrDyn_01 = percentOf(Comb_BtrDyn_01->currentText()) / 100;
-                // c: the caption.
-                Labv_IndBtr_01->Text = (potential ? QStringLiteral("Konstanter ") : QStringLiteral("Dynamischer "))
-                                       + Comb_ZW_01->currentText() + QStringLiteral("er Beitrag");
-                Labv_IndBtr_01->update();
-                // d: the amount as the model shows it, to the cent.
-                boxe_IndBtr_01->setText((potential ? boxa_PotBtr_01 : boxa_ErstBtr_01)->text());
-                Variablen.Vore_IndBtr_01 = boxe_IndBtr_01->text();
-                Variablen.Rewe_IndBtr_01 = boxe_IndBtr_01->value();
-                if (potential) {
-                    ZelvBASIS::Ind_Beitrag_Erst = Variablen.Rewe_IndBtr_01;
-                    ZelvBASIS::Ind_Beitrag_letzt = Variablen.Rewe_IndBtr_01;
-                }
-                // e: the Individuell model on that contribution.
+            boxe_IndBtr_01->setEnabled(false);  // the contribution comes from the model
+            if (namesModel(Comb_CoMod_01->currentText())) {
+                takeIncludedModel();
                 Variablen.MorvikBerechnet = false;
                 ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
                 Variablen.MorvikBerechnet = true;

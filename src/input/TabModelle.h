@@ -85,10 +85,19 @@ public:
     // the contribution held to the minimum they give. Every entry that changes what the
     // limits depend on runs it before it recalculates.
     void readTariffLimits();
-    // A regular Individuell contribution of the adviser's own above 0 and below the tariff's
-    // minimum is raised to it, with the message a typed one gets. Runs no handler: the
-    // caller recalculates.
+    // An Individuell amount of the adviser's own above 0 and below the tariff's minimum is
+    // raised to it, with the message a typed one gets: the regular contribution to the minimum
+    // per payment, the single premium (paid "Einmalbeitrag") to the minimum single premium.
+    // Runs no handler: the caller recalculates.
     void holdToTariffMinimum();
+    // Whether the Individuell model is built on Potential or Dynamik: Individuell ticked,
+    // "Basisrentenmodell einbeziehen" naming one of them, the retirement-income advantages
+    // counted in.
+    bool includesModel() const;
+    // The Individuell contribution, its yearly increase and its caption from the model
+    // "Basisrentenmodell einbeziehen" names, as last computed. True when the contribution or
+    // the increase changed: the Individuell model is then to be computed anew. Runs no handler.
+    bool takeIncludedModel();
     // The three result boxes from a model's sums (contributions, subsidy, their difference);
     // empty for a plan outside its years.
     void showSums(double contributions, double subsidy);
@@ -104,4 +113,6 @@ private:
     void recomputeIndividuell(double amount);
     // The tariff calculation of the edition's provider (Brenhall has none).
     void runTariffCalculation();
+    // The single premium held to the tariff's minimum single premium, with its message.
+    void holdSinglePremium();
 };

@@ -300,6 +300,16 @@ bool MainWindow::KundenDatenSichern()
             "ersetzen es mit \"Angebot ersetzen\"."));
         return false;
     }
+    // An included model's contribution is saved as the inputs now give it, from whichever tab
+    // the adviser saves (the models tab computes it only when shown). A calculation that fails
+    // is reported as the recalculation reports it, and the inputs are saved all the same.
+    if (tModelle->includesModel()) {
+        try {
+            computeModels();
+        } catch (const std::exception& e) {
+            platform::Messages::show(QString::fromUtf8(e.what()));
+        }
+    }
     const QDateTime now = platform::Clock::now();
     ClientRecord record;
     try {

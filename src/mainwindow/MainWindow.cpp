@@ -468,6 +468,7 @@ void MainWindow::recalculateLoadedClient()
     try {
         ZelvBASIS::ZelvEK();
         ZelvBASIS::ZelvMorvik(QStringLiteral("Alle"));
+        followIncludedModel();
     } catch (const std::exception& e) {
         platform::Messages::show(QString::fromUtf8(e.what()));
     }
@@ -579,15 +580,15 @@ void MainWindow::incomeRun()
     tSteuer()->boxe_ZVE_01->SetValue(tSteuer()->AktZVE());
 }
 
-void MainWindow::modelsRun()
+void MainWindow::followIncludedModel()
 {
-    TabModelle* m = tModelle;
-    setCursor(Qt::WaitCursor);
-    if (Variablen.Produktgeber == QLatin1String("Korbelia"))
-        m->Laba_StandHin_01->Text = QStringLiteral("+ Stand 01.01.2018");
-    else
-        m->Laba_StandHin_01->Text = QStringLiteral("+ ") + tEinkommen->Comb_StandBer_01->currentText();
-    m->Laba_StandHin_01->update();
+    // As if the adviser had included the model only now.
+    if (tModelle->includesModel() && tModelle->takeIncludedModel())
+        ZelvBASIS::ZelvMorvik(QStringLiteral("Ind"));
+}
+
+void MainWindow::computeModels()
+{
     if (!Variablen.EinkommenBerechnet || !Variablen.MorvikBerechnet) {
         const FormChoicesFesthalten held;
         if (!Variablen.EinkommenBerechnet) {
@@ -599,6 +600,20 @@ void MainWindow::modelsRun()
             Variablen.MorvikBerechnet = true;
         }
     }
+    // Also when the models stood computed: Individuell may have been ticked only now.
+    followIncludedModel();
+}
+
+void MainWindow::modelsRun()
+{
+    TabModelle* m = tModelle;
+    setCursor(Qt::WaitCursor);
+    if (Variablen.Produktgeber == QLatin1String("Korbelia"))
+        m->Laba_StandHin_01->Text = QStringLiteral("+ Stand 01.01.2018");
+    else
+        m->Laba_StandHin_01->Text = QStringLiteral("+ ") + tEinkommen->Comb_StandBer_01->currentText();
+    m->Laba_StandHin_01->update();
+    computeModels();
     m->boxa_PotBtr_01->SetValue(ZelvBASIS::Pot_Beitrag);
     m->boxa_ErstBtr_01->SetValue(ZelvBASIS::Dyn_BeitragErst);
     m->boxa_LetzBtr_01->SetValue(ZelvBASIS::Dyn_BeitragLetzt);

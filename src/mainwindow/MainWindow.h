@@ -118,6 +118,12 @@ private:
     // The two halves of the recalculation by the page shown.
     void incomeRun();
     void modelsRun();
+    // The income and the models where an entry left them to compute, then Individuell built
+    // on Potential or Dynamik following that model (followIncludedModel).
+    void computeModels();
+    // Individuell built on Potential or Dynamik takes that model's figures as last computed,
+    // and is computed anew when they changed.
+    void followIncludedModel();
     void kvpvNote();
 
     // Per page of TabPanel1, the window's own controls shown only with it.

@@ -53,6 +53,7 @@ const platform::StateResetRegistrar resetTarife([] {
 
 constexpr double kBasicTotal = 10000;     // Brenhall Plan Basic: contributions over the whole term
 constexpr double kKorbeliaTotal = 7200;   // Korbelia: the same
+constexpr double kInvestSingle = 5000;    // Brenhall Plan Invest: the single premium
 constexpr qint32 kKorbeliaMinTerm = 12;   // shortest Korbelia contract, in years
 constexpr qint32 kKorbeliaMaxTerm = 57;   // longest Korbelia contract, in years
 
@@ -139,8 +140,11 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
     const qint32 term = Tariflaufzeit();
     QString status = QStringLiteral("OK");
 
+    // A tariff sets its minimum single premium (MinEB, its minimum for x = 0) whatever x is, so
+    // a single premium typed later, or brought back by a later change, is held to it.
     if (brenhallFamily(Produktgeber)) {
         if (Util::GleicherText(Tarif, u"Brenhall Plan Basic")) {
+            Variablen.MinEB = kBasicTotal;
             if (x == 0)
                 Mindestbeitrag = kBasicTotal;
             else if (x == 12)
@@ -150,13 +154,15 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
             MindestZuzahlung = 750;
         } else if (Util::GleicherText(Tarif, u"Brenhall Plan Invest")) {
             // A single premium only; the end ages and the extra-payment minimum apply anyway.
+            Variablen.MinEB = kInvestSingle;
             if (x == 0)
-                Mindestbeitrag = 5000;
+                Mindestbeitrag = kInvestSingle;
             else
                 status = QStringLiteral("Falsche Zahlungsweise für den Tarif");
             MindestZuzahlung = 750;
         }
     } else if (korbelia(Produktgeber)) {
+        Variablen.MinEB = kKorbeliaTotal;
         if (x == 0)
             Mindestbeitrag = kKorbeliaTotal;
         else if (x == 12)

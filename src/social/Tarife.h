@@ -25,7 +25,8 @@ extern qint32 HöchstEndalter;    // highest end age
 extern double MindestZuzahlung;  // smallest extra payment in euros; 0 = no minimum
 
 // Sets the limits for provider, tariff, payments per year x (0 = single premium) and entry
-// age; returns "OK", "Falsche Zahlungsweise für den Tarif" or "Produktgeber nicht gefunden!".
+// age, and the tariff's minimum single premium Variablen.MinEB whatever x is; returns "OK",
+// "Falsche Zahlungsweise für den Tarif" or "Produktgeber nicht gefunden!".
 QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, qint32 Eintrittsalter);
 
 // The lowest and highest end age.

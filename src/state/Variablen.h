@@ -127,7 +127,7 @@ struct VariablenState {
     double Garantiekapital = 0, Rentenfaktor = 0;
     std::array<std::array<QString, 5>, 5> Wert{};  // 5 x 5 cells, (row, column)
     double ErrKap = 0;
-    double MinEB = 0;
+    double MinEB = 0;  // the tariff's minimum single premium, as Tarife::Tarifwerte read it last
 
     // Values one calculation leaves for another.
     double tempBasis = 0, tempBL = 0;

@@ -4,19 +4,25 @@
 // and everything of the offer the adviser sees (the plan entries, the models tab's figures,
 // the tariff result with what "Tarifergebnis" says, the year table, the page numbers and the
 // PDF) to compare.
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "controls/NumberEditField.h"
+#include "controls/TextControl.h"
 #include "input/TabModelle.h"
 #include "input/TabPerson.h"
 #include "output/PdfDruck.h"
+#include "platform/Database.h"
 #include "plan/PlanResults.h"
 #include "social/Tarife.h"
 #include "support/MainWindowTest.h"
+#include "support/OfferFiles.h"
 #include "support/PdfWords.h"
 #include "support/PlanEntries.h"
 #include "support/Typing.h"
@@ -25,6 +31,15 @@
 struct Step {
     PlanEntry field;
     const char* typed;
+    QStringList messages;
+};
+
+class OfferTwinTest;
+
+// One thing the adviser does, and what the program says to it.
+struct Act {
+    std::string what;
+    std::function<void(OfferTwinTest&)> run;
     QStringList messages;
 };
 
@@ -37,6 +52,33 @@ struct Shown {
 // Started as the edition `edition()` (today 17.12.2026, so the contract start of today is
 // 14.01.2027).
 class OfferTwinTest : public MainWindowTest {
+public:
+    // The act done; what it says is what it gives.
+    void act(const Act& a)
+    {
+        SCOPED_TRACE(a.what);
+        messages->entries.clear();
+        a.run(*this);
+        EXPECT_EQ(messages->texts().join(u'|').toStdString(), a.messages.join(u'|').toStdString());
+        messages->entries.clear();
+    }
+    void act(const std::vector<Act>& acts)
+    {
+        for (const Act& a : acts)
+            act(a);
+    }
+
+    // What the acts do.
+    using MainWindowTest::details;
+    using MainWindowTest::income;
+    using MainWindowTest::loadOffer;
+    using MainWindowTest::models;
+    using MainWindowTest::person;
+    using MainWindowTest::saveOffer;
+    using MainWindowTest::showTab;
+    using MainWindowTest::window;
+    using ZelvTest::messages;
+
 protected:
     void SetUp() override
     {
@@ -45,6 +87,7 @@ protected:
     }
     virtual QString edition() const = 0;
 
+public:
     // The entry typed into its field on its tab and left; its messages are those given.
     void play(const Step& s)
     {
@@ -62,6 +105,7 @@ protected:
             play(s);
     }
 
+protected:
     // What the calculation holds is what the fields show, and the end age keeps to the
     // tariff's limits; no limit asks for more than the highest.
     void expectWithinTheLimits()
@@ -74,6 +118,7 @@ protected:
         EXPECT_LE(Variablen.Rewe_Endalter_01, Tarife::HöchstEndalter);
     }
 
+public:
     // "Standarddaten", confirmed.
     void standardData()
     {
@@ -94,6 +139,7 @@ protected:
         return said;
     }
 
+protected:
     // The models tab, "Tarifergebnis", and "PDF-Druck": what each shows.
     Shown shown()
     {
@@ -108,7 +154,10 @@ protected:
         for (const QLineEdit* f : {m->boxa_PotBtr_01, m->boxa_ErstBtr_01, m->boxa_LetzBtr_01, m->boxe_IndBtr_01,
                                    m->boxe_IndEB_01, m->boxa_GBtrAufw_01, m->boxa_StFoerd_01, m->boxa_Nettaufw_01})
             add(f);
+        s.fields << QStringLiteral("Labv_IndBtr_01=") + m->Labv_IndBtr_01->Text;
+        s.fields << QStringLiteral("Comb_BtrDyn_01=") + m->Comb_BtrDyn_01->currentText();
         s.fields << QStringLiteral("Rewe_IndBtr_01=%1").arg(Variablen.Rewe_IndBtr_01);
+        s.fields << QStringLiteral("Rewe_IndEB_01=%1").arg(Variablen.Rewe_IndEB_01);
         s.fields << QStringLiteral("Mindestbeitrag=%1").arg(Tarife::Mindestbeitrag);
         messages->entries.clear();
         m->Comm_TrfErg_01->click();
@@ -134,6 +183,16 @@ protected:
                                Variablen.SeiteErgUeberNr, Variablen.SeiteErgGrafikNr, Variablen.SeiteHighlightblNr})
             s.fields << QString::number(n);
         return s;
+    }
+
+    // A column of the offer saved last, as kd.db holds it.
+    qint64 stored(const char* column)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(kdPath(), platform::Database::OpenMode::Existing));
+        return db.select(QStringLiteral("SELECT %1 FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
+            ->value(0, 0)
+            .toLongLong();
     }
 
     static void expectSame(const Shown& reached, const Shown& typed)
