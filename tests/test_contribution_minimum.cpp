@@ -119,15 +119,17 @@ const std::vector<Act> korbeliaTwin = {typed(Birth, "10.01.1963", {entryAges}), 
 // minimum, and at least 40 a month or 400 a year.
 const std::vector<Act> brenhallClient = {typed(Birth, "10.05.1980"), gross("80000")};
 
-// Saved, then stored with a single premium of 5 000, as a version without the single
-// premium's minimum kept it; "Standarddaten" and "Angebot laden", which raises it.
-Act savedBelowTheMinimumAndLoaded()
+// Saved, then stored with a single premium of `amount` thousandths below the tariff's
+// minimum, as a version without the single premium's minimum kept it; "Standarddaten", a
+// look at the models tab and "Angebot laden", which raises it.
+Act savedBelowTheMinimumAndLoaded(qint64 amount = 5000000)
 {
     return {"saved below the minimum, Standarddaten, load",
-            [](OfferTwinTest& t) {
+            [amount](OfferTwinTest& t) {
                 t.saveOffer();
-                runSql(QStringLiteral("UPDATE Kunden SET IndEB = 5000000 WHERE intern1 = 'Test'"));
+                runSql(QStringLiteral("UPDATE Kunden SET IndEB = %1 WHERE intern1 = 'Test'").arg(amount));
                 t.standardData();
+                t.showTab(2);
                 t.messages->entries.clear();
                 EXPECT_TRUE(t.loadOffer(QStringLiteral("Test")));
             },
@@ -160,6 +162,16 @@ const RaiseCase raiseCases[] = {
     {"BrenhallPaymentMode", "Brenhall", regular,
      brenhallClient + std::vector<Act>{individuell("45"), paymentMode("jährlich", {raised})},
      brenhallClient + std::vector<Act>{paymentMode("jährlich"), individuell("45", {raised})}, false, "476,20", {}},
+    // Plan Invest takes no yearly payment: the list leaves Plan Basic, whose minimum holds,
+    // whether the payment mode changes the tariff or the adviser does first.
+    {"BrenhallPaymentModeAfterInvest", "Brenhall", regular,
+     brenhallClient + std::vector<Act>{individuell("45"), paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest"),
+                                       paymentMode("jährlich", {raised})},
+     brenhallClient + std::vector<Act>{paymentMode("jährlich"), individuell("45", {raised})}, false, "476,20", {}},
+    {"BrenhallBasicThenPaymentMode", "Brenhall", regular,
+     brenhallClient + std::vector<Act>{individuell("45"), paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest"),
+                                       tariff("Brenhall Plan Basic"), paymentMode("jährlich", {raised})},
+     brenhallClient + std::vector<Act>{paymentMode("jährlich"), individuell("45", {raised})}, false, "476,20", {}},
     // The single premium of Brenhall Plan Basic is at least 10 000 (Plan Invest's 5 000).
     {"SingleTyped", "Brenhall", single,
      brenhallClient + std::vector<Act>{paymentMode("Einmalbeitrag"), singlePremium("5000", {raisedSingle})},
@@ -178,6 +190,12 @@ const RaiseCase raiseCases[] = {
     {"SingleByTheLoad", "Brenhall", single,
      brenhallClient + std::vector<Act>{paymentMode("Einmalbeitrag"), singlePremium("12000"), savedBelowTheMinimumAndLoaded()},
      brenhallClient + std::vector<Act>{paymentMode("Einmalbeitrag"), singlePremium("10000")}, true, "10.000,00", {}},
+    // Loaded under the Plan Invest it was saved with, the single premium rises to its 5 000.
+    {"SingleInvestByTheLoad", "Brenhall", single,
+     brenhallClient + std::vector<Act>{paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest"), singlePremium("6000"),
+                                       savedBelowTheMinimumAndLoaded(4000000)},
+     brenhallClient + std::vector<Act>{paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest"), singlePremium("5000")},
+     true, "5.000,00", {"Mindestbeitrag=5000"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, ContributionMinimum, ::testing::ValuesIn(raiseCases),

@@ -524,6 +524,9 @@ void TabModelle::Comb_ZW_01_Change()
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
     MainWindow()->Tarifergebnisse_löschen();
+    // Plan Invest takes a single premium only: the limits are those of the tariff the list
+    // offers for the new payment mode.
+    MainWindow()->refillTariffList();
     readTariffLimits();
     MainWindow()->RecalcWork();
     MainWindow()->AnsichtModelle();

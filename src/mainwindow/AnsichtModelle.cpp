@@ -64,7 +64,37 @@ bool modelsOffered()
     return gain > 0 && ZelvBASIS::SpitzSteuerSatz > 0;
 }
 
+ModelState shownModelState(const TabModelle* m)
+{
+    return MainRules::modelState(m->Chec_BasPot_01->Value, m->Chec_BasDyn_01->Value, m->Chec_BasisR_01->Value,
+                                 m->Comb_CoMod_01->currentText(), m->Comb_AltEink_01->currentText());
+}
+
 }  // namespace
+
+void MainWindow::refillPaymentModes()
+{
+    TabModelle* m = tModelle;
+    const StartGuard filling;
+    const int remembered = m->Comb_ZW_01->currentIndex();
+    m->Comb_ZW_01->clear();
+    m->Comb_ZW_01->addItems(MainRules::paymentModeRows(MainRules::providerGroup(Variablen.Produktgeber),
+                                                       shownModelState(m), m->Comb_CoMod_01->currentText()));
+    m->Comb_ZW_01->setCurrentIndex(remembered < 0 ? -1 : std::min(remembered, m->Comb_ZW_01->count() - 1));
+}
+
+void MainWindow::refillTariffList()
+{
+    const Provider provider = MainRules::providerGroup(Variablen.Produktgeber);
+    if (provider == Provider::Others)
+        return;
+    TabModelle* m = tModelle;
+    const StartGuard filling;
+    const int remembered = m->Comb_Tarif_01->currentIndex();
+    m->Comb_Tarif_01->clear();
+    m->Comb_Tarif_01->addItems(MainRules::tariffRows(provider, shownModelState(m), m->Comb_ZW_01->currentText()));
+    m->Comb_Tarif_01->setCurrentIndex(std::min(remembered, m->Comb_Tarif_01->count() - 1));
+}
 
 void MainWindow::AnsichtModelle()
 {
@@ -73,18 +103,10 @@ void MainWindow::AnsichtModelle()
 
     const StartGuard start;
     const Provider provider = MainRules::providerGroup(Variablen.Produktgeber);
-    const ModelState state = MainRules::modelState(m->Chec_BasPot_01->Value, m->Chec_BasDyn_01->Value,
-                                                   m->Chec_BasisR_01->Value, m->Comb_CoMod_01->currentText(),
-                                                   m->Comb_AltEink_01->currentText());
+    const ModelState state = shownModelState(m);
     const bool singleOnEntry = isText(m->Comb_ZW_01, "Einmalbeitrag");
     int tariffRow = 0;
 
-    const auto paymentModes = [&] {
-        const int remembered = m->Comb_ZW_01->currentIndex();
-        m->Comb_ZW_01->clear();
-        m->Comb_ZW_01->addItems(MainRules::paymentModeRows(provider, state, m->Comb_CoMod_01->currentText()));
-        m->Comb_ZW_01->setCurrentIndex(remembered < 0 ? -1 : std::min(remembered, m->Comb_ZW_01->count() - 1));
-    };
     const auto providerControls = [&] {
         const bool shown = provider != Provider::Others;
         showAll({m->Labv_ProdG_01, m->Comb_ProdG_01, m->Labv_Tarif_01, m->Comb_Tarif_01, m->Labv_WE_01,
@@ -95,14 +117,7 @@ void MainWindow::AnsichtModelle()
             return;
         }
         tariffRow = m->Comb_Tarif_01->currentIndex();
-        m->Comb_Tarif_01->clear();
-        if (provider == Provider::Korbelia) {
-            m->Comb_Tarif_01->addItem(QStringLiteral("Korbelia flex plan basic"));
-            return;
-        }
-        m->Comb_Tarif_01->addItem(QStringLiteral("Brenhall Plan Basic"));
-        if ((state == ModelState::None || state == ModelState::IndividuellAlone) && isText(m->Comb_ZW_01, "Einmalbeitrag"))
-            m->Comb_Tarif_01->addItem(QStringLiteral("Brenhall Plan Invest"));
+        refillTariffList();
     };
     const auto clearModels = [&](std::initializer_list<CheckboxControl*> boxes) {
         for (CheckboxControl* b : boxes)
@@ -120,19 +135,19 @@ void MainWindow::AnsichtModelle()
         individuellRows(singleOnEntry);
         m->ModPotDyn->setVisible(!singleOnEntry);
         m->Comm_IndEinz_01->hide();
-        paymentModes();
+        refillPaymentModes();
         providerControls();
         break;
     case ModelState::Dynamik:
         m->Comm_IndEinz_01->hide();
-        paymentModes();
+        refillPaymentModes();
         providerControls();
         setSummary(m, ZelvBASIS::BeitragsSumDyn, ZelvBASIS::FoerderungDyn);
         break;
     case ModelState::Potential:
         clearModels({m->Chec_BasDyn_01, m->Chec_BasisR_01});
         m->Comm_IndEinz_01->hide();
-        paymentModes();
+        refillPaymentModes();
         providerControls();
         setSummary(m, ZelvBASIS::BeitragsSumPot, ZelvBASIS::FoerderungPot);
         break;
@@ -141,7 +156,7 @@ void MainWindow::AnsichtModelle()
         m->ModInd->show();
         if (Variablen.Produktgeber == QLatin1String("Brenhall"))
             m->Comm_IndEinz_01->show();
-        paymentModes();
+        refillPaymentModes();
         providerControls();
         if (isText(m->Comb_CoMod_01, "Potential"))
             setSummary(m, ZelvBASIS::BeitragsSumPot, ZelvBASIS::FoerderungPot);
@@ -154,7 +169,7 @@ void MainWindow::AnsichtModelle()
         clearModels({m->Chec_BasPot_01, m->Chec_BasDyn_01});
         m->ModInd->show();
         m->Comm_IndEinz_01->show();
-        paymentModes();
+        refillPaymentModes();
         providerControls();
         const bool single = isText(m->Comb_ZW_01, "Einmalbeitrag");
         individuellRows(single);

@@ -541,16 +541,23 @@ private:
         matchText(m->Comb_ProdG_01, Util::GleicherText(provider, u"Brenhall") ? QStringLiteral("Korbelia.life") : provider);
         v.Vore_ProdG_01 = m->Comb_ProdG_01->currentText();
 
-        const QString tariff = r_.text("Tarif");
-        const bool oldTariff = tariff.section(u' ', 0, 0).compare(u"Brenhall", Qt::CaseInsensitive) == 0;
-        matchText(m->Comb_Tarif_01, oldTariff ? QStringLiteral("Korbelia flex plan basic") : tariff);
-        v.Vore_Tarif_01 = m->Comb_Tarif_01->currentText();
-
+        // The payment modes and tariffs are those offered for the loaded models and payment
+        // mode, not those the window offered before: a single premium under Plan Invest comes
+        // back as it was saved from whatever the window showed.
+        w_.refillPaymentModes();
         // This edition sells monthly payment only.
         const bool korbelia = Util::GleicherText(v.Produktgeber, u"Korbelia");
         matchText(m->Comb_ZW_01, korbelia ? QStringLiteral("monatlich") : r_.text("Zahlungsweise"));
         v.Vore_ZW_01 = m->Comb_ZW_01->currentText();
         v.Rewe_ZW_01 = paymentsPerYear(v.Vore_ZW_01);
+
+        // A Brenhall tariff the list does not offer (the Korbelia edition's) becomes Korbelia's.
+        w_.refillTariffList();
+        const QString tariff = r_.text("Tarif");
+        const bool oldTariff = tariff.section(u' ', 0, 0).compare(u"Brenhall", Qt::CaseInsensitive) == 0;
+        if (!matchText(m->Comb_Tarif_01, tariff) && oldTariff)
+            matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic"));
+        v.Vore_Tarif_01 = m->Comb_Tarif_01->currentText();
 
         matchText(m->Comb_WEAusw_01, r_.text("WESatz"));
         v.Vore_WEAusw_01 = m->Comb_WEAusw_01->currentText();

@@ -75,6 +75,12 @@ public:
     bool OstDeutschland() const;
     void Ehepartner(bool verheiratet);
     void AnsichtModelle();
+    // The rows the payment-mode and tariff lists offer for the provider, the models ticked
+    // and (for the tariffs) the payment mode shown, each list keeping its row's position as
+    // far as its rows reach. The tariff's limits are read from the tariff list only after it
+    // is refilled, so a tariff the payment mode does not admit never sets them.
+    void refillPaymentModes();
+    void refillTariffList();
     void Tarifergebnisse_löschen();
     void Tarifergebnisse_zeigen(qint32 zeile, qint32 option);
     // True when an input differs from the snapshot of the last load (also in Variablen.Baend).

@@ -23,5 +23,8 @@ ModelState modelState(bool potential, bool dynamik, bool individuell, const QStr
 
 // The rows of the payment-mode list for a provider group and state.
 QStringList paymentModeRows(Provider provider, ModelState state, const QString& coModell);
+// The rows of the tariff list for a provider group, state and payment mode shown; none for
+// the other providers, whose list is never refilled.
+QStringList tariffRows(Provider provider, ModelState state, const QString& zahlweise);
 
 }  // namespace MainRules

@@ -128,6 +128,9 @@ public:
         messages->entries.clear();
     }
 
+    // The program ended and started again on its data folder, as the same edition.
+    void restartEdition() { restart(edition()); }
+
     // "Angebot laden" of the offer saved with `memo`; the messages the load gives.
     QStringList load(const QString& memo = QStringLiteral("Test"))
     {
