@@ -71,10 +71,7 @@ TEST_P(ContributionMinimum, IsRaisedAsWhenTypedAtOnce)
 {
     const RaiseCase& c = GetParam();
     const Amount& amount = c.amount;
-    act(c.twin);
-    const Shown twin = shown();
-    for (const char* figure : c.figures)
-        EXPECT_TRUE(shows(twin, QString::fromUtf8(figure))) << figure << "\n" << twin.fields.join(u'\n').toStdString();
+    const Shown twin = twinShowing(c.twin, c.figures);
     const QString paid = QString::fromUtf8(amount.paid).arg(QString::fromUtf8(c.contribution));
     EXPECT_TRUE(std::any_of(twin.pdf.begin(), twin.pdf.end(), [&](const QString& page) { return page.simplified().contains(paid); }))
         << paid.toStdString();

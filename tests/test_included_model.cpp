@@ -33,18 +33,12 @@ struct FollowCase {
 };
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
-class IncludedModel : public OfferTwinTest, public ::testing::WithParamInterface<FollowCase> {
-protected:
-    QString edition() const override { return QStringLiteral("Brenhall"); }
-};
+class IncludedModel : public BrenhallOfferTest, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(IncludedModel, FollowsTheInputsAsWhenIncludedAtOnce)
 {
     const FollowCase& c = GetParam();
-    act(c.twin);
-    const Shown twin = shown();
-    for (const char* figure : c.figures)
-        EXPECT_TRUE(shows(twin, QString::fromUtf8(figure))) << figure << "\n" << twin.fields.join(u'\n').toStdString();
+    const Shown twin = twinShowing(c.twin, c.figures);
 
     standardData();
     act(c.way);
@@ -120,10 +114,7 @@ const FollowCase followCases[] = {
 INSTANTIATE_TEST_SUITE_P(Brenhall, IncludedModel, ::testing::ValuesIn(followCases),
                          [](const auto& run) { return std::string(run.param.name); });
 
-class IncludedModelSaved : public OfferTwinTest {
-protected:
-    QString edition() const override { return QStringLiteral("Brenhall"); }
-};
+using IncludedModelSaved = BrenhallOfferTest;
 
 // Saved on the income tab after an end age typed on the person tab, before the models tab was
 // shown again: the offer holds the contribution the models tab then shows, and nothing is left

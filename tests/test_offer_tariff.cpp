@@ -30,11 +30,6 @@ const std::vector<Act> brenhallClient = {typed(Birth, "10.05.1980"), gross("8000
 const std::vector<Act> underInvest = {paymentMode("Einmalbeitrag"), tariff(invest)};
 const std::vector<Act> backToBasic = underInvest + std::vector<Act>{tariff(basic)};
 
-class BrenhallOffer : public OfferTwinTest {
-protected:
-    QString edition() const override { return QStringLiteral("Brenhall"); }
-};
-
 struct TariffCase {
     const char* name;
     std::vector<Act> way;   // ends on the payment mode or after it
@@ -43,15 +38,12 @@ struct TariffCase {
 };
 void PrintTo(const TariffCase& c, std::ostream* os) { *os << c.name; }
 
-class TariffAfterPaymentMode : public BrenhallOffer, public ::testing::WithParamInterface<TariffCase> {};
+class TariffAfterPaymentMode : public BrenhallOfferTest, public ::testing::WithParamInterface<TariffCase> {};
 
 TEST_P(TariffAfterPaymentMode, IsThatOfTheTariffListed)
 {
     const TariffCase& c = GetParam();
-    act(c.twin);
-    const Shown twin = shown();
-    for (const char* figure : c.figures)
-        EXPECT_TRUE(shows(twin, QString::fromUtf8(figure))) << figure << "\n" << twin.fields.join(u'\n').toStdString();
+    const Shown twin = twinShowing(c.twin, c.figures);
 
     standardData();
     act(c.way);
@@ -95,7 +87,7 @@ struct LoadCase {
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
-class SavedOffer : public BrenhallOffer, public ::testing::WithParamInterface<LoadCase> {};
+class SavedOffer : public BrenhallOfferTest, public ::testing::WithParamInterface<LoadCase> {};
 
 // The offer as typed is its twin; loaded, it shows the same, and nothing is raised.
 TEST_P(SavedOffer, ComesBackAsSavedWhateverTheWindowShowed)

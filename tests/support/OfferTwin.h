@@ -198,6 +198,16 @@ protected:
             .toLongLong();
     }
 
+    // The twin who types the final inputs at once: what it shows, with `figures` among it.
+    Shown twinShowing(const std::vector<Act>& twin, const std::vector<const char*>& figures)
+    {
+        act(twin);
+        const Shown s = shown();
+        for (const char* figure : figures)
+            EXPECT_TRUE(shows(s, QString::fromUtf8(figure))) << figure << "\n" << s.fields.join(u'\n').toStdString();
+        return s;
+    }
+
     static void expectSame(const Shown& reached, const Shown& typed)
     {
         EXPECT_EQ(reached.fields.join(u'\n').toStdString(), typed.fields.join(u'\n').toStdString());
@@ -211,4 +221,10 @@ protected:
     {
         return s.fields.contains(text) || std::any_of(s.pdf.begin(), s.pdf.end(), [&](const QString& p) { return p.contains(text); });
     }
+};
+
+// The Brenhall edition's offers.
+class BrenhallOfferTest : public OfferTwinTest {
+protected:
+    QString edition() const override { return QStringLiteral("Brenhall"); }
 };
