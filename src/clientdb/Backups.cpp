@@ -588,40 +588,20 @@ LeftOverStep planLeftOver(BackupState state, bool heldBySource)
 
 namespace {
 
-// How many saved offers of the copy kd.db lacks or holds otherwise; none when the two cannot
-// be compared (another layout, a file that cannot be read).
-std::optional<qint64> offersNotIn(const QString& kdPath, const QString& copyPath)
+// The copy's rows beside kd.db's.
+struct RowComparison {
+    qint64 notInKd = 0;      // rows of the copy kd.db lacks or holds otherwise
+    bool sameCount = false;  // both hold as many rows
+};
+// Compares the copy's Kunden rows (its saved offers alone, or all) with kd.db's, row by row
+// under the same id, so no temporary files are needed, which a full disk may refuse. None
+// when the two cannot be compared: another layout, a file that cannot be read.
+std::optional<RowComparison> compareRows(const QString& kdPath, const QString& copyPath, bool offersOnly)
 {
     Database db;
     // Attached through a read-only connection, kd.db is read only.
     if (!db.open(copyPath, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
         return std::nullopt;
-    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM (SELECT ROWID, * FROM main.Kunden WHERE ROWID NOT IN "
-                                             "(1, 2) EXCEPT SELECT ROWID, * FROM kd.Kunden)"));
-    if (!rs || rs->rowCount() != 1)
-        return std::nullopt;
-    return rs->value(0, 0).toLongLong();
-}
-
-// Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
-// copy holds nothing of its own. A copy that cannot be compared holds something.
-bool heldBy(const QString& kdPath, const BackupFile& copy)
-{
-    if (copy.offers == 0)
-        return true;
-    return copy.offers && offersNotIn(kdPath, copy.path) == 0;
-}
-
-// Whether the copy holds kd.db's rows as they are, no more and no fewer. A copy of kd.db as
-// it still is holds its pages as they are; only a copy of an equal state taken otherwise is
-// compared, row by row in the order of their ids, up to the first that differs.
-bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
-{
-    if (platform::samePages(kdPath, copy.path))
-        return true;
-    Database db;
-    if (!db.open(copy.path, Database::OpenMode::ReadOnly) || !db.exec(QStringLiteral("ATTACH DATABASE ? AS kd"), {kdPath}))
-        return false;
     const auto columns = [&](const char* schema) {
         QStringList names;
         if (const auto rs = db.select(QStringLiteral("SELECT name FROM pragma_table_info('Kunden', ?) ORDER BY cid"),
@@ -632,17 +612,42 @@ bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
     };
     const QStringList names = columns("main");
     if (names.isEmpty() || names != columns("kd"))
-        return false;
+        return std::nullopt;
     QStringList same;
     for (const QString& name : names) {
         const QString column = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
         same << QStringLiteral("a.%1 IS b.%1").arg(column);
     }
-    const auto rs = db.select(QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden) "
-                                             "AND NOT EXISTS (SELECT 1 FROM main.Kunden a WHERE NOT EXISTS (SELECT 1 FROM "
-                                             "kd.Kunden b WHERE b.ROWID = a.ROWID AND %1))")
-                                  .arg(same.join(QStringLiteral(" AND "))));
-    return rs && rs->rowCount() == 1 && rs->value(0, 0).toLongLong() == 1;
+    const auto rs = db.select(
+        QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden a WHERE %1 NOT EXISTS (SELECT 1 FROM kd.Kunden b WHERE "
+                       "b.ROWID = a.ROWID AND %2)), (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden)")
+            .arg(offersOnly ? QStringLiteral("a.ROWID NOT IN (1, 2) AND") : QString(), same.join(QStringLiteral(" AND "))));
+    if (!rs || rs->rowCount() != 1)
+        return std::nullopt;
+    return RowComparison{rs->value(0, 0).toLongLong(), rs->value(0, 1).toLongLong() == 1};
+}
+
+// Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
+// copy holds nothing of its own. A copy that cannot be compared holds something.
+bool heldBy(const QString& kdPath, const BackupFile& copy)
+{
+    if (copy.offers == 0)
+        return true;
+    if (!copy.offers)
+        return false;
+    const auto rows = compareRows(kdPath, copy.path, true);
+    return rows && rows->notInKd == 0;
+}
+
+// Whether the copy holds kd.db's rows as they are, no more and no fewer. A copy of kd.db as
+// it still is holds its pages as they are; only a copy of an equal state taken otherwise is
+// compared row by row.
+bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
+{
+    if (platform::samePages(kdPath, copy.path))
+        return true;
+    const auto rows = compareRows(kdPath, copy.path, false);
+    return rows && rows->notInKd == 0 && rows->sameCount;
 }
 
 // Removes a copy and then its journal: one without the other is never a copy that looks complete.

@@ -546,12 +546,13 @@ void TabModelle::Comb_BtrDyn_01_Change()
     Variablen.Vore_BtrDyn_01 = Comb_BtrDyn_01->currentText();
 }
 
-bool TabModelle::includesModel() const
+MainRules::ModelState TabModelle::modelState() const
 {
     return MainRules::modelState(Chec_BasPot_01->Value, Chec_BasDyn_01->Value, Chec_BasisR_01->Value,
-                                 Comb_CoMod_01->currentText(), Comb_AltEink_01->currentText())
-           == MainRules::ModelState::IndividuellCombined;
+                                 Comb_CoMod_01->currentText(), Comb_AltEink_01->currentText());
 }
+
+bool TabModelle::includesModel() const { return modelState() == MainRules::ModelState::IndividuellCombined; }
 
 bool TabModelle::takeIncludedModel()
 {

@@ -15,6 +15,9 @@ class NumberEditField;
 class RectControl;
 class TextControl;
 class XStaticText;
+namespace MainRules {
+enum class ModelState;
+}
 
 class TabModelle : public QWidget {
     Q_OBJECT
@@ -90,6 +93,8 @@ public:
     // per payment, the single premium (paid "Einmalbeitrag") to the minimum single premium.
     // Runs no handler: the caller recalculates.
     void holdToTariffMinimum();
+    // Which models the tab's ticks and lists choose.
+    MainRules::ModelState modelState() const;
     // Whether the Individuell model is built on Potential or Dynamik: Individuell ticked,
     // "Basisrentenmodell einbeziehen" naming one of them, the retirement-income advantages
     // counted in.

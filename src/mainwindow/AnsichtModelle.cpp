@@ -64,12 +64,6 @@ bool modelsOffered()
     return gain > 0 && ZelvBASIS::SpitzSteuerSatz > 0;
 }
 
-ModelState shownModelState(const TabModelle* m)
-{
-    return MainRules::modelState(m->Chec_BasPot_01->Value, m->Chec_BasDyn_01->Value, m->Chec_BasisR_01->Value,
-                                 m->Comb_CoMod_01->currentText(), m->Comb_AltEink_01->currentText());
-}
-
 }  // namespace
 
 void MainWindow::refillPaymentModes()
@@ -79,7 +73,7 @@ void MainWindow::refillPaymentModes()
     const int remembered = m->Comb_ZW_01->currentIndex();
     m->Comb_ZW_01->clear();
     m->Comb_ZW_01->addItems(MainRules::paymentModeRows(MainRules::providerGroup(Variablen.Produktgeber),
-                                                       shownModelState(m), m->Comb_CoMod_01->currentText()));
+                                                       m->modelState(), m->Comb_CoMod_01->currentText()));
     m->Comb_ZW_01->setCurrentIndex(remembered < 0 ? -1 : std::min(remembered, m->Comb_ZW_01->count() - 1));
 }
 
@@ -92,7 +86,7 @@ void MainWindow::refillTariffList()
     const StartGuard filling;
     const int remembered = m->Comb_Tarif_01->currentIndex();
     m->Comb_Tarif_01->clear();
-    m->Comb_Tarif_01->addItems(MainRules::tariffRows(provider, shownModelState(m), m->Comb_ZW_01->currentText()));
+    m->Comb_Tarif_01->addItems(MainRules::tariffRows(provider, m->modelState(), m->Comb_ZW_01->currentText()));
     m->Comb_Tarif_01->setCurrentIndex(std::min(remembered, m->Comb_Tarif_01->count() - 1));
 }
 
@@ -103,7 +97,7 @@ void MainWindow::AnsichtModelle()
 
     const StartGuard start;
     const Provider provider = MainRules::providerGroup(Variablen.Produktgeber);
-    const ModelState state = shownModelState(m);
+    const ModelState state = m->modelState();
     const bool singleOnEntry = isText(m->Comb_ZW_01, "Einmalbeitrag");
     int tariffRow = 0;
 
