@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "clientdb/Angebotsliste.h"
 #include "clientdb/KundenSchema.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Database.h"
@@ -27,7 +28,8 @@ platform::StartEnvironment machine(const QString& folder)
 
 QString dataFolder(const QString& base) { return base + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"); }
 
-// A kd.db with the two standard rows and `offers` saved offers, made once.
+// A kd.db with the two standard rows and `offers` saved offers, as the program leaves it (with
+// the offer list's index), made once.
 QString clientDatabaseWithOffers(const QTemporaryDir& dir, int offers)
 {
     const QString path = dir.path() + QStringLiteral("/kd.db");
@@ -45,10 +47,13 @@ QString clientDatabaseWithOffers(const QTemporaryDir& dir, int offers)
         insert.run();
     }
     db.commit();
+    db.exec(clientdb::offerListIndexSql());
     return path;
 }
 
-void startUp(benchmark::State& state, int offers)
+// With `leftOver`, a start before ended between finishing its copy and placing it: a complete
+// kd_save.db.neu of kd.db as it still is, which this start compares with kd.db and removes.
+void startUp(benchmark::State& state, int offers, bool leftOver = false)
 {
     QTemporaryDir prepared;
     const QString database = offers > 0 ? clientDatabaseWithOffers(prepared, offers) : QString();
@@ -63,6 +68,11 @@ void startUp(benchmark::State& state, int offers)
             QDir().mkpath(dataFolder(dir.path()));
             for (const char* file : {"/kd.db", "/kd_save.db", "/kd_save2.db"})
                 QFile::copy(database, dataFolder(dir.path()) + QLatin1String(file));
+            if (leftOver) {
+                platform::Database kd;
+                kd.open(dataFolder(dir.path()) + QStringLiteral("/kd.db"), platform::Database::OpenMode::ReadOnly);
+                kd.backupTo(dataFolder(dir.path()) + QStringLiteral("/kd_save.db.neu"));
+            }
         }
         state.ResumeTiming();
 
@@ -86,6 +96,11 @@ BENCHMARK(BM_StartUpWith1000Offers)->Unit(benchmark::kMillisecond);
 
 static void BM_StartUpWith10000Offers(benchmark::State& state) { startUp(state, 10000); }
 BENCHMARK(BM_StartUpWith10000Offers)->Unit(benchmark::kMillisecond);
+
+// The same start beside the complete copy a start before left: it should take no more than
+// half as long again as the start without one.
+static void BM_StartUpWith10000OffersAndALeftOverCopy(benchmark::State& state) { startUp(state, 10000, true); }
+BENCHMARK(BM_StartUpWith10000OffersAndALeftOverCopy)->Unit(benchmark::kMillisecond);
 
 // The check of kd.db that every start runs before it writes to the file or backs it up.
 static void BM_StartUpCheckOfKundenDatei(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "support/BackupsTest.h"
+#include "support/DiskWithoutLinks.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST_F(Backups, TheRotationActsOnWhatTheFilesAreWhenItMovesThem)
         const char* name;
         std::function<void()> meanwhile;
         std::function<void(const QStringList&)> check;
+        bool copyTaken = true;  // false: something in the way is seen before any copy is taken
     };
     QByteArray damagedNewer;
     const Case cases[] = {
@@ -80,7 +82,8 @@ TEST_F(Backups, TheRotationActsOnWhatTheFilesAreWhenItMovesThem)
                  << texts[1].toStdString();
              EXPECT_EQ(stateOf("kd_save.db"), "-> " + data("kd_save2.db").toUtf8());
              EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
-         }},
+         },
+         false},
         {"kd_save2.db damaged",
          [&] { zero("kd_save2.db", 2 * pageSize, 3000); },
          [&](const QStringList& texts) {
@@ -101,7 +104,15 @@ TEST_F(Backups, TheRotationActsOnWhatTheFilesAreWhenItMovesThem)
         SCOPED_TRACE(c.name);
         restoreFiles();
         writeFile(data("sv.db"), garbage);  // its message stays open during the start
-        const Run run = startAndMeanwhile(c.meanwhile);
+        bool copied = false;
+        Run run;
+        {
+            const sqlitefiles::Listening listening([&](sqlitefiles::Event e, const char* path) {
+                copied = copied || (e == sqlitefiles::Event::Write && QString::fromLocal8Bit(path) == data("kd_save.db.neu"));
+            });
+            run = startAndMeanwhile(c.meanwhile);
+        }
+        EXPECT_EQ(copied, c.copyTaken);
         ASSERT_TRUE(run.started);
         ASSERT_FALSE(run.texts.isEmpty());
         EXPECT_TRUE(run.texts[0].startsWith("Die Datei \"sv.db\" ist keine Datenbank")) << run.texts[0].toStdString();
@@ -301,6 +312,28 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
         EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save.db"]);
         EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
         EXPECT_EQ(platform::Database::checkFile(data("kd_save.db")).health, platform::FileHealth::Intact);
+    }
+}
+
+// A complete left-over copy whose table has another layout than kd.db's (a newer release
+// left it, or an older one) cannot be compared with kd.db row by row: it may hold what kd.db
+// lacks, so it is kept under a name of its own, byte for byte, never removed.
+TEST_F(Backups, ALeftOverCopyThatCannotBeComparedIsKept)
+{
+    for (const char* layout : {"ALTER TABLE Kunden ADD COLUMN NeueSpalte varchar", "ALTER TABLE Kunden DROP COLUMN JahresBrutto"}) {
+        SCOPED_TRACE(layout);
+        restoreFiles();
+        copyKdDbTo("kd_save.db.neu");
+        runSql("kd_save.db.neu", QString::fromLatin1(layout));
+        const QByteArray leftOver = fileBytes(data("kd_save.db.neu"));
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+        EXPECT_TRUE(run.texts[0].endsWith("Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
+                                          + data("kd_save_abgebrochen.db")))
+            << run.texts[0].toStdString();
+        EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
+        EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
     }
 }
 
@@ -744,6 +777,241 @@ TEST_F(Backups, EachBackupIsLookedAtAgainWhenTheCopyIsTaken)
         EXPECT_FALSE(platform::present(copy));
         EXPECT_FALSE(platform::present(copy + "-journal"));
     }
+}
+
+// Files earlier starts kept aside under names of their own (a damaged backup, a left-over
+// copy with offers of its own, one cut off, with their numbers), and kd.db damaged since: the
+// refusal lists each with its state and offers among the backups by their times, and leads
+// back to the newest intact one, which holds an offer no backup holds; following it brings
+// every offer back, and each kept file stays as it was.
+TEST_F(Backups, TheRefusalListsEveryFileAStartKeptAside)
+{
+    saveAnOfferOnlyKdDbHolds(QStringLiteral("Kundin 51"));
+    copyKdDbTo("kd_save_abgebrochen.db");
+    const QByteArray withTheNewest = fileBytes(data("kd_save_abgebrochen.db"));
+    restoreFiles();
+    writeFile(data("kd_save_abgebrochen.db"), withTheNewest);
+    setTaken("kd_save_abgebrochen.db", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
+    leaveUnfinishedCopy(QStringLiteral("kd_save_unfertig.db"));
+    setTaken("kd_save_unfertig.db", QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+    const struct {
+        const char* name;
+        int day;
+    } damagedKept[] = {{"kd_save_defekt.db", 14}, {"kd_save_Rerorg_abgebrochen_defekt.db", 13}, {"kd_save2_defekt2.db", 10}};
+    for (const auto& d : damagedKept) {
+        writeFile(data(d.name), kept["kd_save.db"]);
+        zero(d.name, 2 * pageSize, 3000);
+        setTaken(d.name, QDateTime(QDate(2026, 12, d.day), QTime(8, 0)));
+    }
+    const auto keptFiles = backupFiles();
+    zero("kd.db", (pages / 2) * pageSize + 500, 3000);
+
+    const QString message = refusedTwiceAlike();
+    EXPECT_TRUE(message.contains(
+        "\n\nSicherungen:\n"
+        "\"kd_save_abgebrochen.db\" vom 17.12.2026, 07:45 Uhr: unbeschädigt, 51 Angebote\n"
+        "\"kd_save_unfertig.db\" vom 16.12.2026, 10:00 Uhr: unfertig, mit ihrem Protokoll \"kd_save_unfertig.db-journal\"\n"
+        "\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"
+        "\"kd_save2.db\" vom 15.12.2026, 08:30 Uhr: unbeschädigt, 50 Angebote\n"
+        "\"kd_save_defekt.db\" vom 14.12.2026, 08:00 Uhr: beschädigt\n"
+        "\"kd_save_Rerorg_abgebrochen_defekt.db\" vom 13.12.2026, 08:00 Uhr: beschädigt\n"
+        "\"kd_save2_defekt2.db\" vom 10.12.2026, 08:00 Uhr: beschädigt\n\n"
+        "\"kd_save_defekt.db\", \"kd_save_Rerorg_abgebrochen_defekt.db\" und \"kd_save2_defekt2.db\" sind beschädigt, "
+        "können aber noch Angebote enthalten: Zelv Morvik! hat alle für eine Rettung unter diesen Namen aufbewahrt und "
+        "löscht sie nicht. Lassen Sie alle retten.\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("So holen Sie den Stand vom 17.12.2026, 07:45 Uhr zurück:\n"
+                                 "1. Benennen Sie \"kd.db\" in \"kd_defekt.db\" um (für eine spätere Rettung).\n"
+                                 "2. Kopieren Sie \"kd_save_abgebrochen.db\" nach \"kd.db\".\n"))
+        << message.toStdString();
+
+    delete window();
+    followTheWayBack(message);
+    const Run back = start();
+    ASSERT_TRUE(back.started);
+    EXPECT_TRUE(back.texts.isEmpty()) << shown(back.texts);
+    EXPECT_EQ(window()->tPerson->boxe_Name_01->text(), QStringLiteral("Kundin 51"));
+    EXPECT_EQ(offersIn("kd.db"), 51);
+    delete window();
+    for (const auto& [name, bytes] : keptFiles)
+        if (name != QLatin1String("kd_save.db") && name != QLatin1String("kd_save2.db")) {
+            EXPECT_EQ(fileBytes(data(name)), bytes) << name.toStdString() << " stays as it was";
+        }
+}
+
+// On a disk that offers neither a rename that never replaces nor hard links, what a start
+// keeps aside is kept all the same (a damaged backup, a left-over copy with offers of its own,
+// a copy cut off beside an untrusted kd.db with its journal), under the first free name: a
+// name taken stays as it is.
+TEST_F(Backups, OnADiskWithoutLinksWhatIsDamagedIsStillKeptAside)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* from;
+        const char* keptAs;
+        const char* said;  // how the message begins
+    };
+    const QByteArray earlier = "eine früher aufbewahrte Sicherung";
+    const Case cases[] = {
+        {"a damaged backup", [&] { zero("kd_save.db", 2 * pageSize, 3000); }, "kd_save.db", "kd_save_defekt.db",
+         "Die Datei \"kd_save.db\" ist beschädigt.\nZelv Morvik! hat die neue Sicherung von \"kd.db\" als "
+         "\"kd_save.db\" abgelegt; die ältere Sicherung \"kd_save2.db\" bleibt, wie sie war. Die beschädigte Datei ist "
+         "für eine Rettung aufbewahrt als:\n"},
+        {"a damaged backup beside one kept before",
+         [&] {
+             zero("kd_save.db", 2 * pageSize, 3000);
+             writeFile(data("kd_save_defekt.db"), earlier);
+         },
+         "kd_save.db", "kd_save_defekt2.db", "Die Datei \"kd_save.db\" ist beschädigt."},
+        {"a left-over copy with an offer of its own",
+         [&] {
+             copyKdDbTo("kd_save.db.neu");
+             runSql("kd_save.db.neu", QStringLiteral("UPDATE Kunden SET intern1 = 'Nur in der Kopie' WHERE ROWID = 3"));
+         },
+         "kd_save.db.neu", "kd_save_abgebrochen.db", "\"kd_save.db.neu\" vom "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        c.prepare();
+        const QByteArray before = fileBytes(data(c.from));
+        const disk::WithoutLinks disk;
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        EXPECT_GT(disk.refused(), 0);
+        ASSERT_EQ(run.texts.size(), 1) << shown(run.texts);
+        EXPECT_TRUE(run.texts[0].startsWith(QString::fromUtf8(c.said))) << run.texts[0].toStdString();
+        EXPECT_TRUE(run.texts[0].contains("aufbewahrt als:\n" + data(c.keptAs))) << run.texts[0].toStdString();
+        EXPECT_EQ(fileBytes(data(c.keptAs)), before) << "kept byte for byte";
+        if (platform::present(data("kd_save_defekt2.db"))) {
+            EXPECT_EQ(fileBytes(data("kd_save_defekt.db")), earlier) << "a name taken is never replaced";
+        }
+        EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
+    }
+
+    // Beside an untrusted kd.db, a copy cut off goes aside with its journal.
+    restoreFiles();
+    leaveUnfinishedCopy(QStringLiteral("kd_save.db.neu"));
+    const QByteArray copy = fileBytes(data("kd_save.db.neu"));
+    const QByteArray journal = fileBytes(data("kd_save.db.neu-journal"));
+    zero("kd.db", (pages / 2) * pageSize + 500, 3000);
+    {
+        const disk::WithoutLinks disk;
+        const Run refused = start();
+        ASSERT_FALSE(refused.started);
+        EXPECT_GT(disk.refused(), 0);
+    }
+    EXPECT_EQ(fileBytes(data("kd_save_unfertig.db")), copy);
+    EXPECT_EQ(fileBytes(data("kd_save_unfertig.db-journal")), journal);
+
+    // The call itself: onto a name that is taken it fails as taken and changes neither file.
+    const disk::WithoutLinks disk;
+    writeFile(data("eins"), "eins");
+    writeFile(data("zwei"), "zwei");
+    const platform::FileResult renamed = platform::fileOps().renameNoReplace(data("eins"), data("zwei"));
+    EXPECT_FALSE(renamed);
+    EXPECT_TRUE(renamed.taken);
+    EXPECT_EQ(fileBytes(data("eins")), "eins");
+    EXPECT_EQ(fileBytes(data("zwei")), "zwei");
+    EXPECT_TRUE(platform::fileOps().renameNoReplace(data("eins"), data("drei")));
+    EXPECT_EQ(fileBytes(data("drei")), "eins");
+    EXPECT_FALSE(platform::present(data("eins")));
+}
+
+// A journal at a backup's name without its database (another program had the backup open
+// and ended abruptly, and the backup went since): before a copy takes that name the journal is
+// kept aside under a free name, byte for byte, and named; the backup is taken as usual, and a
+// program that opens it afterwards finds every offer. When the journal cannot be kept aside,
+// no copy is placed beside it.
+TEST_F(Backups, AJournalAtABackupsNameIsKeptAsideBeforeACopyTakesIt)
+{
+    const auto strayKept = [&](const char* backup, const char* keptAs) {
+        const QString name = QString::fromLatin1(backup);
+        return "Neben \"" + name + "\" lag das Protokoll \"" + name
+               + "-journal\", das zu keiner Sicherung dort gehört; vielleicht hatte ein anderes Programm eine Sicherung "
+                 "geöffnet und wurde abgebrochen. Mit einer Sicherung unter diesem Namen hätte das nächste Programm, das "
+                 "sie öffnet, dieses Protokoll in sie zurückgeschrieben und sie damit unbrauchbar gemacht. Zelv Morvik! "
+                 "hat es deshalb umbenannt und nicht gelöscht; es ist aufbewahrt als:\n"
+               + data(keptAs);
+    };
+    // Offers as a program reads them that opens the file for writing, as a rescue tool does:
+    // a journal beside it would be rolled back into it first.
+    const auto offersOpenedForWriting = [&](const char* file) -> qint64 {
+        platform::Database db;
+        if (!db.open(data(file), platform::Database::OpenMode::Existing))
+            return -1;
+        const auto rs = db.select(QStringLiteral("SELECT count(*) FROM Kunden WHERE ROWID NOT IN (1, 2)"));
+        return rs ? rs->value(0, 0).toLongLong() : -1;
+    };
+    struct Case {
+        const char* name;
+        const char* backup;  // whose journal stays without it
+        const char* keptAs;
+        bool nameTaken;      // a journal kept by a start before holds the first name
+    };
+    const Case cases[] = {
+        {"kd_save.db gone, its journal left", "kd_save.db", "kd_save_protokoll.db-journal", false},
+        {"kd_save2.db gone, its journal left", "kd_save2.db", "kd_save2_protokoll.db-journal", false},
+        {"the first free name taken", "kd_save.db", "kd_save_protokoll2.db-journal", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        leaveUnfinishedCopy(QString::fromLatin1(c.backup));
+        QFile::remove(data(c.backup));
+        const QString strayPath = data(c.backup) + "-journal";
+        const QByteArray stray = fileBytes(strayPath);
+        if (c.nameTaken)
+            writeFile(data("kd_save_protokoll.db-journal"), "ein früher aufbewahrtes Protokoll");
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(shown(run.texts), shown({strayKept(c.backup, c.keptAs)}));
+        EXPECT_EQ(fileBytes(data(c.keptAs)), stray) << "kept byte for byte";
+        EXPECT_FALSE(platform::present(strayPath));
+        if (c.nameTaken) {
+            EXPECT_EQ(fileBytes(data("kd_save_protokoll.db-journal")), "ein früher aufbewahrtes Protokoll");
+        }
+        delete window();
+        EXPECT_EQ(offersOpenedForWriting("kd_save.db"), 50);
+        EXPECT_EQ(offersOpenedForWriting("kd_save2.db"), 50);
+        const Run next = start();
+        EXPECT_TRUE(next.texts.isEmpty()) << shown(next.texts);
+        EXPECT_EQ(fileBytes(data(c.keptAs)), stray) << "never deleted";
+    }
+
+    // A damaged backup is never kept aside beside a journal either: it takes the next name.
+    restoreFiles();
+    zero("kd_save.db", 2 * pageSize, 3000);
+    const QByteArray damaged = fileBytes(data("kd_save.db"));
+    writeFile(data("kd_save_defekt.db-journal"), QByteArray(512, '\x01'));
+    const Run aside = start();
+    ASSERT_TRUE(aside.started);
+    ASSERT_EQ(aside.texts.size(), 1) << shown(aside.texts);
+    EXPECT_TRUE(aside.texts[0].contains("aufbewahrt als:\n" + data("kd_save_defekt2.db"))) << aside.texts[0].toStdString();
+    EXPECT_EQ(fileBytes(data("kd_save_defekt2.db")), damaged);
+    EXPECT_FALSE(platform::present(data("kd_save_defekt.db")));
+    EXPECT_EQ(fileBytes(data("kd_save_defekt.db-journal")), QByteArray(512, '\x01'));
+
+    // The journal cannot be renamed: the new copy is not placed beside it.
+    restoreFiles();
+    leaveUnfinishedCopy(QStringLiteral("kd_save.db"));
+    QFile::remove(data("kd_save.db"));
+    const QByteArray stray = fileBytes(data("kd_save.db-journal"));
+    const Run refused = startFailing([](const QString& kind, const QString& from, const QString&) {
+        return kind == QLatin1String("rename") && from.endsWith(QLatin1String("kd_save.db-journal"));
+    });
+    ASSERT_TRUE(refused.started);
+    EXPECT_EQ(shown(refused.texts),
+              shown({failedRotation("Neben \"kd_save.db\" lag das Protokoll \"kd_save.db-journal\", das zu keiner "
+                                    "Sicherung dort gehört; vielleicht hatte ein anderes Programm eine Sicherung geöffnet "
+                                    "und wurde abgebrochen. Zelv Morvik! konnte es nicht unter einem eigenen Namen "
+                                    "aufbewahren und legt deshalb keine Sicherung daneben ab.",
+                                    "\"kd_save.db\": nicht vorhanden", olderIntact)}));
+    EXPECT_FALSE(platform::present(data("kd_save.db")));
+    EXPECT_EQ(fileBytes(data("kd_save.db-journal")), stray);
+    EXPECT_EQ(fileBytes(data("kd_save2.db")), kept["kd_save2.db"]);
+    EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
 }
 
 // A backup with a journal beside it of a change that never ended (another program wrote to

@@ -57,9 +57,11 @@ TEST_F(LeftOverCopies, ACopyCutOffBesideAnUntrustedKdDbIsKeptAsideWithItsJournal
                                         + "\" vom 17.12.2026, 07:45 Uhr: unfertig, mit ihrem Protokoll \"" + keptAs
                                         + "-journal\"\n" + bothListed + "\n\n\"" + keptAs + "\" mit \"" + keptAs
                                         + "-journal\" ist eine Sicherung, die ein abgebrochener Start nicht zu Ende "
-                                          "kopiert hat, und kann noch Angebote enthalten: Zelv Morvik! hat beide Dateien "
-                                          "für eine Rettung unter diesen Namen aufbewahrt und löscht sie nicht. Lassen "
-                                          "Sie sie zusammen retten.\n\n"
+                                          "kopiert hat: sie enthält Seiten von \"kd.db\" und damit vielleicht noch "
+                                          "Angebote. Zusammen mit ihrem Protokoll geöffnet, ist sie leer; öffnen Sie sie "
+                                          "deshalb nie, solange ihr Protokoll neben ihr liegt. Zelv Morvik! hat beide "
+                                          "Dateien für eine Rettung unter diesen Namen aufbewahrt und löscht sie nicht. "
+                                          "Geben Sie sie zusammen zur Rettung.\n\n"
                                         + keepingAndCopyingBack))
                 << text.toStdString();
             EXPECT_FALSE(text.contains("schreibgeschützt")) << text.toStdString();
@@ -68,6 +70,19 @@ TEST_F(LeftOverCopies, ACopyCutOffBesideAnUntrustedKdDbIsKeptAsideWithItsJournal
             EXPECT_EQ(fileBytes(data(keptAs + "-journal")), journal) << "the pair stays as it was";
             EXPECT_FALSE(platform::present(data(left)));
             EXPECT_FALSE(platform::present(data(left + "-journal")));
+        }
+        // What the advice says of the pair: a program that opens the copy with its journal
+        // beside it rolls the journal back into it, and it reads as empty.
+        {
+            const QString trial = tempDir.path() + QStringLiteral("/versuch.db");
+            writeFile(trial, copy);
+            writeFile(trial + "-journal", journal);
+            platform::Database trialDb;
+            ASSERT_TRUE(trialDb.open(trial, platform::Database::OpenMode::Existing));
+            EXPECT_EQ(platform::tableState(trialDb, QStringLiteral("Kunden")), platform::TableState::Missing);
+            trialDb.close();
+            EXPECT_FALSE(platform::present(trial + "-journal")) << "rolled back";
+            QFile::remove(trial);
         }
         delete window();
         followTheWayBack(text);

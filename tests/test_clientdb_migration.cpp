@@ -400,6 +400,34 @@ TEST_F(Migration, ACopyCutOffBeforeAMigrationIsClearedAndTheMigrationRuns)
     EXPECT_FALSE(exists("kd_save_Rerorg.db.neu-journal"));
 }
 
+// A journal at the name of the copy before a migration, without its copy (another program had
+// the copy open): it is kept aside before the new copy takes the name, and named; the copy is
+// taken, holds kd.db as it was for any program that opens it, and the migration runs.
+TEST_F(Migration, AJournalAtTheCopysNameIsKeptAsideBeforeTheCopyTakesIt)
+{
+    writeVersion7File();
+    const std::vector<QString> names = texts("Vorname");
+    leaveCopyCutOff(dataPath("kd.db"), dataPath("kd_save_Rerorg.db"), 2);
+    QFile::remove(dataPath("kd_save_Rerorg.db"));
+    const QByteArray stray = bytes("kd_save_Rerorg.db-journal");
+    openAtStart();
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Neben \"kd_save_Rerorg.db\" lag das Protokoll \"kd_save_Rerorg.db-journal\", das zu keiner "
+                          "Kopie dort gehört; vielleicht hatte ein anderes Programm eine Kopie geöffnet und wurde "
+                          "abgebrochen. Mit einer Kopie unter diesem Namen hätte das nächste Programm, das sie öffnet, "
+                          "dieses Protokoll in sie zurückgeschrieben und sie damit unbrauchbar gemacht. Zelv Morvik! hat "
+                          "es deshalb umbenannt und nicht gelöscht; es ist aufbewahrt als:\n"
+                          + dataPath("kd_save_Rerorg_protokoll.db-journal")});
+    EXPECT_EQ(bytes("kd_save_Rerorg_protokoll.db-journal"), stray);
+    EXPECT_FALSE(exists("kd_save_Rerorg.db-journal"));
+    EXPECT_EQ(texts("DBVersion"), (std::vector<QString>{"10", "10", "10", "10"})) << "migrated";
+    platform::Database copy;
+    ASSERT_TRUE(copy.open(dataPath("kd_save_Rerorg.db"), platform::Database::OpenMode::Existing));
+    copy.close();
+    EXPECT_EQ(texts("Vorname", "kd_save_Rerorg.db"), names);
+    EXPECT_EQ(texts("DBVersion", "kd_save_Rerorg.db"), (std::vector<QString>{"7", "7", "7", "7"}));
+}
+
 // A complete copy before a migration that a start left and that is damaged since may hold
 // offers: it is kept aside, byte for byte, the message says where, and the migration runs.
 TEST_F(Migration, ADamagedLeftOverCopyBeforeAMigrationIsKeptAside)
@@ -426,25 +454,35 @@ TEST_F(Migration, ADamagedLeftOverCopyBeforeAMigrationIsKeptAside)
 
 // The copy before a migration already holds kd.db's rows as they are (a migration before was
 // cut off or failed): no new copy is taken and no copy moves, so the one before the previous
-// migration stays; then kd.db is migrated. A copy that differs in one row moves on as always.
+// migration stays; then kd.db is migrated. A copy that differs in one row, lacks an offer
+// saved since or has another layout moves on as always.
 TEST_F(Migration, AMigrationThatDidNotHappenCostsNoCopy)
 {
     struct Case {
         const char* name;
         QStringList extra;  // what else kd.db holds
         QString change;     // how the copy differs from kd.db
-        QStringList since;  // what was done to kd.db since the copy, which leaves its rows as they were
+        QStringList since;  // what was done to kd.db since the copy
         bool migrates;
+        bool reused;        // the copy holds kd.db's rows as they are
     };
     const Case cases[] = {
-        {"the copy holds kd.db as it is", {}, {}, {}, true},
-        {"the migration fails at every start", {"CREATE TABLE KundenAlt(x int64)"}, {}, {}, false},
+        {"the copy holds kd.db as it is", {}, {}, {}, true, true},
+        {"the migration fails at every start", {"CREATE TABLE KundenAlt(x int64)"}, {}, {}, false, true},
         {"the same rows in other pages",
          {},
          {},
          {"INSERT INTO Kunden (ROWID, DBVersion, Vorname) VALUES (99, '7', 'Xaver')", "DELETE FROM Kunden WHERE ROWID = 99"},
+         true,
          true},
-        {"the copy differs in one row", {}, "UPDATE Kunden SET Vorname = 'Berta' WHERE ROWID = 9", {}, true},
+        {"the copy differs in one row", {}, "UPDATE Kunden SET Vorname = 'Berta' WHERE ROWID = 9", {}, true, false},
+        {"the copy lacks an offer saved since",
+         {},
+         {},
+         {"INSERT INTO Kunden (ROWID, DBVersion, Vorname) VALUES (99, '7', 'Xaver')"},
+         true,
+         false},
+        {"the copy has a layout of its own", {}, "ALTER TABLE Kunden DROP COLUMN AltSpalte", {}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -465,19 +503,19 @@ TEST_F(Migration, AMigrationThatDidNotHappenCostsNoCopy)
         run("kd_save_Rerorg2.db", {"CREATE TABLE Kunden(DBVersion varchar)", "INSERT INTO Kunden VALUES ('älteste')"});
         const QByteArray copy = bytes("kd_save_Rerorg.db");
         const QByteArray older = bytes("kd_save_Rerorg2.db");
+        const std::vector<QString> names = texts("Vorname");
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE(start);
             messages->entries.clear();
             db.KundenDB->close();
             openAtStart();
             EXPECT_EQ(messages->entries.size(), c.migrates ? 0u : 1u) << messages->texts().join('|').toStdString();
-            if (c.change.isEmpty()) {
+            if (c.reused) {
                 EXPECT_EQ(bytes("kd_save_Rerorg.db"), copy) << "no new copy";
                 EXPECT_EQ(bytes("kd_save_Rerorg2.db"), older) << "the copy before the previous migration stays";
             } else {
                 EXPECT_EQ(bytes("kd_save_Rerorg2.db"), copy) << "the copy moves on";
-                EXPECT_EQ(texts("Vorname", "kd_save_Rerorg.db"),
-                          (std::vector<QString>{"Standard", "Standard", "Anna", "Bernd"}));
+                EXPECT_EQ(texts("Vorname", "kd_save_Rerorg.db"), names) << "the new copy holds kd.db as it was";
             }
             EXPECT_EQ(texts("DBVersion")[0], c.migrates ? "10" : "7");
             EXPECT_FALSE(exists("kd_save_Rerorg.db.neu"));

@@ -122,14 +122,15 @@ protected:
         ASSERT_TRUE(oldest.exec(QStringLiteral("CREATE TABLE Kunden(DBVersion varchar)")));
     }
 
-    // The start after a crash: it takes its backup (and migrates), says nothing, and no offer
-    // of `offers` is lost.
-    void expectTheNextStartTakesItsBackup(const std::set<QString>& offers, bool migrating, const QByteArray& copyBefore)
+    // The start after a crash: it takes its backup (and migrates), says nothing but what
+    // `said` allows, and no offer of `offers` is lost.
+    void expectTheNextStartTakesItsBackup(const std::set<QString>& offers, bool migrating, const QByteArray& copyBefore,
+                                          const std::function<bool(const QString&)>& said)
     {
         const auto latestBefore = platform::stampOf(data("kd_save.db"));
         const Run next = start();
         ASSERT_TRUE(next.started);
-        EXPECT_TRUE(next.texts.isEmpty()) << shown(next.texts);
+        EXPECT_TRUE(next.texts.isEmpty() || (next.texts.size() == 1 && said && said(next.texts[0]))) << shown(next.texts);
         delete window();
         const auto kd = offersOf("kd.db");
         ASSERT_TRUE(kd);
@@ -163,8 +164,51 @@ protected:
         return values;
     }
 
-    // Every step of a start on the data folder `prepare` leaves, ended in turn.
-    void endEachStepInTurn(const std::function<void()>& prepare, bool migrating)
+    // Every file of the data folder but sv.db, journals included, with its bytes.
+    std::map<QString, QByteArray> filesNow()
+    {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName() != QLatin1String("sv.db"))
+                files[f.fileName()] = fileBytes(f.filePath());
+        return files;
+    }
+    void putBack(const std::map<QString, QByteArray>& files)
+    {
+        for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName() != QLatin1String("sv.db"))
+                QFile::remove(f.filePath());
+        for (const auto& [name, bytes] : files)
+            writeFile(data(name), bytes);
+    }
+
+    // kd.db damaged after the crash: the refusal names every file that holds `offer`.
+    void expectTheRefusalNamesEveryFileWith(const QString& offer)
+    {
+        const auto files = filesNow();
+        zero("kd.db", (pages / 2) * pageSize + 500, 3000);
+        const Run refused = start();
+        ASSERT_FALSE(refused.started);
+        ASSERT_EQ(refused.texts.size(), 1) << shown(refused.texts);
+        delete window();
+        int holding = 0;
+        for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files))
+            if (f.fileName() != QLatin1String("kd.db") && offersOf(f.fileName()).value_or(std::set<QString>{}).count(offer)) {
+                ++holding;
+                EXPECT_TRUE(refused.texts[0].contains("\n\"" + f.fileName() + "\" vom "))
+                    << f.fileName().toStdString() << " holds " << offer.toStdString() << " and is not listed:\n"
+                    << refused.texts[0].toStdString();
+            }
+        EXPECT_GT(holding, 0) << offer.toStdString() << " is in no file";
+        putBack(files);
+    }
+
+    // Every step of a start on the data folder `prepare` leaves, ended in turn. When `onlyIn`
+    // is given, the offer of that name is in one file beside kd.db: after each crash a
+    // refusal with kd.db damaged lists every file that holds it. `said` allows the next
+    // start's message.
+    void endEachStepInTurn(const std::function<void()>& prepare, bool migrating, const QString& onlyIn = {},
+                           const std::function<bool(const QString&)>& said = {})
     {
         restoreFiles();
         prepare();
@@ -181,7 +225,9 @@ protected:
             for (const QString& offer : offers) {
                 EXPECT_TRUE(afterCrash.count(offer)) << offer.toStdString() << " is in no file after the crash";
             }
-            expectTheNextStartTakesItsBackup(offers, migrating, copyBefore);
+            if (!onlyIn.isEmpty())
+                expectTheRefusalNamesEveryFileWith(onlyIn);
+            expectTheNextStartTakesItsBackup(offers, migrating, copyBefore, said);
         }
     }
 };
@@ -194,6 +240,22 @@ TEST_F(StartCrash, EachStepOfTheRotationEndedInTurn)
 TEST_F(StartCrash, EachStepOfAMigratingStartEndedInTurn)
 {
     endEachStepInTurn([&] { oldLayoutWithACopyOfItsOwn(); }, true);
+}
+
+// A start before left its complete copy, which holds an offer of its own: the start keeps it
+// aside, then takes its backup. Ended at each step, no offer is lost, a refusal with kd.db
+// damaged since lists every file that holds that offer, and the next start keeps the copy
+// aside (saying where) or finds it kept.
+TEST_F(StartCrash, EachStepOfAStartBesideALeftOverCopyEndedInTurn)
+{
+    const QString onlyInTheCopy = QStringLiteral("Nur in der Kopie");
+    endEachStepInTurn(
+        [&] {
+            copyKdDbTo("kd_save.db.neu");
+            runSql("kd_save.db.neu", QStringLiteral("UPDATE Kunden SET intern1 = '%1' WHERE ROWID = 3").arg(onlyInTheCopy));
+        },
+        false, onlyInTheCopy,
+        [&](const QString& text) { return text.endsWith("sie ist aufbewahrt als:\n" + data("kd_save_abgebrochen.db")); });
 }
 
 // Ended between its two renames, with the newest offer in its complete copy only; that copy

@@ -90,14 +90,29 @@ std::map<int, QString> numberedFiles(const QString& folder, const QString& patte
 }
 
 QString keptUnfinishedStem(const Generations& g) { return g.stem() + QStringLiteral("_unfertig"); }
+QString keptLeftOverStem(const Generations& g, bool damaged)
+{
+    return g.stem() + (damaged ? QStringLiteral("_abgebrochen_defekt") : QStringLiteral("_abgebrochen"));
+}
+QString keptDamagedStem(const QString& name) { return QFileInfo(name).completeBaseName() + QStringLiteral("_defekt"); }
+// A journal kept aside takes a name no database of the program's ever has beside it.
+QString keptJournalStem(const QString& name)
+{
+    return QFileInfo(name).completeBaseName() + QStringLiteral("_protokoll");
+}
 
-// The unfinished copies kept aside beside a kd.db the start did not trust.
-std::vector<BackupFile> keptUnfinishedCopies(const Generations& g, bool countOffers)
+// Every file a start of these generations kept aside under a name of its own, checked.
+std::vector<BackupFile> keptAsideFiles(const Generations& g)
 {
     std::vector<BackupFile> kept;
-    const QString pattern = QRegularExpression::escape(keptUnfinishedStem(g)) + QStringLiteral("(\\d*)\\.db()");
-    for (const auto& [n, path] : numberedFiles(g.folder, pattern))
-        kept.push_back(checkBackup(path, countOffers));
+    for (const QString& stem : {keptDamagedStem(g.latest), keptDamagedStem(g.previous), keptLeftOverStem(g, false),
+                                keptLeftOverStem(g, true), keptUnfinishedStem(g)}) {
+        const QString pattern = QRegularExpression::escape(stem) + QStringLiteral("([2-9]|[1-9]\\d+)?\\.db()");
+        for (const auto& [n, path] : numberedFiles(g.folder, pattern)) {
+            kept.push_back(checkBackup(path, true));
+            kept.back().keptAside = true;
+        }
+    }
     return kept;
 }
 
@@ -229,13 +244,24 @@ std::vector<BackupFile> backupsForRescue(const QString& folder)
         for (BackupFile& left : leftOverCopies(g, true))
             if (left.mayHoldOffers() && left.state != BackupState::NotAPlainFile)
                 backups.push_back(std::move(left));
-        for (BackupFile& kept : keptUnfinishedCopies(g, true))
-            if (kept.mayHoldOffers())
-                backups.push_back(std::move(kept));
     }
     const Generations g = startBackups(folder);
     backups.push_back(checkBackup(g.latestPath(), true));
     backups.push_back(checkBackup(g.previousPath(), true));
+    // A file kept aside goes before the first backup older than it, so the newest intact one
+    // is the first way back.
+    std::vector<BackupFile> kept;
+    for (const Generations& of : {startBackups(folder), migrationCopies(folder)})
+        for (BackupFile& file : keptAsideFiles(of))
+            kept.push_back(std::move(file));
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const BackupFile& a, const BackupFile& b) { return a.taken > b.taken; });
+    for (BackupFile& file : kept) {
+        const auto older = std::find_if(backups.begin(), backups.end(), [&](const BackupFile& b) {
+            return b.state != BackupState::Missing && !b.keptAside && b.taken < file.taken;
+        });
+        backups.insert(older, std::move(file));
+    }
     return backups;
 }
 
@@ -401,7 +427,7 @@ QString them(const Backups& files)
 }
 
 // What to do first about the backups the start never uses; empty when there are none.
-QString untouchableBackupsText(const QString& folder, const std::vector<BackupFile>& backups)
+QString untouchableBackupsText(const std::vector<BackupFile>& backups)
 {
     const Backups unreadable = backupsIn(backups, BackupState::Unreadable);
     const Backups damaged = backupsIn(backups, BackupState::Damaged);
@@ -412,27 +438,40 @@ QString untouchableBackupsText(const QString& folder, const std::vector<BackupFi
     for (const BackupFile* odd : backupsIn(backups, BackupState::NotAPlainFile))
         text << quoted(odd->name()) + QStringLiteral(" ist keine Sicherung, sondern ") + kindOf(*odd)
                     + QStringLiteral(": Zelv Morvik! verschiebt und ersetzt sie nicht. ") + adviceFor(*odd) + u'.';
-    if (!damaged.empty())
-        text << names(damaged)
-                    + (damaged.size() == 1 ? QStringLiteral(" ist beschädigt, kann aber noch Angebote enthalten")
-                                           : QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten"))
+    // What a start kept aside under a name of its own stays there; what is still in its place
+    // is renamed before a new copy takes it.
+    Backups damagedInPlace, damagedKept;
+    for (const BackupFile* b : damaged)
+        (b->keptAside ? damagedKept : damagedInPlace).push_back(b);
+    const auto mayHold = [](const Backups& files) {
+        return names(files)
+               + (files.size() == 1 ? QStringLiteral(" ist beschädigt, kann aber noch Angebote enthalten")
+                                    : QStringLiteral(" sind beschädigt, können aber noch Angebote enthalten"));
+    };
+    if (!damagedInPlace.empty())
+        text << mayHold(damagedInPlace)
                     + QStringLiteral(": Zelv Morvik! löscht und überschreibt keine beschädigte Sicherung; bevor eine neue "
                                      "an ihre Stelle tritt, benennt es sie um und sagt, wo sie liegt. Lassen Sie ")
-                    + them(damaged) + QStringLiteral(" retten.");
-    // A copy kept aside under a name of its own is no later start's matter; one still in its
-    // place would be cleared by the next start beside an intact kd.db.
-    const QString keptStem = keptUnfinishedStem(startBackups(folder));
-    const QString keptRerorgStem = keptUnfinishedStem(migrationCopies(folder));
-    for (const BackupFile* unfinished : backupsIn(backups, BackupState::Unfinished)) {
-        const bool kept = unfinished->name().startsWith(keptStem) || unfinished->name().startsWith(keptRerorgStem);
+                    + them(damagedInPlace) + QStringLiteral(" retten.");
+    if (!damagedKept.empty())
+        text << mayHold(damagedKept) + QStringLiteral(": Zelv Morvik! hat ") + them(damagedKept)
+                    + QStringLiteral(" für eine Rettung unter ")
+                    + (damagedKept.size() == 1 ? QStringLiteral("diesem Namen") : QStringLiteral("diesen Namen"))
+                    + QStringLiteral(" aufbewahrt und löscht sie nicht. Lassen Sie ") + them(damagedKept)
+                    + QStringLiteral(" retten.");
+    // A copy cut off holds pages of kd.db as far as it got; its journal takes it back to the
+    // empty file it began as, so the two go to a rescue together and are never opened so.
+    for (const BackupFile* unfinished : backupsIn(backups, BackupState::Unfinished))
         text << filesOf(*unfinished)
-                    + QStringLiteral(" ist eine Sicherung, die ein abgebrochener Start nicht zu Ende kopiert hat, und kann "
-                                     "noch Angebote enthalten")
-                    + (kept ? QStringLiteral(": Zelv Morvik! hat beide Dateien für eine Rettung unter diesen Namen "
-                                             "aufbewahrt und löscht sie nicht. Lassen Sie sie zusammen retten.")
-                            : QStringLiteral(". Verschieben Sie beide Dateien zusammen in einen anderen Ordner und lassen "
-                                             "Sie sie retten."));
-    }
+                    + QStringLiteral(" ist eine Sicherung, die ein abgebrochener Start nicht zu Ende kopiert hat: sie "
+                                     "enthält Seiten von \"kd.db\" und damit vielleicht noch Angebote. Zusammen mit ihrem "
+                                     "Protokoll geöffnet, ist sie leer; öffnen Sie sie deshalb nie, solange ihr Protokoll "
+                                     "neben ihr liegt. ")
+                    + (unfinished->keptAside
+                           ? QStringLiteral("Zelv Morvik! hat beide Dateien für eine Rettung unter diesen Namen aufbewahrt "
+                                            "und löscht sie nicht. Geben Sie sie zusammen zur Rettung.")
+                           : QStringLiteral("Verschieben Sie beide Dateien zusammen in einen anderen Ordner und geben Sie "
+                                            "sie zusammen zur Rettung."));
     return text.join(u'\n');
 }
 
@@ -531,7 +570,7 @@ QString untrustedDatabaseText(const QString& folder, const UntrustedFile& kd, co
     for (const BackupFile& backup : backups)
         text += u'\n' + stateLine(backup);
     text += QStringLiteral("\n\n");
-    if (const QString first = untouchableBackupsText(folder, backups); !first.isEmpty())
+    if (const QString first = untouchableBackupsText(backups); !first.isEmpty())
         text += first + QStringLiteral("\n\n");
     // A file the engine could not read may be readable once its rights or a lock are
     // mended; a path that is no file will not become one.
@@ -588,15 +627,15 @@ LeftOverStep planLeftOver(BackupState state, bool heldBySource)
 
 namespace {
 
-// The copy's rows beside kd.db's.
-struct RowComparison {
-    qint64 notInKd = 0;      // rows of the copy kd.db lacks or holds otherwise
-    bool sameCount = false;  // both hold as many rows
+// Which rows of the copy kd.db must hold as they are.
+enum class Rows {
+    Offers,        // its saved offers
+    AllAndNoMore,  // all of them, and kd.db no other
 };
-// Compares the copy's Kunden rows (its saved offers alone, or all) with kd.db's, row by row
-// under the same id, so no temporary files are needed, which a full disk may refuse. None
-// when the two cannot be compared: another layout, a file that cannot be read.
-std::optional<RowComparison> compareRows(const QString& kdPath, const QString& copyPath, bool offersOnly)
+// Whether kd.db holds the copy's Kunden rows as `rows` asks, compared row by row under the
+// same id up to the first that differs, so no temporary files are needed, which a full disk
+// may refuse. None when the two cannot be compared: another layout, a file that cannot be read.
+std::optional<bool> rowsHeld(const QString& kdPath, const QString& copyPath, Rows rows)
 {
     Database db;
     // Attached through a read-only connection, kd.db is read only.
@@ -613,41 +652,45 @@ std::optional<RowComparison> compareRows(const QString& kdPath, const QString& c
     const QStringList names = columns("main");
     if (names.isEmpty() || names != columns("kd"))
         return std::nullopt;
+    const auto single = [&](const QString& sql) -> std::optional<bool> {
+        const auto rs = db.select(sql);
+        if (!rs || rs->rowCount() != 1)
+            return std::nullopt;
+        return rs->value(0, 0).toLongLong() == 1;
+    };
+    if (rows == Rows::AllAndNoMore) {
+        const auto sameCount =
+            single(QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden)"));
+        if (!sameCount || !*sameCount)
+            return sameCount;
+    }
     QStringList same;
     for (const QString& name : names) {
         const QString column = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
         same << QStringLiteral("a.%1 IS b.%1").arg(column);
     }
-    const auto rs = db.select(
-        QStringLiteral("SELECT (SELECT count(*) FROM main.Kunden a WHERE %1 NOT EXISTS (SELECT 1 FROM kd.Kunden b WHERE "
-                       "b.ROWID = a.ROWID AND %2)), (SELECT count(*) FROM main.Kunden) = (SELECT count(*) FROM kd.Kunden)")
-            .arg(offersOnly ? QStringLiteral("a.ROWID NOT IN (1, 2) AND") : QString(), same.join(QStringLiteral(" AND "))));
-    if (!rs || rs->rowCount() != 1)
-        return std::nullopt;
-    return RowComparison{rs->value(0, 0).toLongLong(), rs->value(0, 1).toLongLong() == 1};
+    return single(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM main.Kunden a WHERE %1 NOT EXISTS (SELECT 1 FROM "
+                                 "kd.Kunden b WHERE b.ROWID = a.ROWID AND %2))")
+                      .arg(rows == Rows::Offers ? QStringLiteral("a.ROWID NOT IN (1, 2) AND") : QString(),
+                           same.join(QStringLiteral(" AND "))));
 }
 
 // Whether every offer of the copy (checked and counted) is in kd.db as it is there: then the
-// copy holds nothing of its own. A copy that cannot be compared holds something.
+// copy holds nothing of its own. A copy of kd.db as it still is holds its pages as they are;
+// a copy that cannot be compared holds something.
 bool heldBy(const QString& kdPath, const BackupFile& copy)
 {
     if (copy.offers == 0)
         return true;
     if (!copy.offers)
         return false;
-    const auto rows = compareRows(kdPath, copy.path, true);
-    return rows && rows->notInKd == 0;
+    return platform::samePages(kdPath, copy.path) || rowsHeld(kdPath, copy.path, Rows::Offers).value_or(false);
 }
 
-// Whether the copy holds kd.db's rows as they are, no more and no fewer. A copy of kd.db as
-// it still is holds its pages as they are; only a copy of an equal state taken otherwise is
-// compared row by row.
+// Whether the copy holds kd.db's rows as they are, no more and no fewer.
 bool holdsTheRowsOf(const QString& kdPath, const BackupFile& copy)
 {
-    if (platform::samePages(kdPath, copy.path))
-        return true;
-    const auto rows = compareRows(kdPath, copy.path, false);
-    return rows && rows->notInKd == 0 && rows->sameCount;
+    return platform::samePages(kdPath, copy.path) || rowsHeld(kdPath, copy.path, Rows::AllAndNoMore).value_or(false);
 }
 
 // Removes a copy and then its journal: one without the other is never a copy that looks complete.
@@ -678,10 +721,7 @@ std::vector<LeftOverDone> clearLeftOvers(const Generations& g, const QString& so
             break;
         case LeftOverStep::KeepAside:
         case LeftOverStep::KeepDamagedAside:
-            d.result = platform::keepAside(d.found.path, g.stem()
-                                                             + (d.step == LeftOverStep::KeepAside
-                                                                    ? QStringLiteral("_abgebrochen")
-                                                                    : QStringLiteral("_abgebrochen_defekt")));
+            d.result = platform::keepAside(d.found.path, keptLeftOverStem(g, d.step == LeftOverStep::KeepDamagedAside));
             // A journal left without its copy holds nothing.
             if (d.result && platform::present(d.found.journalPath()))
                 platform::fileOps().remove(d.found.journalPath());
@@ -742,16 +782,33 @@ RotationOutcome executeRotation(Database& source, const Generations& g, const st
     o.plan = planRotation(o.latest.state, o.previous.state);
     if (o.plan.stuck != RotationPlan::Stuck::Nothing)
         return failed(Failed::Stuck);
-    if (o.plan.keepLatestAside && !(o.keptLatest = platform::keepAside(o.latest.path))) {
+    if (o.plan.keepLatestAside && !(o.keptLatest = platform::keepAside(o.latest.path, keptDamagedStem(g.latest)))) {
         o.step = o.keptLatest;
         return failed(Failed::KeepLatestAside);
     }
-    if (o.plan.keepPreviousAside && !(o.keptPrevious = platform::keepAside(o.previous.path))) {
+    if (o.plan.keepPreviousAside
+        && !(o.keptPrevious = platform::keepAside(o.previous.path, keptDamagedStem(g.previous)))) {
         o.step = o.keptPrevious;
         return failed(Failed::KeepPreviousAside);
     }
+    // A journal at the name a copy takes now belongs to no copy there (another program had a
+    // backup open and ended abruptly): the next program to open the copy would roll it back
+    // into it. It goes first, under a name of its own.
+    const auto clearJournalAt = [&](const QString& target) {
+        const QString stray = target + journal;
+        if (!platform::present(stray))
+            return true;
+        o.strayJournals.push_back(
+            {stray, platform::keepAside(stray, keptJournalStem(target), {}, QStringLiteral("db-journal"))});
+        o.step = o.strayJournals.back().kept;
+        return bool(o.step);
+    };
+    if (o.plan.moveLatest && !clearJournalAt(g.previousPath()))
+        return failed(Failed::KeepJournalAside);
     if (o.plan.moveLatest && !(o.step = files.rename(g.latestPath(), g.previousPath())))
         return failed(Failed::Move);
+    if (!clearJournalAt(g.latestPath()))
+        return failed(Failed::KeepJournalAside);
     if (!(o.step = files.rename(o.freshPath, g.latestPath())))
         return failed(Failed::Place);
     return o;
@@ -868,10 +925,30 @@ QString noFreeNameText(const QString& stem, const QString& suffix)
 // Why a damaged generation stays where it is.
 QString notKeptText(const BackupFile& damaged, const platform::FileResult& kept)
 {
-    const QFileInfo file(damaged.path);
     return reasonOf(damaged) + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren")
-           + (kept.noFreeName ? noFreeNameText(file.completeBaseName() + QStringLiteral("_defekt"), file.suffix()) : QString())
+           + (kept.noFreeName ? noFreeNameText(keptDamagedStem(damaged.name()), QStringLiteral("db")) : QString())
            + QStringLiteral(" und ersetzt sie deshalb nicht.");
+}
+
+// The name a stray journal lay beside: "kd_save.db".
+QString targetOf(const StrayJournal& stray) { return fileName(stray.path.chopped(journal.size())); }
+
+QString strayJournalIntro(const Generations& g, const StrayJournal& stray)
+{
+    return QStringLiteral("Neben ") + quoted(targetOf(stray)) + QStringLiteral(" lag das Protokoll ")
+           + quoted(fileName(stray.path)) + QStringLiteral(", das zu keiner ") + g.copy
+           + QStringLiteral(" dort gehört; vielleicht hatte ein anderes Programm eine ") + g.copy
+           + QStringLiteral(" geöffnet und wurde abgebrochen.");
+}
+
+// A stray journal kept aside before a copy took its name.
+QString strayJournalText(const Generations& g, const StrayJournal& stray)
+{
+    return strayJournalIntro(g, stray) + QStringLiteral(" Mit einer ") + g.copy
+           + QStringLiteral(" unter diesem Namen hätte das nächste Programm, das sie öffnet, dieses Protokoll in sie "
+                            "zurückgeschrieben und sie damit unbrauchbar gemacht. Zelv Morvik! hat es deshalb umbenannt "
+                            "und nicht gelöscht; es ist aufbewahrt als:\n")
+           + nativePath(stray.kept.path);
 }
 
 // A step that failed: which, and what each generation is now.
@@ -891,6 +968,15 @@ QString failedText(const Generations& g, const RotationOutcome& o)
     case Failed::KeepPreviousAside:
         why = notKeptText(o.previous, o.step);
         break;
+    case Failed::KeepJournalAside: {
+        const StrayJournal& stray = o.strayJournals.back();
+        why = strayJournalIntro(g, stray)
+              + QStringLiteral(" Zelv Morvik! konnte es nicht unter einem eigenen Namen aufbewahren")
+              + (o.step.noFreeName ? noFreeNameText(keptJournalStem(targetOf(stray)), QStringLiteral("db-journal"))
+                                   : QString())
+              + QStringLiteral(" und legt deshalb keine ") + g.copy + QStringLiteral(" daneben ab.");
+        break;
+    }
     case Failed::Move:
         why = quoted(g.latest) + QStringLiteral(" konnte nicht in ") + quoted(g.previous)
               + QStringLiteral(" umbenannt werden.");
@@ -977,9 +1063,9 @@ QString leftOverText(const Generations& g, const LeftOverDone& d)
                                              "enthalten.");
     const QString words = d.result ? left.finding : d.result.error;
     if (!d.result) {
-        const QString stem = g.stem() + (damaged ? QStringLiteral("_abgebrochen_defekt") : QStringLiteral("_abgebrochen"));
         return technical(intro + QStringLiteral(" Zelv Morvik! konnte sie nicht unter einem eigenen Namen aufbewahren")
-                             + (d.result.noFreeName ? noFreeNameText(stem, QStringLiteral("db")) : QString())
+                             + (d.result.noFreeName ? noFreeNameText(keptLeftOverStem(g, damaged), QStringLiteral("db"))
+                                                    : QString())
                              + QStringLiteral(" und lässt sie, wo sie ist:\n") + nativePath(left.path),
                          words);
     }
@@ -1006,6 +1092,9 @@ QString rotationText(const Generations& g, const RotationOutcome& o)
         text = failedText(g, o);
     else if (o.keptLatest || o.keptPrevious)
         text = keptText(g, o);
+    for (const StrayJournal& stray : o.strayJournals)
+        if (stray.kept)
+            text = withParagraph(text, strayJournalText(g, stray));
     for (const LeftOverDone& left : o.leftOvers)
         text = withParagraph(text, leftOverText(g, left));
     return text;

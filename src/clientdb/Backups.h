@@ -43,6 +43,7 @@ struct BackupFile {
     std::optional<qint64> offers;
     OddEntry odd = OddEntry::Link;  // for a path that is no plain file
     QString target;                 // where a link points
+    bool keptAside = false;         // a start renamed it to a name of its own, where it stays
 
     QString name() const;
     QString journalPath() const { return path + QStringLiteral("-journal"); }
@@ -91,8 +92,9 @@ std::future<std::vector<BackupFile>> checkAhead(const Generations& g);
 // its copy is there as a Missing copy.
 std::vector<BackupFile> leftOverCopies(const Generations& g, bool countOffers);
 // What a rescue may start from, newest first, with their offers: what starts left behind
-// (of the start's copies and of the copies before a migration) and the unfinished copies kept
-// aside beside a kd.db the start did not trust, then kd_save.db and kd_save2.db.
+// (of the start's copies and of the copies before a migration), then kd_save.db and
+// kd_save2.db, and among them by their times every file a start kept aside ("_defekt",
+// "_abgebrochen", "_unfertig", with their numbers).
 std::vector<BackupFile> backupsForRescue(const QString& folder);
 // Whether any of them holds a saved offer, or may hold one.
 bool mayHoldOffers(const std::vector<BackupFile>& backups);
@@ -133,8 +135,14 @@ struct LeftOverDone {
     LeftOverStep step = LeftOverStep::Leave;
     platform::FileResult result;  // of the removal or the keeping aside: where it is kept
 };
+// A journal found at the name a copy was about to take, which belongs to no copy there: it is
+// kept aside before the copy takes the name, or else the copy is not placed.
+struct StrayJournal {
+    QString path;               // where it lay: "kd_save.db-journal"
+    platform::FileResult kept;  // where it is kept now
+};
 struct RotationOutcome {
-    enum class Failed { Nothing, Stuck, Copy, KeepLatestAside, KeepPreviousAside, Move, Place };
+    enum class Failed { Nothing, Stuck, Copy, KeepLatestAside, KeepPreviousAside, KeepJournalAside, Move, Place };
     Failed failed = Failed::Nothing;
     RotationPlan plan;
     BackupFile latest, previous;  // as looked at last before anything of them moved
@@ -143,6 +151,7 @@ struct RotationOutcome {
     QString freshPath;    // where the new copy was taken
     std::optional<platform::FileStamp> fresh;  // the new copy, once complete
     platform::FileResult keptLatest, keptPrevious;
+    std::vector<StrayJournal> strayJournals;
     platform::FileResult step;  // the file step that failed
     platform::DatabaseFailure copyFailure;
     bool placed() const { return failed == Failed::Nothing; }

@@ -626,10 +626,11 @@ bool samePages(const QString& a, const QString& b)
     if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()
         || first.size() < 100)
         return false;
-    // The header's change counter (bytes 24 to 27) and the counter and engine version it was
+    // The header's change counter (bytes 24 to 27), its schema cookie (40 to 43, which a copy
+    // through the backup API counts on from its own) and the counter and engine version it was
     // last written with (92 to 99) tell when, not what.
     QByteArray x = first.read(100), y = second.read(100);
-    for (const auto& [from, to] : {std::pair{24, 28}, std::pair{92, 100}})
+    for (const auto& [from, to] : {std::pair{24, 28}, std::pair{40, 44}, std::pair{92, 100}})
         for (int i = from; i < to; ++i)
             x[i] = y[i] = 0;
     if (x != y)

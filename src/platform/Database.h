@@ -72,7 +72,8 @@ QString diskTroubleText(DiskTrouble trouble, const QString& fileName);
 // None for a plain file (and for a path that does not exist at all).
 std::optional<HealthCheck> notAPlainFile(const QString& path);
 // Whether two database files hold the same pages byte for byte, but for the header's change
-// counters, which a copy through the backup API renews: then they hold the same state.
+// counters and its schema cookie, which a copy through the backup API renews: then they hold
+// the same state.
 bool samePages(const QString& a, const QString& b);
 // Whether the path is a link that leads back to itself through links, so it points nowhere.
 bool isLinkLoop(const QString& path);

@@ -17,6 +17,9 @@ namespace {
 std::shared_ptr<FileOps> current;
 const StateResetRegistrar reset([] { current.reset(); });
 
+// What a file system answers for a call it does not offer.
+bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
 FileResult fromErrno(bool done)
 {
     if (done)
@@ -53,12 +56,21 @@ FileResult FileOps::renameNoReplace(const QString& from, const QString& to)
     const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return {true, {}, {}};
-    if (errno != EINVAL && errno != ENOSYS)
+    if (!unsupported(errno))
         return fromErrno(false);
     // A file system without it: a second name cannot replace anything either; then the old
     // name goes.
-    if (::link(source.constData(), target.constData()) != 0)
-        return fromErrno(false);
+    if (::link(source.constData(), target.constData()) != 0) {
+        // Nor hard links (a virtual machine's shared folder, some network disks): as Qt's own
+        // rename does there, a plain rename once the name is seen free.
+        if (!unsupported(errno) && errno != EPERM)
+            return fromErrno(false);
+        if (present(to)) {
+            errno = EEXIST;
+            return fromErrno(false);
+        }
+        return FileOps::rename(from, to);
+    }
     if (::unlink(source.constData()) != 0) {
         const FileResult failed = fromErrno(false);
         ::unlink(target.constData());
@@ -131,9 +143,15 @@ QString keptName(const QString& stem, const QString& suffix, int n)
 }
 
 namespace {
+// A name is free when nothing stands there, nor at its journal's name (a database placed
+// beside a journal that is not its own is rolled back into by the next program that opens it),
+// nor at the name with `companion` appended.
 bool isFree(const QDir& dir, const QString& name, const QString& companion)
 {
-    return !present(dir.filePath(name)) && (companion.isEmpty() || !present(dir.filePath(name + companion)));
+    for (const QString& at : {name, name + QStringLiteral("-journal"), companion.isEmpty() ? QString() : name + companion})
+        if (!at.isEmpty() && present(dir.filePath(at)))
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -146,12 +164,12 @@ QString freeName(const QString& folder, const QString& stem, const QString& suff
     return {};
 }
 
-FileResult keepAside(const QString& path, const QString& stem, const QString& companion)
+FileResult keepAside(const QString& path, const QString& stem, const QString& companion, const QString& keptSuffix)
 {
     const QFileInfo file(path);
     const QDir dir = file.dir();
     const QString keptStem = stem.isEmpty() ? file.completeBaseName() + QStringLiteral("_defekt") : stem;
-    const QString suffix = stem.isEmpty() ? file.suffix() : QStringLiteral("db");
+    const QString suffix = !keptSuffix.isEmpty() ? keptSuffix : stem.isEmpty() ? file.suffix() : QStringLiteral("db");
     for (int n = 1; n <= keptNames; ++n) {
         const QString name = keptName(keptStem, suffix, n);
         if (!isFree(dir, name, companion))

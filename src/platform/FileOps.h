@@ -27,7 +27,8 @@ public:
     // Replaces `to` when it exists.
     virtual FileResult rename(const QString& from, const QString& to);
     // Never replaces `to`: fails as taken when anything stands there, also when it appeared
-    // a moment ago.
+    // a moment ago. A file system that offers neither renameat2's RENAME_NOREPLACE nor hard
+    // links gets a plain rename once the name is seen free, as QFile::rename does there.
     virtual FileResult renameNoReplace(const QString& from, const QString& to);
     virtual FileResult remove(const QString& path);
 };
@@ -75,15 +76,16 @@ bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>&
 // "<stem>999.<suffix>".
 constexpr int keptNames = 999;
 QString keptName(const QString& stem, const QString& suffix, int n);
-// The first of them in `folder` at which nothing stands (nor, when given, at the name with
-// `companion` appended); empty when every one is taken.
+// The first of them in `folder` at which nothing stands, nor at its journal's name (nor, when
+// given, at the name with `companion` appended); empty when every one is taken.
 QString freeName(const QString& folder, const QString& stem, const QString& suffix, const QString& companion = {});
-// Renames a file, byte for byte, to the first free name of "<stem>.db", "<stem>2.db", ...
-// beside it (by default "<name>_defekt.<suffix>"), so a file kept earlier stays: a name
-// taken meanwhile is never replaced, the next one is tried. With `companion` ("-journal"),
-// the file of that name beside it follows under the new name. The result's path is the
-// new one.
-FileResult keepAside(const QString& path, const QString& stem = {}, const QString& companion = {});
+// Renames a file, byte for byte, to the first free name of "<stem>.<suffix>",
+// "<stem>2.<suffix>", ... beside it (by default "<name>_defekt.<suffix>"; with a stem, the
+// suffix is "db" unless given), so a file kept earlier stays: a name taken meanwhile is never
+// replaced, the next one is tried. With `companion` ("-journal"), the file of that name beside
+// it follows under the new name. The result's path is the new one.
+FileResult keepAside(const QString& path, const QString& stem = {}, const QString& companion = {},
+                     const QString& suffix = {});
 
 FileOps& fileOps();
 void setFileOps(std::shared_ptr<FileOps> ops);  // null restores the real one
