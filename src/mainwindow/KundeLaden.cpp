@@ -215,7 +215,7 @@ public:
         paymentPlan();
         w_.Ehepartner(v.Rewe_Veranl_01 == 2);
         if (v.Start == 1)
-            Aenderung::takeLoadSnapshot();
+            Aenderung::takeLoadSnapshot(rowId_);
         // The frame of the detailed provision amounts follows the loaded choice.
         s->applyOtherProvisionEntry();
     }
