@@ -599,8 +599,8 @@ TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
          savedPdf},
         {"Programmbeschreibung", [&] { window()->PushButton1->click(); }, savedPdf},
         {"Tarifrechner", [&] { window()->tModelle->Comm_TrfRech_01->click(); },
-         "Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser starten. Ihre "
-         "Adresse:\n"},
+         "Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser starten. Die Adresse "
+         "der Seite lautet:\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -626,6 +626,7 @@ TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
         const QString place = QDir::toNativeSeparators(opened.first());
         EXPECT_TRUE(box.text.endsWith(u'\n' + place)) << box.text.toStdString();
         EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(place));
+        saveScreenshot(box.look, QStringLiteral("Meldung_NichtGeoeffnet_") + QString::fromUtf8(c.name));
     }
 }
 
