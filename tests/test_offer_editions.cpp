@@ -109,25 +109,26 @@ std::vector<Act> single(const char* amount, QStringList said = {})
 const std::vector<Act> invest = {paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest"), singlePremium("6000")};
 const std::vector<Act> tickedAlone = {{"Individuell ticked", [](OfferTwinTest& t) { tickIndividuell(t); }, {}}};
 const std::vector<Act> income60000 = {gross("60000")};
-const std::vector<Act> monthly250 = {individuell("250")};
+const std::vector<Act> startAndIncome = {typed(Start, "01.03.2027"), gross("60000")};
+const std::vector<Act> monthly250 = {individuell("250"), typed(Start, "01.03.2027")};
 
 const EditionCase cases[] = {
     // Without a product provider: every payment mode.
     {"NoneMonthlyToBrenhall", none, brenhall, regular("monatlich", "600"), {}, regular("monatlich", "600"), income60000},
     {"NoneQuarterlyToBrenhall", none, brenhall, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
-     regular("monatlich", "300"), income60000},
+     regular("monatlich", "300"), startAndIncome},
     {"NoneHalfYearlyToBrenhall", none, brenhall, regular("halbjährlich", "600"), {}, regular("halbjährlich", "600"),
      income60000},
     {"NoneYearlyBelowTheMinimumToBrenhall", none, brenhall, regular("jährlich", "300"), {raised},
      regular("jährlich", "300", {raised}), income60000},
     {"NoneSingleBelowTheMinimumToBrenhall", none, brenhall, single("5500"), {raisedSingle},
-     single("5500", {raisedSingle}), income60000},
+     single("5500", {raisedSingle}), startAndIncome},
     // A tariff of no use here gives way to the edition's first, whatever the window showed.
     {"NoneSingleToBrenhallShowingInvest", none, brenhall, single("5500"), {overwrite, raisedSingle},
      single("5500", {raisedSingle}), income60000, {}, {paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest")}},
     {"NoneMonthlyToKorbelia", none, korbelia, regular("monatlich", "600"), {}, {individuell("600")}, income60000},
     {"NoneQuarterlyToKorbelia", none, korbelia, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
-     {individuell("300")}, income60000},
+     {individuell("300")}, startAndIncome},
     {"NoneHalfYearlyToKorbelia", none, korbelia, regular("halbjährlich", "600"), {kept("halbjährlich", "600,00")},
      {individuell("600")}, income60000},
     {"NoneYearlyToKorbelia", none, korbelia, regular("jährlich", "600"), {kept("jährlich", "600,00")},
