@@ -636,6 +636,24 @@ TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
 
 // ---------------------------------------------------------------- what each way in leaves
 
+// A suite's parameters: every edition with each of its cases, named by the edition ("NoProvider"
+// for none) and the case.
+using EditionAndCase = std::tuple<const char*, int>;
+template <class Case>
+auto everyEditionWith(const std::vector<Case>& cases)
+{
+    return ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"), ::testing::Range(0, int(cases.size())));
+}
+template <class Case>
+auto editionAndCaseName(const std::vector<Case>& cases)
+{
+    return [&cases](const ::testing::TestParamInfo<EditionAndCase>& param) {
+        const std::string edition = std::get<0>(param.param);
+        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
+               + cases[size_t(std::get<1>(param.param))].name;
+    };
+}
+
 // Each way the program comes to hold a client: the start in an empty folder, a later start,
 // a start that restores the offer saved last, a cancelled memo prompt, a save, an offer
 // loaded and the standard values.
@@ -644,8 +662,7 @@ struct WayIn {
     std::function<void(class MainWindowQuitPaths&)> go;
 };
 
-class MainWindowQuitPaths : public MainWindowQuit,
-                            public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+class MainWindowQuitPaths : public MainWindowQuit, public ::testing::WithParamInterface<EditionAndCase> {
 public:
     QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
     bool loadsSecondStandardRow() const override { return false; }
@@ -713,15 +730,8 @@ public:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    EditionsAndWaysIn, MainWindowQuitPaths,
-    ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"),
-                       ::testing::Range(0, int(MainWindowQuitPaths::waysIn().size()))),
-    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& param) {
-        const std::string edition = std::get<0>(param.param);
-        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
-               + MainWindowQuitPaths::waysIn()[size_t(std::get<1>(param.param))].name;
-    });
+INSTANTIATE_TEST_SUITE_P(EditionsAndWaysIn, MainWindowQuitPaths, everyEditionWith(MainWindowQuitPaths::waysIn()),
+                         editionAndCaseName(MainWindowQuitPaths::waysIn()));
 
 // Looking at every window after the way in changes nothing the save would write.
 TEST_P(MainWindowQuitPaths, LookingAfterwardsDoesNotAsk)
@@ -969,8 +979,7 @@ struct DeletedCase {
     bool asksInTheBrandedEditions;
 };
 
-class MainWindowQuitDeleted : public MainWindowQuit,
-                              public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+class MainWindowQuitDeleted : public MainWindowQuit, public ::testing::WithParamInterface<EditionAndCase> {
 public:
     QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
     bool loadsSecondStandardRow() const override { return false; }
@@ -1031,15 +1040,8 @@ public:
     const DeletedCase& deletedCase() const { return cases()[size_t(std::get<1>(GetParam()))]; }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    EditionsAndOrders, MainWindowQuitDeleted,
-    ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"),
-                       ::testing::Range(0, int(MainWindowQuitDeleted::cases().size()))),
-    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& param) {
-        const std::string edition = std::get<0>(param.param);
-        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
-               + MainWindowQuitDeleted::cases()[size_t(std::get<1>(param.param))].name;
-    });
+INSTANTIATE_TEST_SUITE_P(EditionsAndOrders, MainWindowQuitDeleted, everyEditionWith(MainWindowQuitDeleted::cases()),
+                         editionAndCaseName(MainWindowQuitDeleted::cases()));
 
 TEST_P(MainWindowQuitDeleted, QuitAsksWhileTheInputsAreInNoSavedOffer)
 {
