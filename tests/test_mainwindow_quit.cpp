@@ -37,6 +37,7 @@
 #include "state/Util.h"
 #include "support/MainWindowTest.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/OfferFiles.h"
 #include "support/Typing.h"
 #include "support/UserActions.h"
 
@@ -635,6 +636,24 @@ TEST_F(MainWindowQuit, AComputedAmountBeyondWhatIsStoredIsNamedAndQuitCanLeave)
 
 // ---------------------------------------------------------------- what each way in leaves
 
+// A suite's parameters: every edition with each of its cases, named by the edition ("NoProvider"
+// for none) and the case.
+using EditionAndCase = std::tuple<const char*, int>;
+template <class Case>
+auto everyEditionWith(const std::vector<Case>& cases)
+{
+    return ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"), ::testing::Range(0, int(cases.size())));
+}
+template <class Case>
+auto editionAndCaseName(const std::vector<Case>& cases)
+{
+    return [&cases](const ::testing::TestParamInfo<EditionAndCase>& param) {
+        const std::string edition = std::get<0>(param.param);
+        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
+               + cases[size_t(std::get<1>(param.param))].name;
+    };
+}
+
 // Each way the program comes to hold a client: the start in an empty folder, a later start,
 // a start that restores the offer saved last, a cancelled memo prompt, a save, an offer
 // loaded and the standard values.
@@ -643,8 +662,7 @@ struct WayIn {
     std::function<void(class MainWindowQuitPaths&)> go;
 };
 
-class MainWindowQuitPaths : public MainWindowQuit,
-                            public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+class MainWindowQuitPaths : public MainWindowQuit, public ::testing::WithParamInterface<EditionAndCase> {
 public:
     QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
     bool loadsSecondStandardRow() const override { return false; }
@@ -712,15 +730,8 @@ public:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    EditionsAndWaysIn, MainWindowQuitPaths,
-    ::testing::Combine(::testing::Values("", "Korbelia", "Brenhall"),
-                       ::testing::Range(0, int(MainWindowQuitPaths::waysIn().size()))),
-    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& param) {
-        const std::string edition = std::get<0>(param.param);
-        return (edition.empty() ? std::string("NoProvider") : edition) + "_"
-               + MainWindowQuitPaths::waysIn()[size_t(std::get<1>(param.param))].name;
-    });
+INSTANTIATE_TEST_SUITE_P(EditionsAndWaysIn, MainWindowQuitPaths, everyEditionWith(MainWindowQuitPaths::waysIn()),
+                         editionAndCaseName(MainWindowQuitPaths::waysIn()));
 
 // Looking at every window after the way in changes nothing the save would write.
 TEST_P(MainWindowQuitPaths, LookingAfterwardsDoesNotAsk)
@@ -954,4 +965,98 @@ TEST_P(MainWindowQuitStart, LoadingWithoutUnsavedChangesDoesNotAsk)
     ASSERT_TRUE(loadOffer(QStringLiteral("B")));
     EXPECT_FALSE(messages->texts().contains(loadQuestion)) << shown();
     EXPECT_EQ(income()->boxe_JBrutto_01->text(), QStringLiteral("60.000,00"));
+}
+
+// ---------------------------------------------------------------- the saved offer deleted
+
+// The quit check holds the inputs as saved in the offer loaded or saved last. When that offer
+// is deleted in the offer list, or is no longer in kd.db at all, the inputs are in no saved
+// offer and quit asks; deleting any other offer, or saving again, changes nothing of that.
+struct DeletedCase {
+    const char* name;
+    std::function<void(class MainWindowQuitDeleted&)> go;
+    bool asks;  // in the edition without a product provider, whose start loads the offer saved last
+    bool asksInTheBrandedEditions;
+};
+
+class MainWindowQuitDeleted : public MainWindowQuit, public ::testing::WithParamInterface<EditionAndCase> {
+public:
+    QString edition() const override { return QString::fromUtf8(std::get<0>(GetParam())); }
+    bool loadsSecondStandardRow() const override { return false; }
+
+    // "Angebote", a click on the offer saved with `memo`, "Angebot löschen" confirmed, the list
+    // closed if it stays open.
+    void deleteOffer(const char* memo)
+    {
+        showTab(0);
+        messages->scriptAnswer(QStringLiteral("Löschen"));
+        inModal(person()->Comm_Angebote_01, [memo](QDialog* d) {
+            auto* browser = static_cast<class Angebote*>(d);
+            ASSERT_TRUE(clickOffer(browser, QString::fromUtf8(memo)));
+            QTest::mouseClick(browser->PushButton3, Qt::LeftButton);
+            if (browser->isVisible())
+                QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+        });
+        messages->answers.clear();
+        EXPECT_TRUE(messages->texts().contains(QStringLiteral("Das Angebot wurde gelöscht!"))) << shown();
+    }
+
+    // A new offer with its own gross income.
+    void save(const char* memo, const char* gross)
+    {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QString::fromUtf8(gross));
+        saveOffer(QString::fromUtf8(memo));
+    }
+    void load(const char* memo) { EXPECT_TRUE(loadOffer(QString::fromUtf8(memo))); }
+
+    static const std::vector<DeletedCase>& cases()
+    {
+        using T = MainWindowQuitDeleted;
+        static const std::vector<DeletedCase> all = {
+            {"SavedThenDeleted", [](T& t) { t.save("A", "50000"); t.deleteOffer("A"); }, true, true},
+            {"SavedThenAnotherDeleted",
+             [](T& t) { t.save("A", "50000"); t.save("B", "60000"); t.deleteOffer("A"); }, false, false},
+            {"LoadedThenDeleted",
+             [](T& t) { t.save("A", "50000"); t.save("B", "60000"); t.load("A"); t.deleteOffer("A"); }, true, true},
+            {"LoadedThenAnotherDeleted",
+             [](T& t) { t.save("A", "50000"); t.save("B", "60000"); t.load("A"); t.deleteOffer("B"); }, false, false},
+            {"DeletedThenSavedAgain",
+             [](T& t) { t.save("A", "50000"); t.deleteOffer("A"); t.saveOffer(QStringLiteral("A2")); }, false, false},
+            {"DeletedThenLoaded",
+             [](T& t) { t.save("A", "50000"); t.save("B", "60000"); t.deleteOffer("B"); t.load("A"); }, false, false},
+            {"GoneFromTheFile",
+             [](T& t) {
+                 t.save("A", "50000");
+                 runSql(QStringLiteral("DELETE FROM Kunden WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
+             },
+             true, true},
+            // The start loads the offer saved last only in the edition without a provider.
+            {"RestoredAtStartThenDeleted", [](T& t) { t.save("A", "50000"); t.restart(); t.deleteOffer("A"); }, true,
+             false},
+        };
+        return all;
+    }
+    const DeletedCase& deletedCase() const { return cases()[size_t(std::get<1>(GetParam()))]; }
+};
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndOrders, MainWindowQuitDeleted, everyEditionWith(MainWindowQuitDeleted::cases()),
+                         editionAndCaseName(MainWindowQuitDeleted::cases()));
+
+TEST_P(MainWindowQuitDeleted, QuitAsksWhileTheInputsAreInNoSavedOffer)
+{
+    const DeletedCase& c = deletedCase();
+    c.go(*this);
+    ASSERT_TRUE(showActive(window()));
+    messages->entries.clear();
+    const bool asks = edition().isEmpty() ? c.asks : c.asksInTheBrandedEditions;
+    const int offers = storedOffers();
+    EXPECT_EQ(quit("Abbrechen"), !asks);
+    EXPECT_EQ(questionAsked(), asks) << shown();
+    if (!asks)
+        return;
+    // "Ja" keeps the inputs as a new offer, which the program then ends with.
+    messages->entries.clear();
+    EXPECT_TRUE(quit("Ja"));
+    EXPECT_EQ(storedOffers(), offers + 1);
 }

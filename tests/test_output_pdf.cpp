@@ -599,8 +599,8 @@ TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
          savedPdf},
         {"Programmbeschreibung", [&] { window()->PushButton1->click(); }, savedPdf},
         {"Tarifrechner", [&] { window()->tModelle->Comm_TrfRech_01->click(); },
-         "Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser starten. Ihre "
-         "Adresse:\n"},
+         "Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser starten. Die Adresse "
+         "der Seite lautet:\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -626,6 +626,7 @@ TEST_F(PdfDocumentTest, WhatNoViewerCanShowIsNamedWithItsPlace)
         const QString place = QDir::toNativeSeparators(opened.first());
         EXPECT_TRUE(box.text.endsWith(u'\n' + place)) << box.text.toStdString();
         EXPECT_GE(box.textRoom, QFontMetrics(box.font).horizontalAdvance(place));
+        saveScreenshot(box.look, QStringLiteral("Meldung_NichtGeoeffnet_") + QString::fromUtf8(c.name));
     }
 }
 
@@ -638,6 +639,7 @@ TEST_F(PdfDocumentTest, TheDesktopsOpenerIsWatchedToItsEnd)
     const QByteArray path = qgetenv("PATH");
     const QString bin = tempDir.filePath("bin");
     const QString seen = tempDir.filePath("xdg-open.argument");
+    const QString seenPart = seen + ".part", seenPid = tempDir.filePath("xdg-open.pid");
     struct Case {
         const char* name;
         const char* exitCode;  // of the fake xdg-open; none: there is no xdg-open
@@ -654,12 +656,15 @@ TEST_F(PdfDocumentTest, TheDesktopsOpenerIsWatchedToItsEnd)
         SCOPED_TRACE(c.name);
         QDir(bin).removeRecursively();
         QDir().mkpath(bin);
-        QFile::remove(seen);
+        for (const QString& file : {seen, seenPart, seenPid})
+            QFile::remove(file);
         if (c.exitCode) {
+            // It leaves its process id, then the argument it was given, whole (by a rename).
             QFile script(bin + "/xdg-open");
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(seen) + "'\nexit "
-                         + QByteArray(c.exitCode) + "\n");
+            script.write("#!/bin/sh\nprintf '%s' $$ > '" + QFile::encodeName(seenPid) + "'\nprintf '%s' \"$1\" > '"
+                         + QFile::encodeName(seenPart) + "'\n/bin/mv '" + QFile::encodeName(seenPart) + "' '"
+                         + QFile::encodeName(seen) + "'\nexit " + QByteArray(c.exitCode) + "\n");
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -675,10 +680,16 @@ TEST_F(PdfDocumentTest, TheDesktopsOpenerIsWatchedToItsEnd)
             QFile argument(seen);
             ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
             EXPECT_EQ(QString::fromLocal8Bit(argument.readAll()), pdf) << "the PDF, as one argument";
+            // Its end is watched: once the process is reaped, its end has been handled, and
+            // whatever that says is said by the events then pending.
+            QFile pid(seenPid);
+            ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+            const QString proc = QStringLiteral("/proc/") + QString::fromLatin1(pid.readAll());
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(proc), 20000);
+            QCoreApplication::processEvents();
         }
         if (c.technical.isEmpty()) {
-            EXPECT_FALSE(QTest::qWaitFor([&] { return !messages->entries.empty(); }, 1000))
-                << messages->texts().join(" | ").toStdString();
+            EXPECT_TRUE(messages->entries.empty()) << messages->texts().join(" | ").toStdString();
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!messages->entries.empty(), 20000);
             EXPECT_EQ(messages->texts().join(" | ").toStdString(),

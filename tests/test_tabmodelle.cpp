@@ -171,6 +171,7 @@ TEST_F(TabModelleTest, ContributionBelowTheTariffMinimumIsRaised)
 TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
 {
     computedClient();
+    showTab(2);  // the payment mode is chosen on the models tab, which computes the models
     tm->Comb_ZW_01->setCurrentText(QStringLiteral("Einmalbeitrag"));
     EXPECT_EQ(Variablen.Rewe_ZW_01, 0);
     Variablen.vore_Ebtg[1] = 1000;  // the first year's extra payment of the payment plan
@@ -190,11 +191,12 @@ TEST_F(TabModelleTest, SinglePremiumMovesInAndOutOfTheFirstYear)
     EXPECT_EQ(Variablen.Rewe_IndBtr_01, 1200);
     EXPECT_EQ(Variablen.Vore_ZW_01, u"jährlich");
 
-    // Back to the single premium: the field's amount returns to the first year.
+    // Back to the single premium: the field's amount returns to the first year, beside the
+    // year's own extra payment.
     tm->Comb_ZW_01->setCurrentText(QStringLiteral("Einmalbeitrag"));
     EXPECT_EQ(Variablen.Rewe_IndEB_01, 12000);
     EXPECT_EQ(Variablen.Rewe_IndBtr_01, 0);
-    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 12000);
+    EXPECT_EQ(cell(0, ZelvBASIS::Col::IndExtraPayment), 13000);
 
     // The main window offers the rows of the provider; "vierteljährlich" is not among them here.
     const std::pair<const char*, double> modes[] = {{"monatlich", 12}, {"halbjährlich", 2}, {"jährlich", 1}};

@@ -172,8 +172,6 @@ private:
 // The whole percent of a row such as "5%".
 double percentOf(const QString& row) { return Util::LeadingNumber(row); }
 
-double& firstYearPayment() { return ZelvBASIS::MorvikVerlauf(0, ZelvBASIS::Col::IndExtraPayment); }
-
 // The tariff minimum as a contribution: the plan pays every year after the first in whole
 // tenths, so the next tenth up keeps the amount the same in every year and not below the
 // minimum.
@@ -473,11 +471,8 @@ void TabModelle::holdToTariffMinimum()
 
 void TabModelle::holdSinglePremium()
 {
-    const double before = Variablen.Rewe_IndEB_01;
-    if (raiseToMinimum(boxe_IndEB_01, Variablen.Rewe_IndEB_01, Variablen.Vore_IndEB_01, Variablen.MinEB,
-                       Variablen.MinEB,
-                       QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!")))
-        firstYearPayment() += Variablen.Rewe_IndEB_01 - before;  // the first year pays the single premium
+    raiseToMinimum(boxe_IndEB_01, Variablen.Rewe_IndEB_01, Variablen.Vore_IndEB_01, Variablen.MinEB, Variablen.MinEB,
+                   QStringLiteral("Der Einmalbeitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
 }
 
 void TabModelle::boxe_IndEB_01_ValueChanged(double value)
@@ -487,7 +482,6 @@ void TabModelle::boxe_IndEB_01_ValueChanged(double value)
     Variablen.Rewe_IndBtr_01 = 0;
     Variablen.Vore_IndBtr_01 = QStringLiteral("0");
     Variablen.Rewe_IndEB_01 = value;
-    firstYearPayment() = value;
     holdSinglePremium();
     MainWindow()->Tarifergebnisse_löschen();
     recomputeIndividuell(Variablen.Rewe_IndEB_01);
@@ -508,14 +502,12 @@ void TabModelle::Comb_ZW_01_Change()
     for (const PaymentMode& mode : paymentModes) {
         if (text != QStringView(mode.text))
             continue;
+        // The first year's payment takes the single premium as the model run computes it.
         if (mode.perYear > 0) {
-            // The single premium leaves the first year's payment.
-            firstYearPayment() -= Variablen.Rewe_IndEB_01;
             Variablen.Rewe_IndEB_01 = 0;
             Variablen.Rewe_IndBtr_01 = boxe_IndBtr_01->value();
         } else {
             Variablen.Rewe_IndEB_01 = boxe_IndEB_01->value();
-            firstYearPayment() = Variablen.Rewe_IndEB_01;
             Variablen.Rewe_IndBtr_01 = 0;
         }
         Variablen.Rewe_ZW_01 = mode.perYear;

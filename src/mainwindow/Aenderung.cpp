@@ -26,13 +26,28 @@ Record held(const ClientRecord& record)
 }
 
 Record snapshot;
-const platform::StateResetRegistrar resetSnapshot([] { snapshot.clear(); });
+qint64 snapshotRow = 0;
+const platform::StateResetRegistrar resetSnapshot([] {
+    snapshot.clear();
+    snapshotRow = 0;
+});
 
 }  // namespace
 
-void takeLoadSnapshot() { snapshot = held(KundenSpalten(platform::Clock::now())); }
+void takeLoadSnapshot(std::optional<qint64> row)
+{
+    snapshot = held(KundenSpalten(platform::Clock::now()));
+    if (row)
+        snapshotRow = *row;
+}
 
-void takeSnapshot(const ClientRecord& saved) { snapshot = held(saved); }
+void takeSnapshot(const ClientRecord& saved, qint64 row)
+{
+    snapshot = held(saved);
+    snapshotRow = row;
+}
+
+qint64 savedRow() { return snapshotRow; }
 
 QStringList changedInputs()
 {

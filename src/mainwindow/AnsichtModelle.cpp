@@ -86,7 +86,7 @@ void MainWindow::refillTariffList()
     const StartGuard filling;
     const int remembered = m->Comb_Tarif_01->currentIndex();
     m->Comb_Tarif_01->clear();
-    m->Comb_Tarif_01->addItems(MainRules::tariffRows(provider, m->modelState(), m->Comb_ZW_01->currentText()));
+    m->Comb_Tarif_01->addItems(MainRules::tariffRows(provider, m->Comb_ZW_01->currentText()));
     m->Comb_Tarif_01->setCurrentIndex(std::min(remembered, m->Comb_Tarif_01->count() - 1));
 }
 

@@ -24,6 +24,7 @@
 #include "mainwindow/Aenderung.h"
 #include "mainwindow/KundeLadenRegeln.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Rules.h"
 #include "plan/PlanResults.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -214,7 +215,7 @@ public:
         paymentPlan();
         w_.Ehepartner(v.Rewe_Veranl_01 == 2);
         if (v.Start == 1)
-            Aenderung::takeLoadSnapshot();
+            Aenderung::takeLoadSnapshot(rowId_);
         // The frame of the detailed provision amounts follows the loaded choice.
         s->applyOtherProvisionEntry();
     }
@@ -545,18 +546,18 @@ private:
         // mode, not those the window offered before: a single premium under Plan Invest comes
         // back as it was saved from whatever the window showed.
         w_.refillPaymentModes();
-        // This edition sells monthly payment only.
-        const bool korbelia = Util::GleicherText(v.Produktgeber, u"Korbelia");
-        matchText(m->Comb_ZW_01, korbelia ? QStringLiteral("monatlich") : r_.text("Zahlungsweise"));
-        v.Vore_ZW_01 = m->Comb_ZW_01->currentText();
-        v.Rewe_ZW_01 = paymentsPerYear(v.Vore_ZW_01);
+        paymentMode();
 
-        // A Brenhall tariff the list does not offer (the Korbelia edition's) becomes Korbelia's.
+        // A Brenhall tariff the list does not offer (the Korbelia edition's) becomes Korbelia's;
+        // any other the list does not offer (another edition's) gives way to its first tariff,
+        // whatever the window showed before.
         w_.refillTariffList();
         const QString tariff = r_.text("Tarif");
         const bool oldTariff = tariff.section(u' ', 0, 0).compare(u"Brenhall", Qt::CaseInsensitive) == 0;
-        if (!matchText(m->Comb_Tarif_01, tariff) && oldTariff)
-            matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic"));
+        if (!matchText(m->Comb_Tarif_01, tariff)
+            && !(oldTariff && matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic")))
+            && m->Comb_Tarif_01->count() > 0)
+            m->Comb_Tarif_01->setCurrentIndex(0);
         v.Vore_Tarif_01 = m->Comb_Tarif_01->currentText();
 
         matchText(m->Comb_WEAusw_01, r_.text("WESatz"));
@@ -593,8 +594,40 @@ private:
         v.Rewe_Deckblat_01 = 1;
         for (const auto& [column, remembered, flag] : pages)
             flag = static_cast<qint32>(r_.integer(column));
-        if (korbelia)
+        if (Util::GleicherText(v.Produktgeber, u"Korbelia"))
             v.Rewe_HighlBl_01 = 1;
+    }
+
+    // The saved payment mode where this edition offers it (the Korbelia edition sells monthly
+    // payment only). Another edition's mode gives way to monthly payment, which every edition
+    // offers, as a change on the models tab would: a regular payment leaves no single premium.
+    // The adviser is told once what was saved, what is taken and what is left to enter.
+    void paymentMode()
+    {
+        const QString saved = r_.text("Zahlungsweise");
+        const QString monthly = QStringLiteral("monatlich");
+        const bool monthlyOnly = Util::GleicherText(v.Produktgeber, u"Korbelia");
+        const bool offered = monthlyOnly ? Util::GleicherText(saved, monthly) : matchText(m->Comb_ZW_01, saved);
+        if (monthlyOnly || !offered)
+            matchText(m->Comb_ZW_01, monthly);
+        v.Vore_ZW_01 = m->Comb_ZW_01->currentText();
+        v.Rewe_ZW_01 = paymentsPerYear(v.Vore_ZW_01);
+        if (offered)
+            return;
+        const bool singleDropped = v.Rewe_ZW_01 > 0 && v.Rewe_IndEB_01 != 0;
+        if (singleDropped)
+            v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, 0, &v.Rewe_IndEB_01);
+        if (saved.isEmpty())
+            return;
+        QString left = QStringLiteral(".");
+        if (singleDropped || m->modelState() == MainRules::ModelState::IndividuellAlone)
+            left = v.Rewe_IndBtr_01 > 0 ? QStringLiteral(": Der Beitrag von %1 € wird nun %2 gezahlt.")
+                                              .arg(Util::FormWaehrC(v.Rewe_IndBtr_01), v.Vore_ZW_01)
+                                        : QStringLiteral(". Bitte geben Sie den Beitrag neu ein.");
+        platform::Messages::show(QStringLiteral("Diese Ausgabe des Programms bietet die gespeicherte Zahlungsweise "
+                                                "\"%1\" nicht an. Das Angebot wird mit der Zahlungsweise \"%2\" geladen")
+                                     .arg(saved, v.Vore_ZW_01)
+                                 + left);
     }
 
     void paymentPlan()

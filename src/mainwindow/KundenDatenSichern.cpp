@@ -336,7 +336,7 @@ bool MainWindow::KundenDatenSichern()
         ok = outcome.ok;
         // What is stored now is what the quit check compares with.
         if (ok)
-            Aenderung::takeSnapshot(record);
+            Aenderung::takeSnapshot(record, outcome.rowId);
     }
     conn.close();
     db->KundenDB = std::make_unique<platform::Database>();

@@ -840,7 +840,16 @@ bool MainWindow::Aenderung()
 {
     bool changed = true;
     try {
-        changed = Aenderung::differsFromLoad();
+        // The inputs are in no saved offer once the row they were loaded from or saved to has
+        // left kd.db (deleted in the offer list, say); a file that cannot tell counts so too.
+        const qint64 row = Aenderung::savedRow();
+        const auto stored = [&] {
+            if (!db->KundenDB)
+                return false;
+            const auto rs = db->KundenDB->select(QStringLiteral("SELECT ROWID FROM Kunden WHERE ROWID=?"), {row});
+            return rs && rs->rowCount() > 0;
+        };
+        changed = Aenderung::differsFromLoad() || (row > 0 && !stored());
     } catch (const std::exception&) {
         // A record that cannot be read whole counts as changed: the question loses nothing.
     }

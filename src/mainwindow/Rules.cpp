@@ -59,15 +59,14 @@ QStringList paymentModeRows(Provider provider, ModelState state, const QString& 
     return rows;
 }
 
-QStringList tariffRows(Provider provider, ModelState state, const QString& zahlweise)
+QStringList tariffRows(Provider provider, const QString& zahlweise)
 {
     if (provider == Provider::Korbelia)
         return {QStringLiteral("Korbelia flex plan basic")};
     if (provider == Provider::Others)
         return {};
     QStringList rows{QStringLiteral("Brenhall Plan Basic")};
-    if ((state == ModelState::None || state == ModelState::IndividuellAlone)
-        && zahlweise.compare(QLatin1String("Einmalbeitrag"), Qt::CaseInsensitive) == 0)
+    if (zahlweise.compare(QLatin1String("Einmalbeitrag"), Qt::CaseInsensitive) == 0)
         rows << QStringLiteral("Brenhall Plan Invest");
     return rows;
 }

@@ -21,10 +21,12 @@ enum class ModelState { None, Dynamik, Potential, IndividuellCombined, Individue
 ModelState modelState(bool potential, bool dynamik, bool individuell, const QString& coModell,
                       const QString& altEink);
 
-// The rows of the payment-mode list for a provider group and state.
+// The rows of the payment-mode list for a provider group and state; a single premium only
+// without a model, or with Individuell on a contribution of its own.
 QStringList paymentModeRows(Provider provider, ModelState state, const QString& coModell);
-// The rows of the tariff list for a provider group, state and payment mode shown; none for
-// the other providers, whose list is never refilled.
-QStringList tariffRows(Provider provider, ModelState state, const QString& zahlweise);
+// The rows of the tariff list for a provider group and the payment mode shown (which offers
+// a single premium only where the state allows one); none for the other providers, whose
+// list is never refilled.
+QStringList tariffRows(Provider provider, const QString& zahlweise);
 
 }  // namespace MainRules

@@ -70,7 +70,7 @@ void showPage(const QString& url)
 {
     open(url, [url](const QString& why) {
         say(QStringLiteral("Die Internetseite konnte nicht geöffnet werden: Auf diesem Computer ließ sich kein Browser "
-                           "starten. Ihre Adresse:"),
+                           "starten. Die Adresse der Seite lautet:"),
             url, why);
     });
 }

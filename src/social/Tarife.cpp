@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/DatedTable.h"
 #include "platform/Messages.h"
@@ -140,38 +141,38 @@ QString Tarifwerte(const QString& Produktgeber, const QString& Tarif, double x, 
     const qint32 term = Tariflaufzeit();
     QString status = QStringLiteral("OK");
 
-    // A tariff sets its minimum single premium (MinEB, its minimum for x = 0) whatever x is, so
-    // a single premium typed later, or brought back by a later change, is held to it.
+    std::optional<double> single;  // the tariff's minimum single premium
     if (brenhallFamily(Produktgeber)) {
         if (Util::GleicherText(Tarif, u"Brenhall Plan Basic")) {
-            Variablen.MinEB = kBasicTotal;
-            if (x == 0)
-                Mindestbeitrag = kBasicTotal;
-            else if (x == 12)
+            single = kBasicTotal;
+            if (x == 12)
                 Mindestbeitrag = std::max(40.0, spreadOverTerm(kBasicTotal, term));
-            else
+            else if (x != 0)
                 Mindestbeitrag = std::max(400.0 / x, spreadOverTerm(kBasicTotal, term));
             MindestZuzahlung = 750;
         } else if (Util::GleicherText(Tarif, u"Brenhall Plan Invest")) {
             // A single premium only; the end ages and the extra-payment minimum apply anyway.
-            Variablen.MinEB = kInvestSingle;
-            if (x == 0)
-                Mindestbeitrag = kInvestSingle;
-            else
+            single = kInvestSingle;
+            if (x != 0)
                 status = QStringLiteral("Falsche Zahlungsweise für den Tarif");
             MindestZuzahlung = 750;
         }
     } else if (korbelia(Produktgeber)) {
-        Variablen.MinEB = kKorbeliaTotal;
-        if (x == 0)
-            Mindestbeitrag = kKorbeliaTotal;
-        else if (x == 12)
+        single = kKorbeliaTotal;
+        if (x == 12)
             Mindestbeitrag = std::max(50.0, spreadOverTerm(kKorbeliaTotal, term));
-        else
+        else if (x != 0)
             Mindestbeitrag = 0;
         MindestZuzahlung = 0;
     } else {
         status = QStringLiteral("Produktgeber nicht gefunden!");
+    }
+    // The minimum single premium is the minimum contribution for x = 0, and MinEB whatever x
+    // is, so a single premium typed later, or brought back by a later change, is held to it.
+    if (single) {
+        Variablen.MinEB = *single;
+        if (x == 0)
+            Mindestbeitrag = *single;
     }
 
     const Endalter e = Endaltergrenzen(Produktgeber, Tarif, Eintrittsalter, Variablen.Rewe_VersBeg_01.year(),
