@@ -1,12 +1,14 @@
 // One program per data folder, through real starts as processes of their own: a start beside
 // a program that is open says so and changes no file, however long the open one has held the
 // folder; the lock of a run that was killed is taken over wherever its file can be deleted,
-// and nothing is lost; of two starts at once exactly one goes on.
+// and nothing is lost; of two starts at once exactly one goes on; the program's end closes
+// its databases before it lets the folder go.
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLockFile>
 #include <QSysInfo>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -456,6 +458,47 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsNoReasonToRefuseWhereTheFolde
         EXPECT_TRUE(without->started);
         EXPECT_EQ(shown(run->texts), shown(without->texts)) << "the left lock changes what the start says";
     }
+}
+
+// The adviser ends the program: it closes kd.db and sv.db, and only then lets the data folder
+// go, so a start that finds the folder free never finds a file of the ended run open. The
+// next start opens at once.
+TEST_F(OneProgramPerFolder, TheProgramsEndClosesItsDatabasesBeforeItLetsTheFolderGo)
+{
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder()).constData(), IN_OPEN | IN_CLOSE | IN_DELETE), 0);
+    const ProbeRun run = runStartProbe(tempDir.path(), report("ende"));
+    EXPECT_TRUE(run.started) << run.output.toStdString();
+    EXPECT_EQ(shown(run.texts), "");
+
+    // What the run did to the files of the data folder from the lock's removal on: a database
+    // still open then is closed afterwards. (The kernel merges repeated events, so the opens
+    // and closes of a file cannot be counted, only ordered.)
+    bool lockWent = false;
+    QStringList afterTheLock;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            ASSERT_FALSE(e->mask & IN_Q_OVERFLOW);
+            const QString name = e->len ? QFile::decodeName(e->name) : QString();
+            if (lockWent && (name == QLatin1String("kd.db") || name == QLatin1String("sv.db")))
+                afterTheLock << ((e->mask & IN_OPEN) ? QStringLiteral("open ") : QStringLiteral("close ")) + name;
+            if ((e->mask & IN_DELETE) && name == QLatin1String(platform::dataFolderLockName))
+                lockWent = true;
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(events);
+    ASSERT_TRUE(lockWent) << "the program's end leaves its lock";
+    EXPECT_EQ(afterTheLock.join(u' ').toStdString(), "") << "a database is still open when the lock goes";
+    EXPECT_FALSE(QFile::exists(lockFile()));
+
+    const ProbeRun next = runStartProbe(tempDir.path(), report("danach"));
+    EXPECT_TRUE(next.started) << next.output.toStdString();
+    EXPECT_EQ(shown(next.texts), "");
+    EXPECT_EQ(offers(), threeOffers());
 }
 
 }  // namespace
