@@ -493,13 +493,15 @@ TEST_F(Backups, ALeftOverCopyThatCannotBeRemovedOrReadNeverStopsTheBackup)
 }
 
 // The copy itself cannot be made: a data folder the adviser may not write to, a full disk, a
-// disk without a free entry for one more file. The message names the damaged kd_save.db and
+// disk without a free entry for one more file. The folder holds the lock a crash or a power
+// cut left, which keeps no start from going on. The message names the damaged kd_save.db and
 // where it is, and calls the disk what it is; no file changes.
 TEST_F(Backups, ACopyThatCannotBeMadeNamesTheDamagedBackupAndTheDisk)
 {
     zero("kd_save.db", 2 * pageSize, 3000);
     stampBackups();
     delete window();
+    writeFile(data("zelvmorvik.lock"), lockLeftByAKilledRun(tempDir.path() + QStringLiteral("/abgebrochen")));
     const auto files = backupFiles();
     const QString report = tempDir.path() + QStringLiteral("/start.report");
     const QString lines = newerDamaged + "\n" + olderIntact;

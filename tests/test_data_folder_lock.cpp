@@ -1,12 +1,15 @@
 // One program per data folder, through real starts as processes of their own: a start beside
 // a program that is open says so and changes no file, however long the open one has held the
-// folder; the lock of a run that was killed is taken over and nothing is lost; of two starts
-// at once exactly one goes on.
+// folder; the lock of a run that was killed is taken over wherever its file can be deleted,
+// and nothing is lost; of two starts at once exactly one goes on; the program's end closes
+// its databases before it lets the folder go.
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLockFile>
 #include <QSysInfo>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -95,6 +98,26 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    // The program ended by kill -9 while it held its data folder: its lock stays.
+    void killHeldStart()
+    {
+        HeldStart killed(tempDir.path(), report("abgebrochen"));
+        ASSERT_TRUE(killed.waitUntilStarted());
+        killed.kill();
+        ASSERT_TRUE(QFile::exists(lockFile()));
+    }
+
+    // Every file that holds offers, sv.db and the lock, with their bytes.
+    std::map<QString, QByteArray> filesIn(const QString& at) const
+    {
+        std::map<QString, QByteArray> bytes;
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db", "sv.db", "zelvmorvik.lock"})
+            bytes[QString::fromLatin1(file)] = QFile::exists(at + u'/' + QLatin1String(file))
+                                                   ? fileBytes(at + u'/' + QLatin1String(file))
+                                                   : QByteArray("missing");
+        return bytes;
     }
 
     QString alreadyOpen() const
@@ -193,12 +216,15 @@ TEST_F(OneProgramPerFolder, OfTwoStartsAtOnceExactlyOneGoesOn)
 // that no longer runs (its process is gone or is another program now, or the computer was
 // started anew since); one that names no program (a power cut between its making and its
 // writing) is taken over once it is old and nobody holds it; a program on another computer
-// keeps the folder.
+// keeps the folder, and so does one under this computer's name with another machine id
+// (a restored or cloned computer), whose message names the file and what to do. A folder or
+// a link at the lock's name is called what it is.
 TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
 {
     const QString here = QSysInfo::machineHostName();
     const QString us = QString::number(QCoreApplication::applicationPid());
     const QString machine = QString::fromLatin1(QSysInfo::machineUniqueId());
+    const QString boot = QString::fromLatin1(QSysInfo::bootUniqueId());
     const QString gone = [] {
         QProcess ended;
         ended.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
@@ -222,12 +248,35 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
                          "nicht mehr (nach einem Absturz oder Stromausfall), löschen Sie diese Datei und starten Sie Zelv "
                          "Morvik! neu:\n")
         + lockFile() + QStringLiteral("\n\nDieser Start hat keine Datei verändert und wird jetzt beendet.");
+    const QString twin = QStringLiteral(
+        "Zelv Morvik! ist mit diesem Datenordner vielleicht schon geöffnet: in ihm liegt die Datei \"zelvmorvik.lock\", "
+        "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält:\n")
+        + lockFile() + QStringLiteral("\n\nSie stammt von einem Computer, der wie dieser \"") + here
+        + QStringLiteral("\" heißt, aber eine andere Kennung hat, etwa von dem, aus dem dieser wiederhergestellt oder "
+                         "kopiert wurde, oder von einer Kopie dieses Computers. Ob das Zelv Morvik!, das sie angelegt "
+                         "hat, noch läuft, kann dieser Start nicht sehen; die Datei kann auch nach einem Absturz oder "
+                         "Stromausfall übrig geblieben sein.\n\nEin Datenordner ist immer nur in einem Zelv Morvik! "
+                         "geöffnet, damit nie zwei Programme zugleich seine Angebote und Sicherungen schreiben. Stellen "
+                         "Sie sicher, dass Zelv Morvik! mit diesem Datenordner nicht geöffnet ist, weder auf diesem noch "
+                         "auf einem anderen Computer. Löschen Sie dann diese Datei und starten Sie Zelv Morvik! neu. "
+                         "Dieser Start hat keine Datei verändert und wird jetzt beendet.");
+    const QString standsThere = QStringLiteral(
+        "Zelv Morvik! kann mit diesem Datenordner nicht starten: an der Stelle der Datei \"zelvmorvik.lock\", mit der "
+        "ein geöffnetes Zelv Morvik! den Ordner für sich hält, steht ");
+    const QString thenWhy = QStringLiteral(
+        "\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei Programme zugleich seine "
+        "Angebote und Sicherungen schreiben. ");
+    const QString startAgain =
+        QStringLiteral(" und starten Sie Zelv Morvik! neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.");
+    const QString oldPlace = QStringLiteral("/media/usb-stick/Zelv MorvSys!/data/zelvmorvik.lock");
+    enum class Shape { File, Folder, LinkToNothing };
     const struct {
         const char* what;
         QString content;
         int age;          // seconds since the lock file was written
         bool heldLocked;  // a live program holds the file locked (Qt's owner does so for its run)
         QString refusal;  // none: the start takes the lock over
+        Shape shape = Shape::File;
     } cases[] = {
         {"a program that is open here", {}, 0, false, alreadyOpen()},
         {"a program that no longer runs", gone + "\nzelvmorvik\n" + here + "\n", 5, false, {}},
@@ -238,19 +287,36 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
         {"no program named, held by a live one", "", 60, true, unnamed},
         {"no program named yet, its writer at work", "", 0, false, unnamed},
         {"a program on another computer", "4242\nzelvmorvik\nbuero-pc\n", 7200, false, elsewhere},
+        {"this computer's name with another machine id",
+         gone + "\nzelvmorvik\n" + here + "\n0123456789abcdef0123456789abcdef\n" + boot + "\n", 7200, false, twin},
+        {"a folder at the lock's name", "", 60, false,
+         standsThere + "ein Ordner:\n" + lockFile() + thenWhy
+             + "Verschieben Sie den Ordner mit seinem Inhalt aus dem Datenordner hinaus" + startAgain,
+         Shape::Folder},
+        {"a link to nothing at the lock's name", "", 60, false,
+         standsThere + "eine Verknüpfung auf eine Datei, die es nicht gibt:\n" + lockFile() + "\nSie verweist auf:\n"
+             + oldPlace + thenWhy + "Löschen Sie die Verknüpfung" + startAgain,
+         Shape::LinkToNothing},
     };
     QStringList looked;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         delete window();
         platform::DataFolderLock open;
-        if (c.content.isNull()) {
+        if (c.shape != Shape::File)
+            QFile::remove(lockFile());
+        if (c.shape == Shape::Folder) {
+            ASSERT_TRUE(QDir().mkdir(lockFile()));
+        } else if (c.shape == Shape::LinkToNothing) {
+            ASSERT_TRUE(QFile::link(oldPlace, lockFile()));
+        } else if (c.content.isNull()) {
             open = platform::lockDataFolder(folder());
             ASSERT_TRUE(open.lock);
         } else {
             writeFile(lockFile(), c.content.toUtf8());
         }
-        setChanged(lockFile(), QDateTime::currentDateTime().addSecs(-c.age));
+        if (c.shape == Shape::File)
+            setChanged(lockFile(), QDateTime::currentDateTime().addSecs(-c.age));
         const int held = c.heldLocked ? ::open(QFile::encodeName(lockFile()).constData(), O_RDWR) : -1;
         if (c.heldLocked) {
             ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
@@ -278,7 +344,161 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
         if (held >= 0)
             ::close(held);
         EXPECT_EQ(offers(), threeOffers());
+        if (c.shape == Shape::Folder) {
+            ASSERT_TRUE(QDir().rmdir(lockFile()));
+        } else if (c.shape == Shape::LinkToNothing) {
+            ASSERT_TRUE(QFile::remove(lockFile()));
+        }
     }
+}
+
+// The program was ended by a crash or kill -9, or an earlier run as root ended so: the next
+// start as the adviser takes its lock over, though the file is root's and Qt cannot open it
+// for writing; also one that names a process the adviser may not look at, which is no
+// reason to wait since a live owner holds its file locked. A program of root's that is open
+// keeps the folder. No file with offers is lost, and a refused start changes none.
+TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsTakenOverWhereverItsFileCanBeDeleted)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a lock of root's needs the tests to run as root";
+    const QString here = QSysInfo::machineHostName();
+    const QByteArray ids = QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    std::unique_ptr<HeldStart> open;
+    const struct {
+        const char* what;
+        std::function<void()> leave;  // as root
+        QString refusal;              // none: the start takes the lock over
+    } cases[] = {
+        {"the lock of a run as root, killed", [&] { killHeldStart(); }, {}},
+        {"a lock of root's naming a process the adviser may not look at",
+         [&] { writeFile(lockFile(), "1\nzelvmorvik\n" + here.toUtf8() + '\n' + ids); }, {}},
+        {"the lock of a program of root's that is open",
+         [&] {
+             open = std::make_unique<HeldStart>(tempDir.path(), report("offen"));
+             ASSERT_TRUE(open->waitUntilStarted());
+         },
+         alreadyOpen()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        struct stat lock {};
+        ASSERT_EQ(::stat(QFile::encodeName(lockFile()).constData(), &lock), 0);
+        ASSERT_EQ(lock.st_uid, 0u);
+        handToAdviser(tempDir.path(), lockFile());
+        const auto before = filesIn(folder());
+        const ProbeRun run = runStartProbe(tempDir.path(), report("berater"), adviserUser);
+        ASSERT_TRUE(run.reported) << run.output.toStdString();
+        EXPECT_EQ(shown(run.texts), c.refusal.isEmpty() ? "" : shown({c.refusal}));
+        EXPECT_EQ(run.started, c.refusal.isEmpty());
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(lockFile())) << "the adviser's run took the lock over and let it go";
+        } else {
+            EXPECT_EQ(filesIn(folder()), before);
+            open->end();
+        }
+        for (const char* file : {"kd.db", "kd_save.db"})
+            EXPECT_EQ(offers(file), threeOffers()) << file;
+    }
+}
+
+// A lock left by a killed run in a data folder that takes no change, as the adviser's folder
+// made read-only, a disk remounted read-only after an error, or a full disk: no reason to
+// refuse, since no program can write there. The start goes on and says what it says without
+// that lock; no file changes.
+TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsNoReasonToRefuseWhereTheFolderTakesNoChange)
+{
+    ASSERT_NO_FATAL_FAILURE(killHeldStart());
+    const QString source = tempDir.path() + QStringLiteral("/vorher");
+    const QString copyOut = tempDir.path() + QStringLiteral("/danach");
+    const auto onDisk = [&](DiskOfItsOwn disk) {
+        QDir(source).removeRecursively();
+        copyFilesKeepingTimes(folder(), source);
+        disk.options = QStringLiteral("size=%1").arg(bytesOfFiles(source) + 512 * 1024);
+        return runStartProbeOnDisk(disk, tempDir.path(), folder(), source, copyOut, report("platte"));
+    };
+    const struct {
+        const char* what;
+        std::function<std::optional<ProbeRun>()> start;
+        QString files;   // where the files are after the start
+        bool lockGoes;   // the left lock is deleted, and no new one can be written
+    } cases[] = {
+        {"the adviser's data folder made read-only",
+         [&]() -> std::optional<ProbeRun> {
+             if (geteuid() != 0)
+                 return std::nullopt;
+             handToAdviser(tempDir.path());
+             EXPECT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+             const ProbeRun run = runStartProbe(tempDir.path(), report("berater"), adviserUser);
+             ::chmod(QFile::encodeName(folder()).constData(), 0755);
+             return run;
+         },
+         folder(), false},
+        {"a disk remounted read-only", [&] { return onDisk({{}, false, true}); }, copyOut, false},
+        {"a full disk", [&] { return onDisk({{}, true, false}); }, copyOut, true},
+    };
+    const QByteArray left = fileBytes(lockFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(lockFile(), left);
+        const auto before = filesIn(folder());
+        const auto run = c.start();
+        if (!run)
+            GTEST_SKIP() << "neither root to start as an adviser nor a tmpfs in a mount namespace here";
+        ASSERT_TRUE(run->reported) << run->output.toStdString();
+        EXPECT_TRUE(run->started) << shown(run->texts);
+        auto expected = before;
+        if (c.lockGoes)
+            expected[QStringLiteral("zelvmorvik.lock")] = "missing";
+        EXPECT_EQ(filesIn(c.files), expected);
+
+        ASSERT_TRUE(QFile::remove(lockFile()));
+        const auto without = c.start();
+        ASSERT_TRUE(without && without->reported);
+        EXPECT_TRUE(without->started);
+        EXPECT_EQ(shown(run->texts), shown(without->texts)) << "the left lock changes what the start says";
+    }
+}
+
+// The adviser ends the program: it closes kd.db and sv.db, and only then lets the data folder
+// go, so a start that finds the folder free never finds a file of the ended run open. The
+// next start opens at once.
+TEST_F(OneProgramPerFolder, TheProgramsEndClosesItsDatabasesBeforeItLetsTheFolderGo)
+{
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder()).constData(), IN_OPEN | IN_CLOSE | IN_DELETE), 0);
+    const ProbeRun run = runStartProbe(tempDir.path(), report("ende"));
+    EXPECT_TRUE(run.started) << run.output.toStdString();
+    EXPECT_EQ(shown(run.texts), "");
+
+    // What the run did to the files of the data folder from the lock's removal on: a database
+    // still open then is closed afterwards. (The kernel merges repeated events, so the opens
+    // and closes of a file cannot be counted, only ordered.)
+    bool lockWent = false;
+    QStringList afterTheLock;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            ASSERT_FALSE(e->mask & IN_Q_OVERFLOW);
+            const QString name = e->len ? QFile::decodeName(e->name) : QString();
+            if (lockWent && (name == QLatin1String("kd.db") || name == QLatin1String("sv.db")))
+                afterTheLock << ((e->mask & IN_OPEN) ? QStringLiteral("open ") : QStringLiteral("close ")) + name;
+            if ((e->mask & IN_DELETE) && name == QLatin1String(platform::dataFolderLockName))
+                lockWent = true;
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(events);
+    ASSERT_TRUE(lockWent) << "the program's end leaves its lock";
+    EXPECT_EQ(afterTheLock.join(u' ').toStdString(), "") << "a database is still open when the lock goes";
+    EXPECT_FALSE(QFile::exists(lockFile()));
+
+    const ProbeRun next = runStartProbe(tempDir.path(), report("danach"));
+    EXPECT_TRUE(next.started) << next.output.toStdString();
+    EXPECT_EQ(shown(next.texts), "");
+    EXPECT_EQ(offers(), threeOffers());
 }
 
 }  // namespace

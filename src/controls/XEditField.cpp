@@ -114,7 +114,7 @@ void showStart(QLineEdit* line) { placeCursorQuietly(line, 0, 0); }
 // Puts the line's cursor to the start when an entry ends or code changes its text.
 class StartInView : public QObject {
 public:
-    explicit StartInView(QLineEdit* shown) : QObject(shown), line(shown)
+    explicit StartInView(QLineEdit* shown) : QObject(shown), line(shown), object(shown)
     {
         // textEdited comes right before the textChanged of the same typed or pasted change.
         connect(line, &QLineEdit::textEdited, this, [this] { typed = true; });
@@ -124,10 +124,12 @@ public:
         });
     }
     // The focus move is seen before the line's own handler runs; a text that handler
-    // writes comes back through textChanged.
+    // writes comes back through textChanged. A line being destroyed gives up its focus as a
+    // plain widget, no line any more: nothing is shown then.
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && XEditField::IsRealFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+        if (event->type() == QEvent::FocusOut && XEditField::IsRealFocusMove(static_cast<QFocusEvent*>(event)->reason())
+            && qobject_cast<QLineEdit*>(object))
             toStart();
         return false;
     }
@@ -135,6 +137,7 @@ public:
 private:
     void toStart() { showStart(line); }
     QLineEdit* line;
+    QObject* object;  // the line, asked for its type as a plain object
     bool typed = false;
 };
 }  // namespace

@@ -1,7 +1,9 @@
 #include "mainwindow/App.h"
 
+#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Fonts_gui.h"
@@ -46,6 +48,20 @@ bool start(const platform::StartEnvironment& env, std::shared_ptr<platform::Mess
         return false;
     MainWindow()->showMaximized();
     return true;
+}
+
+int run(const platform::StartEnvironment& env, std::shared_ptr<platform::MessageSink> messages,
+        const std::function<void()>& whileOpen)
+{
+    int code = 1;
+    if (start(env, std::move(messages))) {
+        if (whileOpen)
+            QTimer::singleShot(0, qApp, whileOpen);
+        code = QApplication::exec();
+    }
+    // The main window holds the data folder for the run: its end lets the next start in.
+    delete MainWindow();
+    return code;
 }
 
 }  // namespace App

@@ -39,10 +39,11 @@ public:
     QPushButton* PushButton1;
     QMenuBar* menuBar;
 
+    // The data folder is this program's for the run: no second start reads or writes in it.
+    // Declared before db, so it is released only after kd.db and sv.db are closed.
+    std::unique_ptr<QLockFile> dataFolderLock;
     // kd.db and sv.db for the program's lifetime.
     std::unique_ptr<Datenbanken> db;
-    // The data folder is this program's for the run: no second start reads or writes in it.
-    std::unique_ptr<QLockFile> dataFolderLock;
 
     // The open sequence: data folder and its lock, suite mode, databases, the first pension
     // contribution, backups. False when the start was abandoned (after its message; the

@@ -1,8 +1,9 @@
 #pragma once
 // One program per data folder: a start holds a lock file in its data folder for the whole
 // run, and a second start on the same folder finds it and ends before it reads or writes any
-// file there. The lock of a run that was killed is taken over by the next start; a live
-// run's lock never is, however long it has been held.
+// file there. The lock of a run that ended abruptly (a crash, a kill, a power cut) is taken
+// over by the next start wherever its file can be deleted; a live run's lock never is,
+// however long it has been held.
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -14,9 +15,10 @@ inline constexpr char dataFolderLockName[] = "zelvmorvik.lock";
 
 struct DataFolderLock {
     // Held for the run; none when the folder takes no new file at all (it cannot be written,
-    // the disk is full): then no other program can write there either.
+    // the disk is full), or lets no left lock go: then no other program can write there either.
     std::unique_ptr<QLockFile> lock;
-    // In German, when another program holds the folder: the start ends with this message.
+    // In German, when another program holds the folder, or may hold it, or something else
+    // stands at the lock's name: the start ends with this message.
     QString refusal;
 };
 

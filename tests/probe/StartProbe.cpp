@@ -8,6 +8,8 @@
 // With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
 // the probe's standard input ends; the line "gestartet" on its standard output says when.
 // With ZELV_PROBE_THEN=save it saves the inputs the start loaded as a new offer, "Probe".
+// Then the main window is closed through its own close, a question whether to save answered
+// "Nein" (not in the report), and the run ends as main() ends it.
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -52,26 +54,36 @@ int main(int argc, char** argv)
     platform::Launcher::setOpener([](const QString&) { return true; });
 
     crashpoint::install(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data"));
-    // The program's own start, with its messages recorded.
-    const bool started = App::start(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages);
-    const bool startFailed = Variablen.AnwendungsStartFehler;
+    // The program's own run, with its messages recorded; an open program is closed as the
+    // adviser closes it.
     const QString then = qEnvironmentVariable("ZELV_PROBE_THEN");
-    if (started && then == QLatin1String("hold")) {
-        std::puts("gestartet");
-        std::fflush(stdout);
-        while (std::fgetc(stdin) != EOF) {
+    bool started = false;
+    QStringList said;
+    App::run(testmachine::environment(QString::fromLocal8Bit(argv[1])), messages, [&] {
+        started = true;
+        if (then == QLatin1String("hold")) {
+            std::puts("gestartet");
+            std::fflush(stdout);
+            while (std::fgetc(stdin) != EOF) {
+            }
         }
-    }
-    if (started && then == QLatin1String("save")) {
-        Variablen.Merker = QStringLiteral("Probe");
-        Variablen.Merker2 = 1;
-        MainWindow()->KundenDatenSichern();
-    }
-    delete MainWindow();
+        if (then == QLatin1String("save")) {
+            Variablen.Merker = QStringLiteral("Probe");
+            Variablen.Merker2 = 1;
+            MainWindow()->KundenDatenSichern();
+        }
+        // What the start and the probe's act said; the adviser then leaves without saving.
+        said = messages->texts();
+        messages->scriptAnswer(QStringLiteral("Nein"));
+        MainWindow()->close();
+    });
+    const bool startFailed = Variablen.AnwendungsStartFehler;
+    if (!started)
+        said = messages->texts();
 
     QFile report(QString::fromLocal8Bit(argv[2]));
     if (!report.open(QIODevice::WriteOnly))
         return 3;
-    QDataStream(&report) << started << startFailed << messages->texts();
+    QDataStream(&report) << started << startFailed << said;
     return report.error() == QFileDevice::NoError ? 0 : 3;
 }

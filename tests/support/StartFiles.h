@@ -327,14 +327,9 @@ protected:
             const bool started = restart();
             return {started, Variablen.AnwendungsStartFehler, messages->texts()};
         }
-        constexpr uint nobody = 65534;
         delete window();
-        QDirIterator all(tempDir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-        EXPECT_EQ(::lchown(QFile::encodeName(tempDir.path()).constData(), nobody, nobody), 0);
-        while (all.hasNext())
-            EXPECT_EQ(::lchown(QFile::encodeName(all.next()).constData(), nobody, nobody), 0);
-        const ProbeRun run = runStartProbe(tempDir.path(), tempDir.path() + QStringLiteral("/start.report"), nobody);
+        handToAdviser(tempDir.path());
+        const ProbeRun run = runStartProbe(tempDir.path(), tempDir.path() + QStringLiteral("/start.report"), adviserUser);
         EXPECT_TRUE(run.reported) << run.output.toStdString();
         return {run.started, run.startFailed, run.texts};
     }

@@ -6,12 +6,16 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <optional>
+#include <unistd.h>
+
+#include "platform/DataFolderLock.h"
 
 struct ProbeRun {
     bool reported = false;  // the probe ran to its end and wrote its report
@@ -84,10 +88,12 @@ inline qint64 bytesOfFiles(const QString& folder)
 }
 
 // A disk of its own for the data folder: a tmpfs with `options` ("size=...", "nr_inodes=..."),
-// filled to its last byte when `fill`.
+// filled to its last byte when `fill`, remounted read-only once it holds its files when
+// `readOnly` (as after a disk error).
 struct DiskOfItsOwn {
     QString options;
     bool fill = false;
+    bool readOnly = false;
 };
 
 // The start probe with its data folder `dataFolder` on `disk`, in a mount namespace of the
@@ -102,12 +108,13 @@ inline std::optional<ProbeRun> runStartProbeOnDisk(const DiskOfItsOwn& disk, con
     QDir(copyOut).removeRecursively();
     QDir().mkpath(copyOut);
     QFile::remove(report);
-    // $1 the disk's options, $2 the data folder, $3 its files, $4 "fill" for a disk filled up,
-    // $5 where the files go afterwards; then the probe.
+    // $1 the disk's options, $2 the data folder, $3 its files, $4 "fill" for a disk filled up
+    // or "readonly" for one remounted read-only, $5 where the files go afterwards; then the probe.
     const QString script = QStringLiteral(
         "mount -t tmpfs -o \"$1\" tmpfs \"$2\" || exit 77\n"
         "cp -a \"$3\"/. \"$2\"/ || exit 78\n"
         "[ \"$4\" = fill ] && dd if=/dev/zero of=\"$2\"/voll bs=4096 2>/dev/null\n"
+        "[ \"$4\" = readonly ] && { mount -o remount,ro \"$2\" || exit 78; }\n"
         "data=\"$2\"; out=\"$5\"; shift 5\n"
         "\"$@\"; rc=$?\n"
         "cp -a \"$data\"/. \"$out\"/\n"
@@ -115,7 +122,10 @@ inline std::optional<ProbeRun> runStartProbeOnDisk(const DiskOfItsOwn& disk, con
     QStringList command{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
                         QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"), script,
                         QStringLiteral("sh"), disk.options, dataFolder, files,
-                        disk.fill ? QStringLiteral("fill") : QStringLiteral("-"), copyOut};
+                        disk.fill       ? QStringLiteral("fill")
+                        : disk.readOnly ? QStringLiteral("readonly")
+                                        : QStringLiteral("-"),
+                        copyOut};
     command << startProbeCommand(appDataFolder, report);
     QProcess probe;
     probe.setProcessEnvironment(environment);
@@ -181,6 +191,40 @@ private:
     QProcess process;
     QString output;
 };
+
+// The lock file that a run ended by kill -9 leaves in its data folder, as a crash or a power
+// cut leaves it: its bytes, from a start of its own on the application-data folder `scratch`.
+inline QByteArray lockLeftByAKilledRun(const QString& scratch)
+{
+    HeldStart killed(scratch, scratch + QStringLiteral("/start.report"));
+    if (!killed.waitUntilStarted()) {
+        ADD_FAILURE() << "the start to be killed did not go on";
+        return {};
+    }
+    killed.kill();
+    QFile lock(scratch + QStringLiteral("/Hemro/Lintava/Zelv MorvSys!/data/") + QLatin1String(platform::dataFolderLockName));
+    if (!lock.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "the killed run left no lock";
+    return lock.readAll();
+}
+
+// The user a probe runs as where the program must not read every file as root does: an
+// adviser ("nobody").
+inline constexpr uint adviserUser = 65534;
+
+// Hands `root` and everything under it to the adviser, but the file `except`.
+inline void handToAdviser(const QString& root, const QString& except = {})
+{
+    EXPECT_EQ(::lchown(QFile::encodeName(root).constData(), adviserUser, adviserUser), 0);
+    QDirIterator all(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        if (path != except) {
+            EXPECT_EQ(::lchown(QFile::encodeName(path).constData(), adviserUser, adviserUser), 0) << path.toStdString();
+        }
+    }
+}
 
 inline ProbeRun runStartProbe(const QString& appDataFolder, const QString& report, std::optional<uint> user = {})
 {
