@@ -465,40 +465,47 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsNoReasonToRefuseWhereTheFolde
 // next start opens at once.
 TEST_F(OneProgramPerFolder, TheProgramsEndClosesItsDatabasesBeforeItLetsTheFolderGo)
 {
-    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(events, 0);
-    ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder()).constData(), IN_OPEN | IN_CLOSE | IN_DELETE), 0);
-    const ProbeRun run = runStartProbe(tempDir.path(), report("ende"));
-    EXPECT_TRUE(run.started) << run.output.toStdString();
-    EXPECT_EQ(shown(run.texts), "");
+    // Started and ended, and the same after a look at the offer list.
+    for (const char* then : {"", "offers"}) {
+        SCOPED_TRACE(then);
+        const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(events, 0);
+        const QByteArray watched = QFile::encodeName(folder());
+        ASSERT_GE(::inotify_add_watch(events, watched.constData(), IN_OPEN | IN_CLOSE | IN_DELETE), 0);
+        qputenv("ZELV_PROBE_THEN", then);
+        const ProbeRun run = runStartProbe(tempDir.path(), report("ende"));
+        qunsetenv("ZELV_PROBE_THEN");
+        EXPECT_TRUE(run.started) << run.output.toStdString();
+        EXPECT_EQ(shown(run.texts), "");
 
-    // What the run did to the files of the data folder from the lock's removal on: a database
-    // still open then is closed afterwards. (The kernel merges repeated events, so the opens
-    // and closes of a file cannot be counted, only ordered.)
-    bool lockWent = false;
-    QStringList afterTheLock;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
-        for (const char* at = buffer; at < buffer + n;) {
-            const auto* e = reinterpret_cast<const inotify_event*>(at);
-            ASSERT_FALSE(e->mask & IN_Q_OVERFLOW);
-            const QString name = e->len ? QFile::decodeName(e->name) : QString();
-            if (lockWent && (name == QLatin1String("kd.db") || name == QLatin1String("sv.db")))
-                afterTheLock << ((e->mask & IN_OPEN) ? QStringLiteral("open ") : QStringLiteral("close ")) + name;
-            if ((e->mask & IN_DELETE) && name == QLatin1String(platform::dataFolderLockName))
-                lockWent = true;
-            at += sizeof(inotify_event) + e->len;
+        // What the run did to the files of the data folder from the lock's removal on: a
+        // database still open then is closed afterwards. (The kernel merges repeated events, so
+        // the opens and closes of a file cannot be counted, only ordered.)
+        bool lockWent = false;
+        QStringList afterTheLock;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(at);
+                ASSERT_FALSE(e->mask & IN_Q_OVERFLOW);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                if (lockWent && (name == QLatin1String("kd.db") || name == QLatin1String("sv.db")))
+                    afterTheLock << ((e->mask & IN_OPEN) ? QStringLiteral("open ") : QStringLiteral("close ")) + name;
+                if ((e->mask & IN_DELETE) && name == QLatin1String(platform::dataFolderLockName))
+                    lockWent = true;
+                at += sizeof(inotify_event) + e->len;
+            }
         }
-    }
-    ::close(events);
-    ASSERT_TRUE(lockWent) << "the program's end leaves its lock";
-    EXPECT_EQ(afterTheLock.join(u' ').toStdString(), "") << "a database is still open when the lock goes";
-    EXPECT_FALSE(QFile::exists(lockFile()));
+        ::close(events);
+        ASSERT_TRUE(lockWent) << "the program's end leaves its lock";
+        EXPECT_EQ(afterTheLock.join(u' ').toStdString(), "") << "a database is still open when the lock goes";
+        EXPECT_FALSE(QFile::exists(lockFile()));
 
-    const ProbeRun next = runStartProbe(tempDir.path(), report("danach"));
-    EXPECT_TRUE(next.started) << next.output.toStdString();
-    EXPECT_EQ(shown(next.texts), "");
-    EXPECT_EQ(offers(), threeOffers());
+        const ProbeRun next = runStartProbe(tempDir.path(), report("danach"));
+        EXPECT_TRUE(next.started) << next.output.toStdString();
+        EXPECT_EQ(shown(next.texts), "");
+        EXPECT_EQ(offers(), threeOffers());
+    }
 }
 
 }  // namespace

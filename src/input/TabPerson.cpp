@@ -650,6 +650,9 @@ void TabPerson::Comm_Angebote_01_Action()
     if (!clientdb::openKundenDatei(*Globale_Funktionen::KundenDB))
         return;
     const clientdb::OfferQuery offers = clientdb::queryOffers(*Globale_Funktionen::KundenDB);
+    // The rows are in memory: the list holds no connection to kd.db, which would outlive the
+    // program's hold of its data folder.
+    Globale_Funktionen::KundenDB->close();
     if (!offers.ok) {
         clientdb::showDatabaseError(offers.error);
         return;

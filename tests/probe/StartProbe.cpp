@@ -8,6 +8,7 @@
 // With ZELV_PROBE_THEN=hold a program that started stays open, holding its data folder, until
 // the probe's standard input ends; the line "gestartet" on its standard output says when.
 // With ZELV_PROBE_THEN=save it saves the inputs the start loaded as a new offer, "Probe".
+// With ZELV_PROBE_THEN=offers it opens the offer list from the person tab and closes it.
 // Then the main window is closed through its own close, a question whether to save answered
 // "Nein" (not in the report), and the run ends as main() ends it.
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 
 #include "CrashPoint.h"
+#include "input/TabPerson.h"
 #include "mainwindow/App.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
             while (std::fgetc(stdin) != EOF) {
             }
         }
+        if (then == QLatin1String("offers"))
+            MainWindow()->tPerson->Comm_Angebote_01_Action();
         if (then == QLatin1String("save")) {
             Variablen.Merker = QStringLiteral("Probe");
             Variablen.Merker2 = 1;
