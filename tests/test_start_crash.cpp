@@ -164,15 +164,7 @@ protected:
         return values;
     }
 
-    // Every file of the data folder but sv.db, journals included, with its bytes.
-    std::map<QString, QByteArray> filesNow()
-    {
-        std::map<QString, QByteArray> files;
-        for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
-            if (f.fileName() != QLatin1String("sv.db"))
-                files[f.fileName()] = fileBytes(f.filePath());
-        return files;
-    }
+    // The files of everyFile() back as they were, and no other but sv.db.
     void putBack(const std::map<QString, QByteArray>& files)
     {
         for (const QFileInfo& f : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
@@ -185,7 +177,7 @@ protected:
     // kd.db damaged after the crash: the refusal names every file that holds `offer`.
     void expectTheRefusalNamesEveryFileWith(const QString& offer)
     {
-        const auto files = filesNow();
+        const auto files = everyFile();
         zero("kd.db", (pages / 2) * pageSize + 500, 3000);
         const Run refused = start();
         ASSERT_FALSE(refused.started);
