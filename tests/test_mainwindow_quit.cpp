@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <functional>
+#include <map>
 
 #include "controls/CheckboxControl.h"
 #include "controls/DateEditfield.h"
@@ -130,6 +132,39 @@ protected:
         EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
         return db.select(QStringLiteral("SELECT \"%1\" FROM Kunden ORDER BY ROWID DESC LIMIT 1").arg(QString::fromUtf8(column)))
             ->value(0, 0);
+    }
+    // Every offer in kd.db by its row: its memo, gross income and then every column.
+    std::map<qint64, std::vector<QVariant>> allOffers()
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(dataPath(QStringLiteral("kd.db")), platform::Database::OpenMode::Existing));
+        std::map<qint64, std::vector<QVariant>> offers;
+        const auto rs = db.select(QStringLiteral("SELECT ROWID, intern1, JahresBrutto, * FROM Kunden"));
+        EXPECT_TRUE(rs);
+        if (rs)
+            for (const auto& row : rs->rows)
+                offers[row.front().toLongLong()] = row;
+        return offers;
+    }
+    // "Ja" on quitting, with the memo prompt answered by `button` ("Angebot hinzufügen" by
+    // default) under `memo`, should it come; true when the window closed.
+    bool quitSavingAsNew(const char* memo, bool* prompted = nullptr,
+                         QPushButton* Merkerabfrage::*button = &Merkerabfrage::PushButton1)
+    {
+        bool asked = false;
+        modalAnswer = [&](QDialog* d) {
+            if (auto* prompt = qobject_cast<class Merkerabfrage*>(d); prompt && showActive(d)) {
+                asked = true;
+                clickAndType(prompt->Merkereingabe, QString::fromUtf8(memo));
+                QTest::mouseClick(prompt->*button, Qt::LeftButton);
+            }
+            return 0;
+        };
+        const bool closed = quit("Ja");
+        modalAnswer = nullptr;
+        if (prompted)
+            *prompted = asked;
+        return closed;
     }
     int storedOffers()
     {
@@ -910,6 +945,97 @@ TEST_P(MainWindowQuitStart, ACancelledPromptKeepsTheChoiceToReplace)
     EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Erstes Angebot"));
 }
 
+// "Angebot ersetzen" writes over the offer the window holds: the one loaded or saved last,
+// whichever came later. An offer kept aside with "Angebot hinzufügen" is what the next
+// replace changes, and the one it was loaded from stays byte for byte; in either order.
+TEST_P(MainWindowQuitStart, AReplaceWritesOverTheOfferLoadedOrSavedLast)
+{
+    // The gross income typed, then saved over the window's offer under `memo`.
+    const auto replace = [this](const QString& memo, const char* gross) {
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QString::fromUtf8(gross));
+        saveOffer(memo, &Merkerabfrage::PushButton3);
+    };
+    struct Order {
+        const char* name;
+        std::function<void(const QString& a, const QString& copy)> before;  // what comes before the replace
+        bool replacesCopy;  // else the offer loaded
+    };
+    const Order orders[] = {
+        {"load, add",
+         [&](const QString& a, const QString& copy) {
+             ASSERT_TRUE(loadOffer(a));
+             saveOffer(copy);
+         },
+         true},
+        {"load, replace, add",
+         [&](const QString& a, const QString& copy) {
+             ASSERT_TRUE(loadOffer(a));
+             replace(a, "65000");
+             saveOffer(copy);
+         },
+         true},
+        {"add, load",
+         [&](const QString& a, const QString& copy) {
+             saveOffer(copy);
+             ASSERT_TRUE(loadOffer(a));
+         },
+         false},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        const QString a = QStringLiteral("A ") + QString::fromUtf8(order.name);
+        const QString copy = QStringLiteral("Kopie ") + QString::fromUtf8(order.name);
+        showTab(1);
+        typeInto(income()->boxe_JBrutto_01, QStringLiteral("50000"));
+        saveOffer(a);
+        order.before(a, copy);
+        const auto before = allOffers();
+        const QString target = order.replacesCopy ? copy : a;
+        replace(target, "70000");
+        const auto after = allOffers();
+        ASSERT_EQ(after.size(), before.size()) << "a replace adds no offer";
+        for (const auto& [row, columns] : before) {
+            ASSERT_TRUE(after.count(row));
+            const bool isTarget = columns.at(1).toString() == target;
+            EXPECT_EQ(after.at(row) != columns, isTarget) << "row " << row;
+            if (isTarget) {
+                EXPECT_EQ(after.at(row).at(2).toLongLong(), 70000000);
+            }
+        }
+        EXPECT_TRUE(quit());
+        EXPECT_FALSE(questionAsked()) << shown();
+    }
+}
+
+// Once the offer the window holds is deleted in the offer list, "Angebot ersetzen" says that no
+// saved offer is loaded and writes nothing; "Angebot hinzufügen" keeps the inputs.
+TEST_P(MainWindowQuitStart, AReplaceAfterTheHeldOfferWasDeletedWritesNothing)
+{
+    saveOffersAAndB();
+    ASSERT_TRUE(loadOffer(QStringLiteral("A")));
+    saveOffer(QStringLiteral("Kopie"));
+    messages->scriptAnswer(QStringLiteral("Löschen"));
+    showTab(0);
+    inModal(person()->Comm_Angebote_01, [](QDialog* d) {
+        auto* browser = static_cast<class Angebote*>(d);
+        ASSERT_TRUE(clickOffer(browser, QStringLiteral("Kopie")));
+        QTest::mouseClick(browser->PushButton3, Qt::LeftButton);
+        if (browser->isVisible())
+            QTest::mouseClick(browser->PushButton2, Qt::LeftButton);
+    });
+    messages->answers.clear();
+    messages->entries.clear();
+    const auto before = allOffers();
+    showTab(1);
+    typeInto(income()->boxe_JBrutto_01, QStringLiteral("70000"));
+    memoPrompt(QStringLiteral("Kopie"), &Merkerabfrage::PushButton3);
+    EXPECT_THAT(shown(), ::testing::StartsWith("Es ist kein gespeichertes Angebot geladen, das ersetzt werden könnte."));
+    EXPECT_EQ(allOffers(), before);
+    saveOffer(QStringLiteral("Kopie"));
+    EXPECT_EQ(allOffers().size(), before.size() + 1);
+}
+
 // ---------------------------------------------------------------- loading over changes
 
 namespace {
@@ -1031,6 +1157,16 @@ public:
                  runSql(QStringLiteral("DELETE FROM Kunden WHERE ROWID = (SELECT max(ROWID) FROM Kunden)"));
              },
              true, true},
+            {"ReplacedThenDeleted",
+             [](T& t) {
+                 t.save("A", "50000");
+                 t.load("A");
+                 t.showTab(1);
+                 typeInto(t.income()->boxe_JBrutto_01, QStringLiteral("70000"));
+                 t.saveOffer(QStringLiteral("A"), &Merkerabfrage::PushButton3);
+                 t.deleteOffer("A");
+             },
+             true, true},
             // The start loads the offer saved last only in the edition without a provider.
             {"RestoredAtStartThenDeleted", [](T& t) { t.save("A", "50000"); t.restart(); t.deleteOffer("A"); }, true,
              false},
@@ -1055,8 +1191,37 @@ TEST_P(MainWindowQuitDeleted, QuitAsksWhileTheInputsAreInNoSavedOffer)
     EXPECT_EQ(questionAsked(), asks) << shown();
     if (!asks)
         return;
-    // "Ja" keeps the inputs as a new offer, which the program then ends with.
+    // "Ja" keeps the inputs as a new offer, under the memo the adviser gives it, and the
+    // program then ends.
     messages->entries.clear();
-    EXPECT_TRUE(quit("Ja"));
+    bool prompted = false;
+    // "Abbruch" in the memo prompt goes back to the program, with nothing written.
+    EXPECT_FALSE(quitSavingAsNew("Neu", &prompted, &Merkerabfrage::PushButton2)) << shown();
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(storedOffers(), offers);
+    EXPECT_FALSE(messages->texts().contains(leaveUnsaved)) << shown();
+    ASSERT_TRUE(showActive(window()));
+    prompted = false;
+    EXPECT_TRUE(quitSavingAsNew("Neu", &prompted)) << shown();
+    EXPECT_TRUE(prompted);
     EXPECT_EQ(storedOffers(), offers + 1);
+    EXPECT_EQ(stored("intern1").toString(), QStringLiteral("Neu"));
+    EXPECT_FALSE(messages->texts().contains(leaveUnsaved)) << shown();
+}
+
+// A kd.db that can no longer be read cannot tell whether it holds the offer saved last: quit
+// asks, and "Abbrechen" keeps the window and its inputs.
+TEST_F(MainWindowQuit, QuitAsksWhenKdDbCanNoLongerTellWhetherItHoldsTheOffer)
+{
+    saveOffer(QStringLiteral("A"));
+    {
+        // Overwritten in place, as a failing disk leaves it: the open connection reads it so too.
+        QFile file(dataPath(QStringLiteral("kd.db")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+    }
+    messages->entries.clear();
+    EXPECT_FALSE(quit("Abbrechen"));
+    EXPECT_TRUE(questionAsked()) << shown();
+    EXPECT_EQ(changed(), "") << "no input changed; only the file cannot tell";
 }

@@ -111,8 +111,9 @@ TEST_F(SaveOffer, CancelAndAReplaceOfAnOfferThatIsGoneStoreNothing)
               QStringLiteral("Datenbankfehler: Das Angebot mit der Nummer %1 ist nicht mehr gespeichert.").arg(loaded).toStdString());
 }
 
-// "Angebot ersetzen" with no offer loaded, after the start, "Standarddaten" or saving a new
-// offer: the adviser is told why and what to do instead, and kd.db stays as it was, byte for byte.
+// "Angebot ersetzen" with no offer loaded, after the start or "Standarddaten": the adviser is
+// told why and what to do instead, and kd.db stays as it was, byte for byte. (An offer just
+// added is the one a replace writes over: the quit tests follow that.)
 TEST_F(SaveOffer, AReplaceWithNoOfferLoadedSaysSoAndWritesNothing)
 {
     const QString noOffer = QStringLiteral(
@@ -130,7 +131,6 @@ TEST_F(SaveOffer, AReplaceWithNoOfferLoadedSaysSoAndWritesNothing)
              messages->scriptAnswer(QStringLiteral("Laden"));
              QTest::mouseClick(window()->tPerson->Comm_StandDat_01, Qt::LeftButton);
          }},
-        {"a new offer saved", [this] { saveOffer(QStringLiteral("neu")); }},
     };
     ASSERT_TRUE(startUp());
     ASSERT_TRUE(showActive(window()));

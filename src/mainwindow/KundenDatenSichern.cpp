@@ -334,9 +334,12 @@ bool MainWindow::KundenDatenSichern()
         if (!outcome.ok)
             platform::Messages::show(outcome.error);
         ok = outcome.ok;
-        // What is stored now is what the quit check compares with.
-        if (ok)
+        // What is stored now is what the quit check compares with, and the offer a later
+        // "Angebot ersetzen" replaces: the one just added or replaced.
+        if (ok) {
             Aenderung::takeSnapshot(record, outcome.rowId);
+            Variablen.AngID = QString::number(outcome.rowId);
+        }
     }
     conn.close();
     db->KundenDB = std::make_unique<platform::Database>();

@@ -26,6 +26,7 @@
 #include "input/Details_Gehalt.h"
 #include "input/Einzahlungen.h"
 #include "input/KV_Ermittlung.h"
+#include "input/Merkerabfrage.h"
 #include "input/TabEinVerlauf.h"
 #include "input/TabEinkommen.h"
 #include "input/TabModelle.h"
@@ -841,20 +842,24 @@ bool MainWindow::Aenderung()
     bool changed = true;
     try {
         // The inputs are in no saved offer once the row they were loaded from or saved to has
-        // left kd.db (deleted in the offer list, say); a file that cannot tell counts so too.
-        const qint64 row = Aenderung::savedRow();
-        const auto stored = [&] {
-            if (!db->KundenDB)
-                return false;
-            const auto rs = db->KundenDB->select(QStringLiteral("SELECT ROWID FROM Kunden WHERE ROWID=?"), {row});
-            return rs && rs->rowCount() > 0;
-        };
-        changed = Aenderung::differsFromLoad() || (row > 0 && !stored());
+        // left kd.db (deleted in the offer list, say).
+        changed = Aenderung::differsFromLoad() || heldRowGone();
     } catch (const std::exception&) {
         // A record that cannot be read whole counts as changed: the question loses nothing.
     }
     Variablen.Baend = changed ? 1 : 0;
     return changed;
+}
+
+bool MainWindow::heldRowGone()
+{
+    const qint64 row = Aenderung::savedRow();
+    if (row <= 0)
+        return false;
+    if (!db->KundenDB)
+        return true;
+    const auto rs = db->KundenDB->select(QStringLiteral("SELECT ROWID FROM Kunden WHERE ROWID=?"), {row});
+    return !rs || rs->rowCount() == 0;
 }
 
 bool MainWindow::Event_CancelClose()
@@ -870,8 +875,16 @@ bool MainWindow::Event_CancelClose()
         return false;
     if (answer != 0)
         return true;
-    if (KundenDatenSichern())
+    // With the row it held gone, the window's offer is saved as a new one, under a memo the
+    // adviser sees; cancelling that prompt stays in the program.
+    if (heldRowGone()) {
+        if (saveOfferAfterMemoPrompt())
+            return false;
+        if (Variablen.MStop)
+            return true;
+    } else if (KundenDatenSichern()) {
         return false;
+    }
     // The save has said why it failed; the inputs stay unless the adviser leaves without them.
     return platform::Messages::ask(
                QStringLiteral("Das Angebot wurde nicht gespeichert.\nSoll die Anwendung trotzdem verlassen werden?"),

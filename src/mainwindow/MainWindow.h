@@ -86,6 +86,9 @@ public:
     void Tarifergebnisse_zeigen(qint32 zeile, qint32 option);
     // True when an input differs from the snapshot of the last load (also in Variablen.Baend).
     bool Aenderung();
+    // True when the row the inputs were last loaded from or saved to has left kd.db, or kd.db
+    // cannot tell.
+    bool heldRowGone();
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
