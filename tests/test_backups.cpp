@@ -274,11 +274,7 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
     setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     const Run older = start();
     ASSERT_TRUE(older.started);
-    EXPECT_EQ(shown(older.texts),
-              shown({"\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr, eine Sicherung, die ein abgebrochener Start "
-                     "hinterlassen hat, enthält Angebote, die in \"kd.db\" fehlen oder anders gespeichert sind. Zelv "
-                     "Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
-                     + data("kd_save_abgebrochen.db")}));
+    EXPECT_EQ(shown(older.texts), shown({leftOverKeptText()}));
     EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
     EXPECT_EQ(offersIn("kd_save.db"), 50);
     const Run next = start();

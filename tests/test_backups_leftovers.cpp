@@ -178,11 +178,7 @@ TEST_F(LeftOverCopies, ALeftOverCopyIsComparedByItsOffersNotByTheStandardRows)
         const Run run = start();
         ASSERT_TRUE(run.started);
         if (c.kept) {
-            EXPECT_EQ(shown(run.texts),
-                      shown({"\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr, eine Sicherung, die ein abgebrochener Start "
-                             "hinterlassen hat, enthält Angebote, die in \"kd.db\" fehlen oder anders gespeichert sind. "
-                             "Zelv Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
-                             + data("kd_save_abgebrochen.db")}));
+            EXPECT_EQ(shown(run.texts), shown({leftOverKeptText()}));
             EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
         } else {
             EXPECT_TRUE(run.texts.isEmpty()) << shown(run.texts);
