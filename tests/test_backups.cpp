@@ -274,11 +274,7 @@ TEST_F(Backups, ACompleteLeftOverCopyIsTheNewestBackup)
     setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
     const Run older = start();
     ASSERT_TRUE(older.started);
-    EXPECT_EQ(shown(older.texts),
-              shown({"\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr, eine Sicherung, die ein abgebrochener Start "
-                     "hinterlassen hat, enthält Angebote, die in \"kd.db\" fehlen oder anders gespeichert sind. Zelv "
-                     "Morvik! hat sie nicht gelöscht; sie ist aufbewahrt als:\n"
-                     + data("kd_save_abgebrochen.db")}));
+    EXPECT_EQ(shown(older.texts), shown({leftOverKeptText()}));
     EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
     EXPECT_EQ(offersIn("kd_save.db"), 50);
     const Run next = start();
@@ -839,6 +835,66 @@ TEST_F(Backups, TheRefusalListsEveryFileAStartKeptAside)
         if (name != QLatin1String("kd_save.db") && name != QLatin1String("kd_save2.db")) {
             EXPECT_EQ(fileBytes(data(name)), bytes) << name.toStdString() << " stays as it was";
         }
+}
+
+// kd.db lost (missing, emptied, without its rows) while no backup of a start is left, beside
+// a copy before a migration (in the layout before it) or a kd.db an earlier way back renamed
+// for a rescue, holding every offer: the start makes no new kd.db but lists that file with
+// its offers and leads back to it; following the words brings every offer back, and the
+// file stays as it was. One that is damaged is listed as one that may hold offers.
+TEST_F(Backups, ALostKdDbBesideACopyBeforeAMigrationOrAKdDbKeptForARescueIsRefused)
+{
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+    } losses[] = {
+        {"missing", [&] { QFile::remove(data("kd.db")); }},
+        {"emptied", [&] { writeFile(data("kd.db"), {}); }},
+        {"without its rows", [&] { runSql("kd.db", QStringLiteral("DELETE FROM Kunden")); }},
+    };
+    for (const char* file : {"kd_save_Rerorg.db", "kd_save_Rerorg2.db", "kd_defekt.db", "kd_defekt2.db"})
+        for (const auto& loss : losses) {
+            SCOPED_TRACE(std::string(file) + ", kd.db " + loss.name);
+            restoreFiles();
+            copyKdDbTo(file);
+            if (QByteArray(file).startsWith("kd_save_Rerorg")) {
+                runSql(file, QStringLiteral("UPDATE Kunden SET DBVersion = '9'"));
+                runSql(file, QStringLiteral("ALTER TABLE Kunden DROP COLUMN KVZProG"));
+            }
+            setTaken(file, QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+            const QByteArray bytes = fileBytes(data(file));
+            QFile::remove(data("kd_save.db"));
+            QFile::remove(data("kd_save2.db"));
+            loss.lose();
+            const QString message = refusedTwiceAlike();
+            const QString name = QString::fromLatin1(file);
+            EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db\": nicht vorhanden\n\"kd_save2.db\": nicht "
+                                         "vorhanden\n\""
+                                         + name + "\" vom 14.12.2026, 08:00 Uhr: unbeschädigt, 50 Angebote\n\n"))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains("So holen Sie den Stand vom 14.12.2026, 08:00 Uhr zurück:\n"))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(". Kopieren Sie \"" + name + "\" nach \"kd.db\".\n")) << message.toStdString();
+            delete window();
+            followTheWayBack(message);
+            expectEveryOfferBack();
+            delete window();
+            EXPECT_EQ(fileBytes(data(file)), bytes) << "it stays as it was";
+        }
+
+    restoreFiles();
+    writeFile(data("kd_defekt.db"), kept["kd.db"]);
+    zero("kd_defekt.db", 2 * pageSize, 3000);
+    setTaken("kd_defekt.db", QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
+        QFile::remove(data(file));
+    const QString message = refusedTwiceAlike();
+    EXPECT_TRUE(message.startsWith("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung ist aber beschädigt oder nicht "
+                                   "lesbar und kann noch gespeicherte Angebote enthalten."))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("\n\"kd_defekt.db\" vom 14.12.2026, 08:00 Uhr: beschädigt\n\n\"kd_defekt.db\" ist "
+                                 "beschädigt, kann aber noch Angebote enthalten"))
+        << message.toStdString();
 }
 
 // On a disk that offers neither a rename that never replaces nor hard links, what a start

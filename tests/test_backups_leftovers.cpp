@@ -151,6 +151,44 @@ TEST_F(LeftOverCopies, ADamagedLeftOverCopyIsListedAndKeptAside)
     }
 }
 
+// A complete left-over copy beside an intact kd.db whose offers are all in kd.db, as they
+// are there, holds nothing of its own even where a standard row differs from kd.db's (its
+// values of another day): it goes without a word. One offer that differs keeps it.
+TEST_F(LeftOverCopies, ALeftOverCopyIsComparedByItsOffersNotByTheStandardRows)
+{
+    const auto change = [this](const char* file, int row) {
+        runSql(file, QStringLiteral("UPDATE Kunden SET intern1 = 'anders' WHERE ROWID = %1").arg(row));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool kept;
+    } cases[] = {
+        {"the copy's first standard row differs", [&] { change("kd_save.db.neu", 1); }, false},
+        {"the copy's second standard row differs", [&] { change("kd_save.db.neu", 2); }, false},
+        {"the copy's first offer differs", [&] { change("kd_save.db.neu", 3); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        copyKdDbTo("kd_save.db.neu");
+        c.change();
+        setTaken("kd_save.db.neu", QDateTime(QDate(2026, 12, 17), QTime(7, 45)));
+        const QByteArray leftOver = fileBytes(data("kd_save.db.neu"));
+        const Run run = start();
+        ASSERT_TRUE(run.started);
+        if (c.kept) {
+            EXPECT_EQ(shown(run.texts), shown({leftOverKeptText()}));
+            EXPECT_EQ(fileBytes(data("kd_save_abgebrochen.db")), leftOver);
+        } else {
+            EXPECT_TRUE(run.texts.isEmpty()) << shown(run.texts);
+            EXPECT_FALSE(platform::present(data("kd_save_abgebrochen.db")));
+        }
+        EXPECT_FALSE(platform::present(data("kd_save.db.neu")));
+        EXPECT_EQ(offersIn("kd_save.db"), 50) << "the backup is taken";
+    }
+}
+
 // A folder, a link or a device where a start takes its new copy: never moved, described as
 // at a backup's name with where it is and what to do, at every start; the start takes its
 // backup under another name all the same, and nothing is left over from it.

@@ -330,4 +330,48 @@ TEST_F(SaveOffer, OnAFullDiskTheMessageSaysTheOfferWasNotSaved)
     }
 }
 
+// Saving an offer while the data folder takes no new file (its rights, mode 555) and kd.db
+// itself may be written: the engine cannot make the journal beside kd.db, and the message
+// calls the folder read-only and names it, not kd.db; kd.db stays as it was. As root every
+// folder takes files, so as root the program runs as the adviser, the folder's owner.
+TEST_F(SaveOffer, InAFolderThatTakesNoNewFileTheMessageNamesTheFolder)
+{
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(showActive(window()));
+    saveOffer(QStringLiteral("erstes"));
+    delete window();
+    const QString folder = Variablen.ZelvMorvData;
+    const QByteArray before = fileBytes(folder + QStringLiteral("/kd.db"));
+    std::optional<uint> user;
+    if (::geteuid() == 0) {
+        handToAdviser(tempDir.path());
+        user = adviserUser;
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    const QString report = tempDir.path() + QStringLiteral("/save.report");
+    QProcessEnvironment saving = QProcessEnvironment::systemEnvironment();
+    saving.insert(QStringLiteral("ZELV_PROBE_THEN"), QStringLiteral("save"));
+    QProcess probe;
+    probe.setProcessEnvironment(saving);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList command = startProbeCommand(tempDir.path(), report, user);
+    probe.start(command.first(), command.mid(1));
+    const ProbeRun run = probeReport(probe, report);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    ASSERT_TRUE(run.reported) << run.output.toStdString();
+    EXPECT_TRUE(run.started);
+    ASSERT_FALSE(run.texts.isEmpty());
+    EXPECT_EQ(run.texts.last().toStdString(),
+              ("Das Angebot wurde nicht gespeichert. Der Ordner der Datei \"kd.db\" ist schreibgeschützt: Zelv Morvik! "
+               "kann dort keine neue Datei anlegen, auch nicht das Protokoll \"kd.db-journal\", ohne das es nichts in "
+               "\"kd.db\" ändert. Prüfen Sie, ob Sie in diesem Ordner schreiben dürfen:\n"
+               + QDir::toNativeSeparators(folder)
+               + "\n\"kd.db\" ist unverändert, mit allen Angeboten darin. Ihre Eingaben bleiben, wie sie sind.\n\n"
+                 "Technische Angabe: attempt to write a readonly database")
+                  .toStdString());
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/kd.db")), before);
+}
+
 }  // namespace

@@ -101,18 +101,29 @@ QString keptJournalStem(const QString& name)
     return QFileInfo(name).completeBaseName() + QStringLiteral("_protokoll");
 }
 
+// What the way back asks kd.db to be renamed to, for a rescue: "kd_defekt.db", "kd_defekt2.db", ...
+const QString keptKdDbStem = QStringLiteral("kd_defekt");
+
+// The files "<stem>.db", "<stem>2.db", ... of a folder, checked and counted.
+std::vector<BackupFile> numberedBackups(const QString& folder, const QString& stem, bool keptAside)
+{
+    std::vector<BackupFile> found;
+    const QString pattern = QRegularExpression::escape(stem) + QStringLiteral("([2-9]|[1-9]\\d+)?\\.db()");
+    for (const auto& [n, path] : numberedFiles(folder, pattern)) {
+        found.push_back(checkBackup(path, true));
+        found.back().keptAside = keptAside;
+    }
+    return found;
+}
+
 // Every file a start of these generations kept aside under a name of its own, checked.
 std::vector<BackupFile> keptAsideFiles(const Generations& g)
 {
     std::vector<BackupFile> kept;
     for (const QString& stem : {keptDamagedStem(g.latest), keptDamagedStem(g.previous), keptLeftOverStem(g, false),
-                                keptLeftOverStem(g, true), keptUnfinishedStem(g)}) {
-        const QString pattern = QRegularExpression::escape(stem) + QStringLiteral("([2-9]|[1-9]\\d+)?\\.db()");
-        for (const auto& [n, path] : numberedFiles(g.folder, pattern)) {
-            kept.push_back(checkBackup(path, true));
-            kept.back().keptAside = true;
-        }
-    }
+                                keptLeftOverStem(g, true), keptUnfinishedStem(g)})
+        for (BackupFile& file : numberedBackups(g.folder, stem, true))
+            kept.push_back(std::move(file));
     return kept;
 }
 
@@ -253,6 +264,11 @@ std::vector<BackupFile> backupsForRescue(const QString& folder)
     std::vector<BackupFile> kept;
     for (const Generations& of : {startBackups(folder), migrationCopies(folder)})
         for (BackupFile& file : keptAsideFiles(of))
+            kept.push_back(std::move(file));
+    // The copies before a migration (in the layout kd.db had then) and a kd.db an earlier way
+    // back had renamed go among them by their times too.
+    for (const auto& [stem, keptAside] : {std::pair{migrationCopies(folder).stem(), false}, std::pair{keptKdDbStem, true}})
+        for (BackupFile& file : numberedBackups(folder, stem, keptAside))
             kept.push_back(std::move(file));
     std::stable_sort(kept.begin(), kept.end(),
                      [](const BackupFile& a, const BackupFile& b) { return a.taken > b.taken; });
@@ -483,7 +499,7 @@ QString wayBack(const QString& folder, bool kdMissing, const std::vector<BackupF
                              [](const BackupFile& b) { return b.intact() && b.mayHoldOffers(); });
     if (good == backups.cend())
         good = std::find_if(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.intact(); });
-    const QString keptName = platform::freeName(folder, QStringLiteral("kd_defekt"), QStringLiteral("db"));
+    const QString keptName = platform::freeName(folder, keptKdDbStem, QStringLiteral("db"));
     const QString keep = keptName.isEmpty()
                              ? QStringLiteral("Verschieben Sie \"kd.db\" in einen anderen Ordner")
                              : QStringLiteral("Benennen Sie \"kd.db\" in ") + quoted(keptName) + QStringLiteral(" um");

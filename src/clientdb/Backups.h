@@ -94,7 +94,8 @@ std::vector<BackupFile> leftOverCopies(const Generations& g, bool countOffers);
 // What a rescue may start from, newest first, with their offers: what starts left behind
 // (of the start's copies and of the copies before a migration), then kd_save.db and
 // kd_save2.db, and among them by their times every file a start kept aside ("_defekt",
-// "_abgebrochen", "_unfertig", with their numbers).
+// "_abgebrochen", "_unfertig", with their numbers), the copies before a migration and every
+// "kd_defekt.db" (with its numbers) an earlier way back left.
 std::vector<BackupFile> backupsForRescue(const QString& folder);
 // Whether any of them holds a saved offer, or may hold one.
 bool mayHoldOffers(const std::vector<BackupFile>& backups);

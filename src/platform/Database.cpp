@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/ModuleState.h"
 
@@ -264,6 +265,7 @@ void Database::noDatabase()
 
 namespace {
 QString diskReason(const QString& path, DiskTrouble trouble);
+QString readOnlyFolderReason(const DatabaseFailure& failure);
 }  // namespace
 
 DatabaseFailure Database::lastFailure() const
@@ -284,8 +286,10 @@ DiskTrouble Database::diskTrouble() const { return platform::diskTrouble(lastFai
 QString failureReason(const DatabaseFailure& failure)
 {
     const DiskTrouble disk = diskTrouble(failure);
-    return disk == DiskTrouble::None ? failureReason(QFileInfo(failure.file).fileName(), failure.code)
-                                     : diskReason(failure.file, disk);
+    if (disk != DiskTrouble::None)
+        return diskReason(failure.file, disk);
+    const QString folder = readOnlyFolderReason(failure);
+    return folder.isEmpty() ? failureReason(QFileInfo(failure.file).fileName(), failure.code) : folder;
 }
 
 QString Database::failureReason() const { return platform::failureReason(lastFailure()); }
@@ -595,6 +599,24 @@ QString diskReason(const QString& path, DiskTrouble trouble)
         break;
     }
     return {};
+}
+
+// A file that may be written in a folder that takes no new file: the engine cannot make the
+// journal it writes every change through, and calls the file read-only. Empty otherwise.
+QString readOnlyFolderReason(const DatabaseFailure& failure)
+{
+    const QFileInfo file(failure.file);
+    const QString folder = file.absolutePath();
+    if ((failure.code & 0xff) != SQLITE_READONLY || !file.exists()
+        || ::access(QFile::encodeName(failure.file).constData(), W_OK) != 0
+        || ::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return {};
+    return QStringLiteral("Der Ordner der Datei ") + quoted(file.fileName())
+           + QStringLiteral(" ist schreibgeschützt: Zelv Morvik! kann dort keine neue Datei anlegen, auch nicht das "
+                            "Protokoll ")
+           + quoted(file.fileName() + QStringLiteral("-journal")) + QStringLiteral(", ohne das es nichts in ")
+           + quoted(file.fileName()) + QStringLiteral(" ändert. Prüfen Sie, ob Sie in diesem Ordner schreiben dürfen:\n")
+           + QDir::toNativeSeparators(folder);
 }
 }  // namespace
 

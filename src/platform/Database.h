@@ -87,7 +87,8 @@ struct DatabaseFailure {
 };
 // What is wrong with the disk of the failure's file; None when the failure is not one of the file.
 DiskTrouble diskTrouble(const DatabaseFailure& failure);
-// In German, naming its file: what the failure means for it (the disk's state first).
+// In German, naming its file: what the failure means for it (the disk's state first; a file
+// that may be written in a folder that takes no new file names the folder).
 QString failureReason(const DatabaseFailure& failure);
 
 class Statement {

@@ -121,6 +121,15 @@ protected:
                + previous + "\n\nTechnische Angabe: " + words;
     }
 
+    // What the start says of the complete left-over copy of 17.12.2026, 07:45 Uhr it kept.
+    QString leftOverKeptText() const
+    {
+        return "\"kd_save.db.neu\" vom 17.12.2026, 07:45 Uhr, eine Sicherung, die ein abgebrochener Start hinterlassen "
+               "hat, enthält Angebote, die in \"kd.db\" fehlen oder anders gespeichert sind. Zelv Morvik! hat sie nicht "
+               "gelöscht; sie ist aufbewahrt als:\n"
+               + data("kd_save_abgebrochen.db");
+    }
+
     static inline const QString newerIntact =
         QStringLiteral("\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, unverändert");
     static inline const QString olderIntact =
