@@ -177,6 +177,9 @@ const std::vector<Act> potential = {clicked(&TabModelle::Chec_BasPot_01)};
 const std::vector<Act> coupledToDynamik = tickedAlone + std::vector<Act>{included("Dynamik")};
 const std::vector<Act> coupledToPotential = tickedAlone + std::vector<Act>{included("Potential")};
 const std::vector<Act> rising = {individuell("100"), picked(&TabModelle::Comb_BtrDyn_01, "5%")};
+// Individuell unticked and ticked again, then a new income: its contribution stays the adviser's.
+const std::vector<Act> reticked = {clicked(&TabModelle::Chec_BasisR_01), clicked(&TabModelle::Chec_BasisR_01),
+                                   gross("60000")};
 // A Potential offer whose row holds a single premium, as an older release could leave it.
 const char* const potentialSingle =
     "UPDATE Kunden SET Zahlungsweise='Einmalbeitrag', IndEB=12000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
@@ -232,7 +235,7 @@ const EditionCase cases[] = {
      {individuell("483,90")}, income60000, {"boxe_IndBtr_01 enabled=1"}},
     {"NoneCoupledToDynamikToBrenhall", none, brenhall, coupledToDynamik, {}, asks, coupledToDynamik, income60000},
     {"NoneCoupledToPotentialToKorbelia", none, korbelia, coupledToPotential,
-     {uncoupled("Potential") + paidAs("543,00", "gleichbleibend")}, asks, {individuell("543,00")}, income60000,
+     {uncoupled("Potential") + paidAs("543,00", "gleichbleibend")}, asks, {individuell("543,00")}, reticked,
      {"boxe_IndBtr_01=543,00"}},
     {"NoneCoupledToPotentialToBrenhall", none, brenhall, coupledToPotential, {}, asks, coupledToPotential,
      income60000},
@@ -276,24 +279,43 @@ const EditionCase cases[] = {
 INSTANTIATE_TEST_SUITE_P(Editions, OfferFromAnotherEdition, ::testing::ValuesIn(cases),
                          [](const auto& run) { return std::string(run.param.name); });
 
-// The Korbelia edition opens a single premium saved without a product provider: the real box
-// says it in one sentence each, wide enough for the longest.
-class SinglePremiumIntoKorbelia : public OfferTwinTest {
+// The Korbelia edition opens an offer saved without a product provider: the real box says it
+// in one sentence each, wide enough for the longest, one box for all that gives way.
+class IntoKorbelia : public OfferTwinTest {
 protected:
     QString edition() const override { return QString(); }
+
+    // The offer typed and saved, then opened in the Korbelia edition: the one box the load
+    // shows, written to build/screenshots/<name>.png, holds `text`.
+    void expectOneBox(const std::vector<Act>& offer, const QString& text, const QString& name)
+    {
+        act(client + offer);
+        saveOffer();
+        restart(QStringLiteral("Korbelia"));
+        standardData();
+        MessageBoxWatcher watcher;
+        EXPECT_TRUE(loadOffer(QStringLiteral("Test")));
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].text.toStdString(), text.toStdString());
+        saveScreenshot(watcher.seen[0].look, name);
+    }
 };
+class SinglePremiumIntoKorbelia : public IntoKorbelia {};
+class CoupledYearlyIntoKorbelia : public IntoKorbelia {};
 
 TEST_F(SinglePremiumIntoKorbelia, IsSaidInTheRealMessageBox)
 {
-    act(client + single("5500"));
-    saveOffer();
-    restart(QStringLiteral("Korbelia"));
-    standardData();
-    MessageBoxWatcher watcher;
-    EXPECT_TRUE(loadOffer(QStringLiteral("Test")));
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].text.toStdString(), anew("Einmalbeitrag").toStdString());
-    saveScreenshot(watcher.seen[0].look, QStringLiteral("Meldung_ZahlungsweiseNichtAngeboten"));
+    expectOneBox(single("5500"), anew("Einmalbeitrag"), QStringLiteral("Meldung_ZahlungsweiseNichtAngeboten"));
+}
+
+// Individuell coupled to Dynamik and paid yearly: the coupling, the increase and the payment
+// mode give way.
+TEST_F(CoupledYearlyIntoKorbelia, IsSaidInOneRealMessageBox)
+{
+    expectOneBox(std::vector<Act>{paymentMode("jährlich")} + coupledToDynamik,
+                 oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("jährlich", "monatlich")},
+                            paidAs("6.457,00", "monatlich")),
+                 QStringLiteral("Meldung_KorbeliaBietetNichtAn"));
 }
 
 }  // namespace
