@@ -22,8 +22,9 @@ void takeSnapshot(const ClientRecord& saved, qint64 row);
 // The row of kd.db that holds the compared state; 0 before any load.
 qint64 savedRow();
 
-// True when a value the save would write differs from that state. Values are compared as
-// stored: a text also by its letter case, an amount to the tenth of a cent.
+// True when a value the save would write differs from that state, or the load gave way.
+// Values are compared as stored: a text also by its letter case, an amount to the tenth of a
+// cent.
 bool differsFromLoad();
 
 // The columns that differ (for tests and diagnosis).
