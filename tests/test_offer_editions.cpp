@@ -1,23 +1,27 @@
-// An offer saved by one edition and opened in another shows what it computes, saves and
-// prints. A payment mode the opening edition does not offer gives way to the one it takes, as
-// a change of the payment mode on the models tab would (a regular payment leaves no single
-// premium); a model, a coupling of Individuell or a yearly increase its models tab does not
-// offer gives way as well (a coupled Individuell keeps its contribution as its own). The load
-// says so in one message, naming the contribution as the window then shows it; every minimum
-// holds with its message. The loaded window then shows, to every figure, page and PDF line,
-// what the twin shows who types its inputs at once in that edition, also after the same later
-// entries on both. After a load that gave anything way, quit asks whether to save; kd.db stays
-// as it was.
+// An offer saved by one edition and opened in another shows what it computes, saves and prints. A
+// payment mode the opening edition does not offer gives way to the one it takes, as a change of
+// the payment mode on the models tab would (a regular payment leaves no single premium); a model,
+// a coupling of Individuell, a yearly increase or a payment plan its models tab does not offer
+// gives way as well (a coupled Individuell keeps its contribution as its own); a hidden rate that
+// changes no figure stays as saved. The load says so in one message, naming the contribution as
+// the window then shows it; every minimum holds with its message. The loaded window then shows, to
+// every figure, page and PDF line, what the twin shows who types its inputs at once in that
+// edition, also after the same later entries on both. After a load that gave anything way, quit
+// asks whether to save; kd.db stays as it was.
 #include <QComboBox>
 #include <QFile>
 #include <string>
 
+#include "input/CC_Verlauf.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
 #include "input/TabModelle.h"
 #include "mainwindow/Aenderung.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/OfferFiles.h"
 #include "support/OfferActs.h"
 #include "support/OfferTwin.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -55,6 +59,8 @@ QString noIncrease(const char* rate)
     return sentence(QStringLiteral("die gespeicherte Beitragsdynamik \"%1\"").arg(QString::fromUtf8(rate)),
                     QStringLiteral("mit der Beitragsdynamik \"0%\""));
 }
+const QString noPlan = sentence(QStringLiteral("die gespeicherte \"Individuelle Vorgabe der Einzahlungen\""),
+                                QStringLiteral("ohne sie")) + u'.';
 const QString chooseAModel = QStringLiteral(". Bitte wählen Sie ein Modell.");
 // The sentences of one load message, then its end.
 QString oneMessage(const QStringList& sentences, const QString& end)
@@ -180,6 +186,31 @@ const std::vector<Act> rising = {individuell("100"), picked(&TabModelle::Comb_Bt
 // Individuell unticked and ticked again, then a new income: its contribution stays the adviser's.
 const std::vector<Act> reticked = {clicked(&TabModelle::Chec_BasisR_01), clicked(&TabModelle::Chec_BasisR_01),
                                    gross("60000")};
+// "Individuelle Vorgabe der Einzahlungen": `inside` done in the payment plan, then "Zurück".
+Act inPlan(const char* what, void (*inside)(TabEinVerlauf*))
+{
+    return {what,
+            [inside](OfferTwinTest& t) {
+                t.showTab(2);
+                t.inModal(t.models()->Comm_IndEinz_01, [inside](QDialog* d) {
+                    TabEinVerlauf* plan = static_cast<class Einzahlungen*>(d)->tEinzahlungen;
+                    inside(plan);
+                    QTest::mouseClick(plan->Comm_Zurück_06, Qt::LeftButton);
+                });
+            },
+            {}};
+}
+const std::vector<Act> extraPaid = {
+    individuell("600"), inPlan("year 3 pays 5000 more", [](TabEinVerlauf* plan) {
+        clickAndType(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+    })};
+const std::vector<Act> reinvesting = {
+    individuell("600"),
+    inPlan("every saving reinvested", [](TabEinVerlauf* plan) { QTest::mouseClick(plan->Comm_VortNutz_01, Qt::LeftButton); })};
+// A Potential offer whose row holds a payment plan, left from an Individuell offer.
+const char* const potentialPlanned =
+    "UPDATE Kunden SET MorvikEB3=5000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
+const std::vector<Act> otherRate = {individuell("600"), picked(&TabModelle::Comb_erbrMRmZ_01, "4,70%")};
 // A Potential offer whose row holds a single premium, as an older release could leave it.
 const char* const potentialSingle =
     "UPDATE Kunden SET Zahlungsweise='Einmalbeitrag', IndEB=12000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
@@ -242,6 +273,16 @@ const EditionCase cases[] = {
     {"NoneRisingToKorbelia", none, korbelia, rising, {noIncrease("5%") + paidAs("100,00", "gleichbleibend")}, asks,
      {individuell("100")}, income60000, {"Comb_BtrDyn_01=0%"}},
     {"NoneRisingToBrenhall", none, brenhall, rising, {}, asks, rising, income60000},
+    // The payment plan and the interest-rate list: not on the Korbelia edition's models tab.
+    // Korbelia's tariff result holds the constant pension whatever rate the row holds.
+    {"NoneExtraPaymentToKorbelia", none, korbelia, extraPaid, {noPlan}, asks, {individuell("600")}, income60000},
+    {"NoneReinvestingToKorbelia", none, korbelia, reinvesting, {noPlan}, asks, {individuell("600")}, income60000},
+    {"NoneExtraPaymentUnderPotentialToKorbelia", none, korbelia, potential, {}, silent, potential,
+     std::vector<Act>{clicked(&TabModelle::Chec_BasisR_01)} + monthly250, {}, {}, potentialPlanned},
+    {"NoneExtraPaymentToBrenhall", none, brenhall, extraPaid, {}, asks, extraPaid, income60000},
+    {"NoneReinvestingToBrenhall", none, brenhall, reinvesting, {}, asks, reinvesting, income60000},
+    {"NoneRateToKorbelia", none, korbelia, otherRate, {}, silent, {individuell("600")}, income60000},
+    {"BrenhallRateToKorbelia", brenhall, korbelia, otherRate, {}, asks, {individuell("600")}, income60000},
     {"KorbeliaDynamiklessToKorbelia", korbelia, korbelia, potential, {}, silent, potential, income60000},
     // Potential computes its own contribution: nothing is asked of the adviser.
     {"NonePotentialSingleToBrenhall", none, brenhall, potential, {mode("Einmalbeitrag", "monatlich") + u'.'}, asks,

@@ -514,13 +514,16 @@ private:
         v.Vore_KVSatzG_01 = setNumber(s->boxe_KVSatzG_01, 14.6, &v.Rewe_KVSatzG_01);
     }
 
+    // The Korbelia edition's models tab leaves out what the other editions offer.
+    bool lean() const { return MainRules::providerGroup(v.Produktgeber) == MainRules::Provider::Korbelia; }
+
     // This edition's models tab may leave out Dynamik, the coupling of Individuell to another
     // model and the yearly increase (the Korbelia edition's layout hides them): a saved one
     // gives way, as the hidden control would still count. A coupled Individuell keeps the
     // contribution saved with it as its own amount.
     void models()
     {
-        const bool lean = MainRules::providerGroup(v.Produktgeber) == MainRules::Provider::Korbelia;
+        const bool lean = this->lean();
         m->Chec_BasPot_01->setvalue(r_.flag("Potential"));
         v.Vore_BasPot_01 = m->Chec_BasPot_01->Value;
         m->Chec_BasDyn_01->setvalue(r_.flag("Dynamik") && !lean);
@@ -615,6 +618,7 @@ private:
                 quiet.emplace();
             const double contribution = v.Rewe_IndBtr_01;
             endAgeForTodaysStart();
+            planGivesWay();
             sayWhatGaveWay(v.Rewe_IndBtr_01 != contribution);
         }
 
@@ -702,17 +706,40 @@ private:
         platform::Messages::show(notOffered_.join(QStringLiteral(".\n\n")) + last);
     }
 
+    // The Korbelia edition's models tab offers no payment plan: a saved one gives way to the
+    // plan "Standarddaten" leaves, no extra payment and no saving reinvested. It is named
+    // where it counts, for an Individuell offer within the period.
+    void planGivesWay()
+    {
+        if (!lean())
+            return;
+        dropPlan_ = true;
+        if (!m->Chec_BasisR_01->Value)
+            return;
+        const int years = ZelvBASIS::RowsInUse(ZelvBASIS::BetrachtungsLZ());
+        for (int n = 1; n <= years; ++n) {
+            const QString year = QString::number(n);
+            if (r_.amount(QStringLiteral("MorvikEB") + year) != 0
+                || (n < years && r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0)) {
+                giveWay(QStringLiteral("die gespeicherte \"Individuelle Vorgabe der Einzahlungen\""),
+                        QStringLiteral("ohne sie"));
+                return;
+            }
+        }
+    }
+
     void paymentPlan()
     {
         namespace Col = ZelvBASIS::Col;
         ZelvBASIS::YearTable& T = ZelvBASIS::MorvikVerlauf;
         for (int n = 1; n <= ZelvBASIS::YearTable::PlanRows; ++n) {
             const QString year = QString::number(n);
-            T(n - 1, Col::IndExtraPayment) = r_.amount(QStringLiteral("MorvikEB") + year);
+            T(n - 1, Col::IndExtraPayment) = dropPlan_ ? 0 : r_.amount(QStringLiteral("MorvikEB") + year);
             v.vore_Ebtg[size_t(n)] = T(n - 1, Col::IndExtraPayment);
-            T(n - 1, Col::IndReinvestedSaving) = r_.amount(QStringLiteral("MorvikVorteil") + year);
+            T(n - 1, Col::IndReinvestedSaving) = dropPlan_ ? 0 : r_.amount(QStringLiteral("MorvikVorteil") + year);
             // A reinvest flag is 0 or 1, whatever a file holds.
-            T(n - 1, Col::IndNoReinvest) = r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0 ? 0.0 : 1.0;
+            T(n - 1, Col::IndNoReinvest) =
+                !dropPlan_ && r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0 ? 0.0 : 1.0;
             v.vore_VorNutz[size_t(n)] = static_cast<qint32>(T(n - 1, Col::IndNoReinvest));
         }
     }
@@ -731,6 +758,7 @@ private:
     bool modelGaveWay_ = false;          // a saved model
     bool paymentGaveWay_ = false;        // the saved payment mode
     bool contributionGaveWay_ = false;   // how the Individuell contribution is paid
+    bool dropPlan_ = false;              // the saved payment plan is not offered
 };
 
 }  // namespace

@@ -72,6 +72,7 @@ public:
     // What the acts do.
     using MainWindowTest::details;
     using MainWindowTest::income;
+    using MainWindowTest::inModal;
     using MainWindowTest::loadOffer;
     using MainWindowTest::models;
     using MainWindowTest::person;
