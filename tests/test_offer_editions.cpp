@@ -1,16 +1,27 @@
-// An offer saved by one edition and opened in another shows what it computes, saves and
-// prints. A payment mode the opening edition does not offer gives way to the one it takes, as
-// a change of the payment mode on the models tab would (a regular payment leaves no single
-// premium), and the load says so once; every minimum holds with its message. The loaded
-// window then shows, to every figure, page and PDF line, what the twin shows who types its
-// inputs at once in that edition, also after the same later entries on both.
+// An offer saved by one edition and opened in another shows what it computes, saves and prints. A
+// payment mode the opening edition does not offer gives way to the one it takes, as a change of
+// the payment mode on the models tab would (a regular payment leaves no single premium); a model,
+// a coupling of Individuell, a yearly increase or a payment plan its models tab does not offer
+// gives way as well (a coupled Individuell keeps its contribution as its own); a hidden rate that
+// changes no figure stays as saved. The load says so in one message, naming the contribution as
+// the window then shows it; every minimum holds with its message. The loaded window then shows, to
+// every figure, page and PDF line, what the twin shows who types its inputs at once in that
+// edition, also after the same later entries on both. After a load that gave anything way, quit
+// asks whether to save; kd.db stays as it was.
 #include <QComboBox>
+#include <QFile>
 #include <string>
 
+#include "input/CC_Verlauf.h"
+#include "input/Einzahlungen.h"
+#include "input/TabEinVerlauf.h"
 #include "input/TabModelle.h"
+#include "mainwindow/Aenderung.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/OfferFiles.h"
 #include "support/OfferActs.h"
 #include "support/OfferTwin.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -23,20 +34,52 @@ const QString overwrite = QStringLiteral(
     "Wollen Sie die bestehenden, nicht gespeicherten Eingaben mit dem gewählten Angebot überschreiben?\n\nDie alten "
     "Werte gehen verloren.");
 
+const QString quitQuestion = QStringLiteral("Sie verlassen die Anwendung!\nSoll das Angebot gespeichert werden?");
+
+// One thing saved that the edition does not offer, and what the load takes instead.
+QString sentence(const QString& saved, const QString& taken)
+{
+    return QStringLiteral("Diese Ausgabe des Programms bietet %1 nicht an. Das Angebot wird %2 geladen").arg(saved, taken);
+}
+QString mode(const char* saved, const char* taken)
+{
+    return sentence(QStringLiteral("die gespeicherte Zahlungsweise \"%1\"").arg(QString::fromUtf8(saved)),
+                    QStringLiteral("mit der Zahlungsweise \"%1\"").arg(QString::fromUtf8(taken)));
+}
+const QString noDynamik = sentence(QStringLiteral("das gespeicherte Modell \"Basisrente DYNAMIK\""),
+                                   QStringLiteral("ohne dieses Modell"));
+QString uncoupled(const char* model)
+{
+    return sentence(QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL")
+                        .arg(QString::fromUtf8(model)),
+                    QStringLiteral("ohne sie"));
+}
+QString noIncrease(const char* rate)
+{
+    return sentence(QStringLiteral("die gespeicherte Beitragsdynamik \"%1\"").arg(QString::fromUtf8(rate)),
+                    QStringLiteral("mit der Beitragsdynamik \"0%\""));
+}
+const QString noPlan = sentence(QStringLiteral("die gespeicherte \"Individuelle Vorgabe der Einzahlungen\""),
+                                QStringLiteral("ohne sie")) + u'.';
+const QString chooseAModel = QStringLiteral(". Bitte wählen Sie ein Modell.");
+// The sentences of one load message, then its end.
+QString oneMessage(const QStringList& sentences, const QString& end)
+{
+    return sentences.join(QStringLiteral(".\n\n")) + end;
+}
+QString paidAs(const char* amount, const char* how)
+{
+    return QStringLiteral(": Der Beitrag von %1 € wird nun %2 gezahlt.").arg(QString::fromUtf8(amount), QString::fromUtf8(how));
+}
+
 QString notOffered(const char* saved, const char* taken, const char* rest)
 {
-    return QStringLiteral("Diese Ausgabe des Programms bietet die gespeicherte Zahlungsweise \"%1\" nicht an. Das "
-                          "Angebot wird mit der Zahlungsweise \"%2\" geladen%3")
-        .arg(QString::fromUtf8(saved), QString::fromUtf8(taken), QString::fromUtf8(rest));
+    return mode(saved, taken) + QString::fromUtf8(rest);
 }
 // The single premium is gone and no regular contribution is left.
 QString anew(const char* saved) { return notOffered(saved, "monatlich", ". Bitte geben Sie den Beitrag neu ein."); }
 // The contribution per payment stays, paid as the edition takes it.
-QString kept(const char* saved, const char* amount)
-{
-    return notOffered(saved, "monatlich",
-                      (std::string(": Der Beitrag von ") + amount + " € wird nun monatlich gezahlt.").c_str());
-}
+QString kept(const char* saved, const char* amount) { return mode(saved, "monatlich") + paidAs(amount, "monatlich"); }
 
 // 46 at today's start, end age 67: within every edition's tariff limits.
 const std::vector<Act> client = {typed(Birth, "10.05.1980"), gross("80000")};
@@ -47,10 +90,12 @@ struct EditionCase {
     const char* loader;         // the edition that opens the offer
     std::vector<Act> offer;     // typed in the saving edition, then saved
     QStringList said;           // what "Angebot laden" says
+    bool asks;                  // whether quit asks to save right after the load
     std::vector<Act> twin;      // the loaded window's inputs, typed in the opening edition
     std::vector<Act> later;     // entries made afterwards, on both
     std::vector<const char*> figures = {};  // some of what both show after the load
     std::vector<Act> before = {};           // what the opening edition shows before the load
+    const char* edit = nullptr;             // SQL on the saved row, as another release left it
 };
 void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.name; }
 
@@ -65,6 +110,13 @@ TEST_P(OfferFromAnotherEdition, ShowsWhatItComputesAsItsTwinTypesIt)
     const EditionCase& c = GetParam();
     act(client + c.offer);
     saveOffer();
+    if (c.edit)
+        runSql(QString::fromUtf8(c.edit));
+    const auto kd = [] {
+        QFile file(kdPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray saved = kd();
 
     restart(loader());
     standardData();
@@ -72,9 +124,19 @@ TEST_P(OfferFromAnotherEdition, ShowsWhatItComputesAsItsTwinTypesIt)
     EXPECT_EQ(load().join(u'|').toStdString(), c.said.join(u'|').toStdString());
     showTab(2);
     saveScreenshot(window(), QStringLiteral("Modelle_AndereAusgabe_") + QString::fromUtf8(c.name));
+    {
+        SCOPED_TRACE("quit right after the load, cancelled");
+        messages->entries.clear();
+        messages->scriptAnswer(QStringLiteral("Abbrechen"));
+        EXPECT_EQ(window()->Event_CancelClose(), c.asks);
+        EXPECT_EQ(messages->texts().contains(quitQuestion), c.asks) << Aenderung::changedInputs().join(u',').toStdString();
+        messages->answers.clear();
+        messages->entries.clear();
+    }
     const Shown loaded = shown();
     act(c.later);
     const Shown loadedLater = shown();
+    EXPECT_TRUE(kd() == saved) << "kd.db changed before a save";
 
     restart(loader());
     standardData();
@@ -112,75 +174,189 @@ const std::vector<Act> income60000 = {gross("60000")};
 const std::vector<Act> startAndIncome = {typed(Start, "01.03.2027"), gross("60000")};
 const std::vector<Act> monthly250 = {individuell("250"), typed(Start, "01.03.2027")};
 
+// Quit asks after a load that gave anything way (the payment mode, the tariff, a model, the
+// coupling, the increase, the single premium): the window's inputs are in no saved offer.
+constexpr bool asks = true, silent = false;
+
+const std::vector<Act> dynamik = {clicked(&TabModelle::Chec_BasDyn_01)};
+const std::vector<Act> potential = {clicked(&TabModelle::Chec_BasPot_01)};
+const std::vector<Act> coupledToDynamik = tickedAlone + std::vector<Act>{included("Dynamik")};
+const std::vector<Act> coupledToPotential = tickedAlone + std::vector<Act>{included("Potential")};
+const std::vector<Act> rising = {individuell("100"), picked(&TabModelle::Comb_BtrDyn_01, "5%")};
+// Individuell unticked and ticked again, then a new income: its contribution stays the adviser's.
+const std::vector<Act> reticked = {clicked(&TabModelle::Chec_BasisR_01), clicked(&TabModelle::Chec_BasisR_01),
+                                   gross("60000")};
+// "Individuelle Vorgabe der Einzahlungen": `inside` done in the payment plan, then "Zurück".
+Act inPlan(const char* what, void (*inside)(TabEinVerlauf*))
+{
+    return {what,
+            [inside](OfferTwinTest& t) {
+                t.showTab(2);
+                t.inModal(t.models()->Comm_IndEinz_01, [inside](QDialog* d) {
+                    TabEinVerlauf* plan = static_cast<class Einzahlungen*>(d)->tEinzahlungen;
+                    inside(plan);
+                    QTest::mouseClick(plan->Comm_Zurück_06, Qt::LeftButton);
+                });
+            },
+            {}};
+}
+const std::vector<Act> extraPaid = {
+    individuell("600"), inPlan("year 3 pays 5000 more", [](TabEinVerlauf* plan) {
+        clickAndType(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+    })};
+const std::vector<Act> reinvesting = {
+    individuell("600"),
+    inPlan("every saving reinvested", [](TabEinVerlauf* plan) { QTest::mouseClick(plan->Comm_VortNutz_01, Qt::LeftButton); })};
+// A Potential offer whose row holds a payment plan, left from an Individuell offer.
+const char* const potentialPlanned =
+    "UPDATE Kunden SET MorvikEB3=5000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
+const std::vector<Act> otherRate = {individuell("600"), picked(&TabModelle::Comb_erbrMRmZ_01, "4,70%")};
+// A Potential offer whose row holds a single premium, as an older release could leave it.
+const char* const potentialSingle =
+    "UPDATE Kunden SET Zahlungsweise='Einmalbeitrag', IndEB=12000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
+
 const EditionCase cases[] = {
     // Without a product provider: every payment mode.
-    {"NoneMonthlyToBrenhall", none, brenhall, regular("monatlich", "600"), {}, regular("monatlich", "600"), income60000},
-    {"NoneQuarterlyToBrenhall", none, brenhall, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
-     regular("monatlich", "300"), startAndIncome},
-    {"NoneHalfYearlyToBrenhall", none, brenhall, regular("halbjährlich", "600"), {}, regular("halbjährlich", "600"),
+    {"NoneMonthlyToBrenhall", none, brenhall, regular("monatlich", "600"), {}, asks, regular("monatlich", "600"),
      income60000},
-    {"NoneYearlyBelowTheMinimumToBrenhall", none, brenhall, regular("jährlich", "300"), {raised},
+    {"NoneQuarterlyToBrenhall", none, brenhall, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
+     asks, regular("monatlich", "300"), startAndIncome},
+    {"NoneHalfYearlyToBrenhall", none, brenhall, regular("halbjährlich", "600"), {}, asks,
+     regular("halbjährlich", "600"), income60000},
+    {"NoneYearlyBelowTheMinimumToBrenhall", none, brenhall, regular("jährlich", "300"), {raised}, asks,
      regular("jährlich", "300", {raised}), income60000},
-    {"NoneSingleBelowTheMinimumToBrenhall", none, brenhall, single("5500"), {raisedSingle},
+    {"NoneSingleBelowTheMinimumToBrenhall", none, brenhall, single("5500"), {raisedSingle}, asks,
      single("5500", {raisedSingle}), startAndIncome},
     // A tariff of no use here gives way to the edition's first, whatever the window showed.
-    {"NoneSingleToBrenhallShowingInvest", none, brenhall, single("5500"), {overwrite, raisedSingle},
+    {"NoneSingleToBrenhallShowingInvest", none, brenhall, single("5500"), {overwrite, raisedSingle}, asks,
      single("5500", {raisedSingle}), income60000, {}, {paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest")}},
-    {"NoneMonthlyToKorbelia", none, korbelia, regular("monatlich", "600"), {}, {individuell("600")}, income60000},
-    {"NoneQuarterlyToKorbelia", none, korbelia, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
-     {individuell("300")}, startAndIncome},
-    {"NoneHalfYearlyToKorbelia", none, korbelia, regular("halbjährlich", "600"), {kept("halbjährlich", "600,00")},
-     {individuell("600")}, income60000},
-    {"NoneYearlyToKorbelia", none, korbelia, regular("jährlich", "600"), {kept("jährlich", "600,00")},
-     {individuell("600")}, income60000},
-    {"NoneSingleToKorbelia", none, korbelia, single("5500"), {anew("Einmalbeitrag")}, tickedAlone, monthly250,
-     {"Tarifergebnis=Bitte geben Sie einen Beitrag vor!", "boxa_GBtrAufw_01=0,00"}},
-    // Brenhall: monthly, half-yearly, yearly and a single premium under either tariff.
-    {"BrenhallMonthlyToNone", brenhall, none, regular("monatlich", "600"), {}, regular("monatlich", "600"), income60000},
-    {"BrenhallHalfYearlyToNone", brenhall, none, regular("halbjährlich", "600"), {}, regular("halbjährlich", "600"),
+    // A payment mode not offered gives way to monthly payment, whatever mode the window showed.
+    {"NoneQuarterlyToBrenhallShowingHalfYearly", none, brenhall, regular("vierteljährlich", "300"),
+     {overwrite, kept("vierteljährlich", "300,00")}, asks, regular("monatlich", "300"), income60000, {},
+     regular("halbjährlich", "600")},
+    {"NoneQuarterlyToBrenhallShowingASinglePremium", none, brenhall, regular("vierteljährlich", "300"),
+     {overwrite, kept("vierteljährlich", "300,00")}, asks, regular("monatlich", "300"), income60000, {},
+     single("12000")},
+    {"NoneMonthlyToKorbelia", none, korbelia, regular("monatlich", "600"), {}, silent, {individuell("600")},
      income60000},
-    {"BrenhallYearlyToNone", brenhall, none, regular("jährlich", "600"), {}, regular("jährlich", "600"), income60000},
-    {"BrenhallBasicSingleToNone", brenhall, none, single("12000"), {}, single("12000"), income60000},
-    {"BrenhallInvestSingleToNone", brenhall, none, invest,
-     {}, single("6000"), income60000},
-    {"BrenhallMonthlyToKorbelia", brenhall, korbelia, regular("monatlich", "600"), {}, {individuell("600")},
+    {"NoneQuarterlyToKorbelia", none, korbelia, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
+     asks, {individuell("300")}, startAndIncome},
+    {"NoneHalfYearlyToKorbelia", none, korbelia, regular("halbjährlich", "600"), {kept("halbjährlich", "600,00")},
+     asks, {individuell("600")}, income60000},
+    {"NoneYearlyToKorbelia", none, korbelia, regular("jährlich", "600"), {kept("jährlich", "600,00")}, asks,
+     {individuell("600")}, income60000},
+    {"NoneSingleToKorbelia", none, korbelia, single("5500"), {anew("Einmalbeitrag")}, asks, tickedAlone, monthly250,
+     {"Tarifergebnis=Bitte geben Sie einen Beitrag vor!", "boxa_GBtrAufw_01=0,00"}},
+    // The contribution is named as the window shows it, raised to the tariff's minimum, once.
+    {"NoneQuarterlyBelowTheMonthlyMinimumToBrenhall", none, brenhall, regular("vierteljährlich", "30"),
+     {mode("vierteljährlich", "monatlich") + 
+                          ": Der Beitrag von 40,00 € (auf den tariflichen Mindestbeitrag angehoben) wird nun monatlich gezahlt."},
+     asks, regular("monatlich", "40"), income60000, {"boxe_IndBtr_01=40,00"}},
+    {"NoneQuarterlyToNone", none, none, regular("vierteljährlich", "30"), {}, silent,
+     regular("vierteljährlich", "30"), income60000},
+    // Dynamik, a coupled Individuell and a yearly increase: not in the Korbelia edition.
+    {"NoneDynamikToKorbelia", none, korbelia, dynamik, {noDynamik + chooseAModel}, asks, {}, income60000,
+     {"Modelle=000"}},
+    {"NoneYearlyDynamikToKorbelia", none, korbelia, std::vector<Act>{paymentMode("jährlich")} + dynamik,
+     {oneMessage({noDynamik, mode("jährlich", "monatlich")}, chooseAModel)}, asks, {}, income60000},
+    {"BrenhallDynamikToKorbelia", brenhall, korbelia, dynamik, {noDynamik + chooseAModel}, asks, {}, income60000},
+    {"NoneDynamikToBrenhall", none, brenhall, dynamik, {}, asks, dynamik, income60000},
+    {"NoneCoupledToDynamikToKorbelia", none, korbelia, coupledToDynamik,
+     {oneMessage({uncoupled("Dynamik"), noIncrease("3%")}, paidAs("483,90", "gleichbleibend"))}, asks,
+     {individuell("483,90")}, income60000, {"boxe_IndBtr_01 enabled=1"}},
+    {"NoneCoupledToDynamikToBrenhall", none, brenhall, coupledToDynamik, {}, asks, coupledToDynamik, income60000},
+    {"NoneCoupledToPotentialToKorbelia", none, korbelia, coupledToPotential,
+     {uncoupled("Potential") + paidAs("543,00", "gleichbleibend")}, asks, {individuell("543,00")}, reticked,
+     {"boxe_IndBtr_01=543,00"}},
+    {"NoneCoupledToPotentialToBrenhall", none, brenhall, coupledToPotential, {}, asks, coupledToPotential,
+     income60000},
+    {"NoneRisingToKorbelia", none, korbelia, rising, {noIncrease("5%") + paidAs("100,00", "gleichbleibend")}, asks,
+     {individuell("100")}, income60000, {"Comb_BtrDyn_01=0%"}},
+    {"NoneRisingToBrenhall", none, brenhall, rising, {}, asks, rising, income60000},
+    // The payment plan and the interest-rate list: not on the Korbelia edition's models tab.
+    // Korbelia's tariff result holds the constant pension whatever rate the row holds.
+    {"NoneExtraPaymentToKorbelia", none, korbelia, extraPaid, {noPlan}, asks, {individuell("600")}, income60000},
+    {"NoneReinvestingToKorbelia", none, korbelia, reinvesting, {noPlan}, asks, {individuell("600")}, income60000},
+    {"NoneExtraPaymentUnderPotentialToKorbelia", none, korbelia, potential, {}, silent, potential,
+     std::vector<Act>{clicked(&TabModelle::Chec_BasisR_01)} + monthly250, {}, {}, potentialPlanned},
+    {"NoneExtraPaymentToBrenhall", none, brenhall, extraPaid, {}, asks, extraPaid, income60000},
+    {"NoneReinvestingToBrenhall", none, brenhall, reinvesting, {}, asks, reinvesting, income60000},
+    {"NoneRateToKorbelia", none, korbelia, otherRate, {}, silent, {individuell("600")}, income60000},
+    {"BrenhallRateToKorbelia", brenhall, korbelia, otherRate, {}, asks, {individuell("600")}, income60000},
+    {"KorbeliaDynamiklessToKorbelia", korbelia, korbelia, potential, {}, silent, potential, income60000},
+    // Potential computes its own contribution: nothing is asked of the adviser.
+    {"NonePotentialSingleToBrenhall", none, brenhall, potential, {mode("Einmalbeitrag", "monatlich") + u'.'}, asks,
+     potential, income60000, {}, {}, potentialSingle},
+    {"NonePotentialSingleToKorbelia", none, korbelia, potential, {mode("Einmalbeitrag", "monatlich") + u'.'}, asks,
+     potential, income60000, {}, {}, potentialSingle},
+    {"NonePotentialSingleToNone", none, none, potential, {mode("Einmalbeitrag", "monatlich") + u'.'}, asks,
+     potential, income60000, {}, {}, potentialSingle},
+    // Brenhall: monthly, half-yearly, yearly and a single premium under either tariff.
+    {"BrenhallMonthlyToNone", brenhall, none, regular("monatlich", "600"), {}, silent, regular("monatlich", "600"),
+     income60000},
+    {"BrenhallHalfYearlyToNone", brenhall, none, regular("halbjährlich", "600"), {}, silent,
+     regular("halbjährlich", "600"), income60000},
+    {"BrenhallYearlyToNone", brenhall, none, regular("jährlich", "600"), {}, silent, regular("jährlich", "600"),
+     income60000},
+    {"BrenhallBasicSingleToNone", brenhall, none, single("12000"), {}, silent, single("12000"), income60000},
+    {"BrenhallInvestSingleToNone", brenhall, none, invest, {}, silent, single("6000"), income60000},
+    {"BrenhallMonthlyToKorbelia", brenhall, korbelia, regular("monatlich", "600"), {}, asks, {individuell("600")},
      income60000},
     {"BrenhallHalfYearlyToKorbelia", brenhall, korbelia, regular("halbjährlich", "600"),
-     {kept("halbjährlich", "600,00")}, {individuell("600")}, income60000},
-    {"BrenhallYearlyToKorbelia", brenhall, korbelia, regular("jährlich", "600"), {kept("jährlich", "600,00")},
+     {kept("halbjährlich", "600,00")}, asks, {individuell("600")}, income60000},
+    {"BrenhallYearlyToKorbelia", brenhall, korbelia, regular("jährlich", "600"), {kept("jährlich", "600,00")}, asks,
      {individuell("600")}, income60000},
-    {"BrenhallBasicSingleToKorbelia", brenhall, korbelia, single("12000"), {anew("Einmalbeitrag")}, tickedAlone,
+    {"BrenhallBasicSingleToKorbelia", brenhall, korbelia, single("12000"), {anew("Einmalbeitrag")}, asks, tickedAlone,
      monthly250, {"Tarifergebnis=Bitte geben Sie einen Beitrag vor!"}},
-    {"BrenhallInvestSingleToKorbelia", brenhall, korbelia,
-     invest, {anew("Einmalbeitrag")}, tickedAlone,
+    {"BrenhallInvestSingleToKorbelia", brenhall, korbelia, invest, {anew("Einmalbeitrag")}, asks, tickedAlone,
      monthly250},
     // Korbelia pays monthly only.
-    {"KorbeliaMonthlyToNone", korbelia, none, {individuell("600")}, {}, regular("monatlich", "600"), income60000},
-    {"KorbeliaMonthlyToBrenhall", korbelia, brenhall, {individuell("600")}, {}, regular("monatlich", "600"),
+    {"KorbeliaMonthlyToNone", korbelia, none, {individuell("600")}, {}, silent, regular("monatlich", "600"),
+     income60000},
+    {"KorbeliaMonthlyToBrenhall", korbelia, brenhall, {individuell("600")}, {}, asks, regular("monatlich", "600"),
      income60000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, OfferFromAnotherEdition, ::testing::ValuesIn(cases),
                          [](const auto& run) { return std::string(run.param.name); });
 
-// The Korbelia edition opens a single premium saved without a product provider: the real box
-// says it in one sentence each, wide enough for the longest.
-class SinglePremiumIntoKorbelia : public OfferTwinTest {
+// The Korbelia edition opens an offer saved without a product provider: the real box says it
+// in one sentence each, wide enough for the longest, one box for all that gives way.
+class IntoKorbelia : public OfferTwinTest {
 protected:
     QString edition() const override { return QString(); }
+
+    // The offer typed and saved, then opened in the Korbelia edition: the one box the load
+    // shows, written to build/screenshots/<name>.png, holds `text`.
+    void expectOneBox(const std::vector<Act>& offer, const QString& text, const QString& name)
+    {
+        act(client + offer);
+        saveOffer();
+        restart(QStringLiteral("Korbelia"));
+        standardData();
+        MessageBoxWatcher watcher;
+        EXPECT_TRUE(loadOffer(QStringLiteral("Test")));
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].text.toStdString(), text.toStdString());
+        saveScreenshot(watcher.seen[0].look, name);
+    }
 };
+class SinglePremiumIntoKorbelia : public IntoKorbelia {};
+class CoupledYearlyIntoKorbelia : public IntoKorbelia {};
 
 TEST_F(SinglePremiumIntoKorbelia, IsSaidInTheRealMessageBox)
 {
-    act(client + single("5500"));
-    saveOffer();
-    restart(QStringLiteral("Korbelia"));
-    standardData();
-    MessageBoxWatcher watcher;
-    EXPECT_TRUE(loadOffer(QStringLiteral("Test")));
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen[0].text.toStdString(), anew("Einmalbeitrag").toStdString());
-    saveScreenshot(watcher.seen[0].look, QStringLiteral("Meldung_ZahlungsweiseNichtAngeboten"));
+    expectOneBox(single("5500"), anew("Einmalbeitrag"), QStringLiteral("Meldung_ZahlungsweiseNichtAngeboten"));
+}
+
+// Individuell coupled to Dynamik and paid yearly: the coupling, the increase and the payment
+// mode give way.
+TEST_F(CoupledYearlyIntoKorbelia, IsSaidInOneRealMessageBox)
+{
+    expectOneBox(std::vector<Act>{paymentMode("jährlich")} + coupledToDynamik,
+                 oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("jährlich", "monatlich")},
+                            paidAs("6.457,00", "monatlich")),
+                 QStringLiteral("Meldung_KorbeliaBietetNichtAn"));
 }
 
 }  // namespace

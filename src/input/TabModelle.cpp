@@ -182,6 +182,8 @@ bool isProvider(QStringView name) { return Util::GleicherText(Variablen.Produktg
 // A row of "Basisrentenmodell einbeziehen" that builds Individuell on a computed model.
 bool namesModel(const QString& row) { return row == u"Potential" || row == u"Dynamik"; }
 
+bool raiseQuietly = false;  // while a TabModelle::QuietRaise is held
+
 // An amount of the adviser's own above 0 and below `minimum` becomes `raised` in its field (the
 // field's handler stays quiet: the caller recalculates, once), in the calculation and in its
 // last accepted text, with `message`. True when it was raised.
@@ -198,7 +200,8 @@ bool raiseToMinimum(NumberEditField* field, double& amount, QString& accepted, d
     accepted = field->text();
     Variablen.MorvikBerechnet = false;
     Variablen.TarifBerechnet = false;
-    platform::Messages::show(message);
+    if (!raiseQuietly)
+        platform::Messages::show(message);
     return true;
 }
 
@@ -468,6 +471,9 @@ void TabModelle::holdToTariffMinimum()
                    raisedToMinimum(Tarife::Mindestbeitrag),
                    QStringLiteral("Der Beitrag wurde auf den tariflichen Mindestbeitrag angehoben!"));
 }
+
+TabModelle::QuietRaise::QuietRaise() : before_(raiseQuietly) { raiseQuietly = true; }
+TabModelle::QuietRaise::~QuietRaise() { raiseQuietly = before_; }
 
 void TabModelle::holdSinglePremium()
 {

@@ -93,6 +93,18 @@ public:
     // per payment, the single premium (paid "Einmalbeitrag") to the minimum single premium.
     // Runs no handler: the caller recalculates.
     void holdToTariffMinimum();
+    // While one is held, an amount is raised to the minimum without that message: a load
+    // names the raised contribution in its own message.
+    class QuietRaise {
+    public:
+        QuietRaise();
+        ~QuietRaise();
+        QuietRaise(const QuietRaise&) = delete;
+        QuietRaise& operator=(const QuietRaise&) = delete;
+
+    private:
+        bool before_;
+    };
     // Which models the tab's ticks and lists choose.
     MainRules::ModelState modelState() const;
     // Whether the Individuell model is built on Potential or Dynamik: Individuell ticked,

@@ -27,9 +27,11 @@ Record held(const ClientRecord& record)
 
 Record snapshot;
 qint64 snapshotRow = 0;
+bool gaveWay = false;  // the inputs loaded are in no saved offer
 const platform::StateResetRegistrar resetSnapshot([] {
     snapshot.clear();
     snapshotRow = 0;
+    gaveWay = false;
 });
 
 }  // namespace
@@ -37,14 +39,19 @@ const platform::StateResetRegistrar resetSnapshot([] {
 void takeLoadSnapshot(std::optional<qint64> row)
 {
     snapshot = held(KundenSpalten(platform::Clock::now()));
-    if (row)
+    if (row) {
         snapshotRow = *row;
+        gaveWay = false;
+    }
 }
+
+void loadGaveWay() { gaveWay = true; }
 
 void takeSnapshot(const ClientRecord& saved, qint64 row)
 {
     snapshot = held(saved);
     snapshotRow = row;
+    gaveWay = false;
 }
 
 qint64 savedRow() { return snapshotRow; }
@@ -64,6 +71,6 @@ QStringList changedInputs()
     return changed;
 }
 
-bool differsFromLoad() { return !changedInputs().isEmpty(); }
+bool differsFromLoad() { return gaveWay || !changedInputs().isEmpty(); }
 
 }  // namespace Aenderung

@@ -216,6 +216,8 @@ public:
         w_.Ehepartner(v.Rewe_Veranl_01 == 2);
         if (v.Start == 1)
             Aenderung::takeLoadSnapshot(rowId_);
+        if (gaveWay_)
+            Aenderung::loadGaveWay();
         // The frame of the detailed provision amounts follows the loaded choice.
         s->applyOtherProvisionEntry();
     }
@@ -512,20 +514,51 @@ private:
         v.Vore_KVSatzG_01 = setNumber(s->boxe_KVSatzG_01, 14.6, &v.Rewe_KVSatzG_01);
     }
 
+    // The Korbelia edition's models tab leaves out what the other editions offer.
+    bool lean() const { return MainRules::providerGroup(v.Produktgeber) == MainRules::Provider::Korbelia; }
+
+    // This edition's models tab may leave out Dynamik, the coupling of Individuell to another
+    // model and the yearly increase (the Korbelia edition's layout hides them): a saved one
+    // gives way, as the hidden control would still count. A coupled Individuell keeps the
+    // contribution saved with it as its own amount.
     void models()
     {
+        const bool lean = this->lean();
         m->Chec_BasPot_01->setvalue(r_.flag("Potential"));
         v.Vore_BasPot_01 = m->Chec_BasPot_01->Value;
-        m->Chec_BasDyn_01->setvalue(r_.flag("Dynamik"));
+        m->Chec_BasDyn_01->setvalue(r_.flag("Dynamik") && !lean);
         v.Vore_BasDyn_01 = m->Chec_BasDyn_01->Value;
+        modelGaveWay_ = r_.flag("Dynamik") && lean;
+        if (modelGaveWay_)
+            giveWay(QStringLiteral("das gespeicherte Modell \"Basisrente DYNAMIK\""),
+                    QStringLiteral("ohne dieses Modell"));
         m->Chec_BasisR_01->setvalue(r_.flag("Individuell"));
         v.Vore_BasisR_01 = m->Chec_BasisR_01->Value;
         v.Rewe_BasisR_01 = m->Chec_BasisR_01->Value;
+        // Where Individuell is not ticked, neither the coupling nor the increase is a figure.
+        const bool individuell = m->Chec_BasisR_01->Value;
         matchText(m->Comb_CoMod_01, r_.text("CoModell"));
+        if (lean && m->Comb_CoMod_01->currentIndex() > 0) {
+            if (individuell) {
+                giveWay(QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL")
+                            .arg(m->Comb_CoMod_01->currentText()),
+                        QStringLiteral("ohne sie"));
+                contributionGaveWay_ = true;
+            }
+            m->Comb_CoMod_01->setCurrentIndex(0);
+        }
         v.Vore_CoMod_01 = m->Comb_CoMod_01->currentText();
         v.Vore_IndBtr_01 = setNumber(m->boxe_IndBtr_01, r_.amount("IndBtrg"), &v.Rewe_IndBtr_01);
         v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, r_.amount("IndEB"), &v.Rewe_IndEB_01);
         matchText(m->Comb_BtrDyn_01, r_.text("DynamikSatz"));
+        if (lean && m->Comb_BtrDyn_01->currentIndex() > 0) {
+            if (individuell) {
+                giveWay(QStringLiteral("die gespeicherte Beitragsdynamik \"%1\"").arg(m->Comb_BtrDyn_01->currentText()),
+                        QStringLiteral("mit der Beitragsdynamik \"%1\"").arg(m->Comb_BtrDyn_01->itemText(0)));
+                contributionGaveWay_ = true;
+            }
+            m->Comb_BtrDyn_01->setCurrentIndex(0);
+        }
         v.Vore_BtrDyn_01 = m->Comb_BtrDyn_01->currentText();
         v.Rewe_BtrDyn_01 = Util::LeadingNumber(v.Vore_BtrDyn_01) / 100;  // "5%" is 0.05, as the popup's handler has it
     }
@@ -554,10 +587,14 @@ private:
         w_.refillTariffList();
         const QString tariff = r_.text("Tarif");
         const bool oldTariff = tariff.section(u' ', 0, 0).compare(u"Brenhall", Qt::CaseInsensitive) == 0;
-        if (!matchText(m->Comb_Tarif_01, tariff)
-            && !(oldTariff && matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic")))
+        const bool tariffOffered = matchText(m->Comb_Tarif_01, tariff);
+        if (!tariffOffered && !(oldTariff && matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic")))
             && m->Comb_Tarif_01->count() > 0)
             m->Comb_Tarif_01->setCurrentIndex(0);
+        // Only an edition with a tariff list computes with the tariff; the standard rows hold
+        // none of their own.
+        if (!tariffOffered && rowId_ > 2 && MainRules::providerGroup(v.Produktgeber) != MainRules::Provider::Others)
+            gaveWay_ = true;
         v.Vore_Tarif_01 = m->Comb_Tarif_01->currentText();
 
         matchText(m->Comb_WEAusw_01, r_.text("WESatz"));
@@ -574,7 +611,16 @@ private:
         v.Rewe_erbrMRmZ_01 = Util::AusleseC(QString(v.Vore_erbrMRmZ_01).remove(u'%'));
         v.RZ = m->Comb_erbrMRmZ_01->currentIndex() + 1;
 
-        endAgeForTodaysStart();
+        {
+            // A contribution the load message names is named as raised, not raised twice.
+            std::optional<TabModelle::QuietRaise> quiet;
+            if (namesContribution())
+                quiet.emplace();
+            const double contribution = v.Rewe_IndBtr_01;
+            endAgeForTodaysStart();
+            planGivesWay();
+            sayWhatGaveWay(v.Rewe_IndBtr_01 != contribution);
+        }
 
         // The cover sheet is always left out after a load.
         const std::tuple<const char*, qint32&, qint32&> pages[] = {
@@ -601,7 +647,6 @@ private:
     // The saved payment mode where this edition offers it (the Korbelia edition sells monthly
     // payment only). Another edition's mode gives way to monthly payment, which every edition
     // offers, as a change on the models tab would: a regular payment leaves no single premium.
-    // The adviser is told once what was saved, what is taken and what is left to enter.
     void paymentMode()
     {
         const QString saved = r_.text("Zahlungsweise");
@@ -614,20 +659,73 @@ private:
         v.Rewe_ZW_01 = paymentsPerYear(v.Vore_ZW_01);
         if (offered)
             return;
-        const bool singleDropped = v.Rewe_ZW_01 > 0 && v.Rewe_IndEB_01 != 0;
-        if (singleDropped)
+        if (v.Rewe_ZW_01 > 0 && v.Rewe_IndEB_01 != 0) {
             v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, 0, &v.Rewe_IndEB_01);
+            gaveWay_ = true;
+            contributionGaveWay_ = true;
+        }
         if (saved.isEmpty())
             return;
-        QString left = QStringLiteral(".");
-        if (singleDropped || m->modelState() == MainRules::ModelState::IndividuellAlone)
-            left = v.Rewe_IndBtr_01 > 0 ? QStringLiteral(": Der Beitrag von %1 € wird nun %2 gezahlt.")
-                                              .arg(Util::FormWaehrC(v.Rewe_IndBtr_01), v.Vore_ZW_01)
-                                        : QStringLiteral(". Bitte geben Sie den Beitrag neu ein.");
-        platform::Messages::show(QStringLiteral("Diese Ausgabe des Programms bietet die gespeicherte Zahlungsweise "
-                                                "\"%1\" nicht an. Das Angebot wird mit der Zahlungsweise \"%2\" geladen")
-                                     .arg(saved, v.Vore_ZW_01)
-                                 + left);
+        paymentGaveWay_ = true;
+        giveWay(QStringLiteral("die gespeicherte Zahlungsweise \"%1\"").arg(saved),
+                QStringLiteral("mit der Zahlungsweise \"%1\"").arg(v.Vore_ZW_01));
+    }
+
+    // What this edition does not offer and the load takes instead, for the load's one message.
+    void giveWay(const QString& saved, const QString& taken)
+    {
+        notOffered_ << QStringLiteral("Diese Ausgabe des Programms bietet %1 nicht an. Das Angebot wird %2 geladen")
+                           .arg(saved, taken);
+        gaveWay_ = true;
+    }
+
+    // Whether the load message speaks of the Individuell contribution: only where the adviser
+    // types one (Potential and Dynamik compute their own, a coupled one is the model's) and
+    // the load changed how it is paid.
+    bool namesContribution() const
+    {
+        return !notOffered_.isEmpty() && (paymentGaveWay_ || contributionGaveWay_)
+               && m->modelState() == MainRules::ModelState::IndividuellAlone;
+    }
+
+    // The load's one message: what was saved and is taken instead, the contribution as the
+    // window now shows it (`raised` to the tariff's minimum or not), or what is left to enter.
+    void sayWhatGaveWay(bool raised)
+    {
+        if (notOffered_.isEmpty())
+            return;
+        QString last = QStringLiteral(".");
+        if (namesContribution())
+            last = v.Rewe_IndBtr_01 <= 0 ? QStringLiteral(". Bitte geben Sie den Beitrag neu ein.")
+                   : QStringLiteral(": Der Beitrag von %1 €%2 wird nun %3 gezahlt.")
+                         .arg(Util::FormWaehrC(v.Rewe_IndBtr_01),
+                              raised ? QStringLiteral(" (auf den tariflichen Mindestbeitrag angehoben)") : QString(),
+                              paymentGaveWay_ ? v.Vore_ZW_01 : QStringLiteral("gleichbleibend"));
+        else if (modelGaveWay_ && m->modelState() == MainRules::ModelState::None)
+            last = QStringLiteral(". Bitte wählen Sie ein Modell.");
+        platform::Messages::show(notOffered_.join(QStringLiteral(".\n\n")) + last);
+    }
+
+    // The Korbelia edition's models tab offers no payment plan: a saved one gives way to the
+    // plan "Standarddaten" leaves, no extra payment and no saving reinvested. It is named
+    // where it counts, for an Individuell offer within the period.
+    void planGivesWay()
+    {
+        if (!lean())
+            return;
+        dropPlan_ = true;
+        if (!m->Chec_BasisR_01->Value)
+            return;
+        const int years = ZelvBASIS::RowsInUse(ZelvBASIS::BetrachtungsLZ());
+        for (int n = 1; n <= years; ++n) {
+            const QString year = QString::number(n);
+            if (r_.amount(QStringLiteral("MorvikEB") + year) != 0
+                || (n < years && r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0)) {
+                giveWay(QStringLiteral("die gespeicherte \"Individuelle Vorgabe der Einzahlungen\""),
+                        QStringLiteral("ohne sie"));
+                return;
+            }
+        }
     }
 
     void paymentPlan()
@@ -636,11 +734,12 @@ private:
         ZelvBASIS::YearTable& T = ZelvBASIS::MorvikVerlauf;
         for (int n = 1; n <= ZelvBASIS::YearTable::PlanRows; ++n) {
             const QString year = QString::number(n);
-            T(n - 1, Col::IndExtraPayment) = r_.amount(QStringLiteral("MorvikEB") + year);
+            T(n - 1, Col::IndExtraPayment) = dropPlan_ ? 0 : r_.amount(QStringLiteral("MorvikEB") + year);
             v.vore_Ebtg[size_t(n)] = T(n - 1, Col::IndExtraPayment);
-            T(n - 1, Col::IndReinvestedSaving) = r_.amount(QStringLiteral("MorvikVorteil") + year);
+            T(n - 1, Col::IndReinvestedSaving) = dropPlan_ ? 0 : r_.amount(QStringLiteral("MorvikVorteil") + year);
             // A reinvest flag is 0 or 1, whatever a file holds.
-            T(n - 1, Col::IndNoReinvest) = r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0 ? 0.0 : 1.0;
+            T(n - 1, Col::IndNoReinvest) =
+                !dropPlan_ && r_.integer(QStringLiteral("MorvikVorNutz") + year) == 0 ? 0.0 : 1.0;
             v.vore_VorNutz[size_t(n)] = static_cast<qint32>(T(n - 1, Col::IndNoReinvest));
         }
     }
@@ -654,6 +753,12 @@ private:
     TabEinkommen* e;
     TabSteuer* s;
     TabModelle* m;
+    QStringList notOffered_;             // what the edition does not offer, one sentence each
+    bool gaveWay_ = false;               // anything saved that the window now shows otherwise
+    bool modelGaveWay_ = false;          // a saved model
+    bool paymentGaveWay_ = false;        // the saved payment mode
+    bool contributionGaveWay_ = false;   // how the Individuell contribution is paid
+    bool dropPlan_ = false;              // the saved payment plan is not offered
 };
 
 }  // namespace

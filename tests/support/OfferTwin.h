@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/CheckboxControl.h"
 #include "controls/NumberEditField.h"
 #include "controls/TextControl.h"
 #include "input/TabModelle.h"
@@ -71,6 +72,7 @@ public:
     // What the acts do.
     using MainWindowTest::details;
     using MainWindowTest::income;
+    using MainWindowTest::inModal;
     using MainWindowTest::loadOffer;
     using MainWindowTest::models;
     using MainWindowTest::person;
@@ -159,6 +161,14 @@ protected:
             add(f);
         s.fields << QStringLiteral("Labv_IndBtr_01=") + m->Labv_IndBtr_01->Text;
         s.fields << QStringLiteral("Comb_BtrDyn_01=") + m->Comb_BtrDyn_01->currentText();
+        // The choices, also those a layout hides: the calculation reads them all.
+        s.fields << QStringLiteral("Modelle=%1%2%3")
+                        .arg(m->Chec_BasPot_01->Value)
+                        .arg(m->Chec_BasDyn_01->Value)
+                        .arg(m->Chec_BasisR_01->Value);
+        for (const QComboBox* list : {m->Comb_CoMod_01, m->Comb_ZW_01, m->Comb_Tarif_01})
+            s.fields << list->objectName() + u'=' + list->currentText();
+        s.fields << QStringLiteral("boxe_IndBtr_01 enabled=%1").arg(m->boxe_IndBtr_01->isEnabled());
         s.fields << QStringLiteral("Rewe_IndBtr_01=%1").arg(Variablen.Rewe_IndBtr_01);
         s.fields << QStringLiteral("Rewe_IndEB_01=%1").arg(Variablen.Rewe_IndEB_01);
         s.fields << QStringLiteral("Mindestbeitrag=%1").arg(Tarife::Mindestbeitrag);
