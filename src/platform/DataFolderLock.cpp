@@ -108,7 +108,7 @@ QString unlockableText(const QString& lockPath, int error)
 {
     return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht sperren"),
                            QStringLiteral("Der Datenträger des Datenordners lässt die Sperre nicht zu, die ein geöffnetes "
-                                          "Zelv Morvik! auf sie setzt und an der jeder Start sieht, ob es noch läuft."),
+                                          "Zelv Morvik! für seinen ganzen Lauf auf sie setzt."),
                            error);
 }
 
