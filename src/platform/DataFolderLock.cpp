@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/Messages.h"
 
@@ -26,8 +27,9 @@ using namespace std::chrono_literals;
 // A lock's owner writes its line at once after making the file, and holds the file locked
 // meanwhile; a lock file this old without that line was cut off (a power cut in between).
 constexpr auto unwrittenLockAge = 10s;
-// How long a start waits for the owner of a lock file just made to write its line: two
-// starts at the same instant find each other's file before it is written.
+// How long a start waits for the owner of a lock file just made to write its line, and for
+// another start to end its look at a left lock: two starts at the same instant find each
+// other's file before it is written, or judge the same left file.
 constexpr auto writingTime = 500ms;
 
 QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -272,12 +274,19 @@ std::function<int(const char*)>& testSteps()
 
 int testStep(const char* step) { return testSteps() ? testSteps()(step) : 0; }
 
-// 0 when the file is locked now; else why not (EWOULDBLOCK: a live program holds it).
+// 0 when the file is locked now; else why not (EWOULDBLOCK: a live program holds it). Another
+// start that judges the same file holds it only a moment.
 int lockError(int fd)
 {
     if (const int faked = testStep("flock"))
         return faked;
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    for (auto waited = 0ms;; waited += 10ms) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK || waited >= writingTime)
+            return errno;
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 // A try of `lock` that decides the start: the lock is taken, or the folder takes no new file
