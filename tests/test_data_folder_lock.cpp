@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/DataFolderLock.h"
 #include "support/MessageBoxWatcher.h"
@@ -386,8 +387,8 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
 // Another start, or the disk, acts at each step of a start's takeover of a left lock that
 // nobody holds: the start deletes only the file it judged, never a lock another start made
 // meanwhile, and never goes on beside another start; it waits for the writer of a lock file
-// just made and judges what was written; a disk that lets it not lock the file is named
-// with the file.
+// just made and judges what was written, and for another start's look at the same left file;
+// a disk that lets it not lock the file is named with the file.
 TEST_F(OneProgramPerFolder, AStartTakingOverALeftLockNeverGoesOnBesideAnotherStart)
 {
     const auto clearSteps = qScopeGuard([] { platform::setLeftLockTestSteps({}); });
@@ -402,6 +403,7 @@ TEST_F(OneProgramPerFolder, AStartTakingOverALeftLockNeverGoesOnBesideAnotherSta
         othersLock = inode();
     };
     int writer = -1;
+    std::thread looker;
     const QString unlockable = QStringLiteral(
         "Zelv Morvik! ist mit diesem Datenordner vielleicht schon geöffnet: in ihm liegt die Datei \"zelvmorvik.lock\", "
         "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, doch dieser Start kann sie nicht sperren:\n")
@@ -457,6 +459,17 @@ TEST_F(OneProgramPerFolder, AStartTakingOverALeftLockNeverGoesOnBesideAnotherSta
          },
          {}},
         {"a network disk that locks no file opened for reading", "flock", 60, [] { return EBADF; }, unlockable},
+        {"another start judges the same left lock a moment", "flock", 60,
+         [&] {
+             const int judging = ::open(QFile::encodeName(lockFile()).constData(), O_RDONLY);
+             EXPECT_EQ(::flock(judging, LOCK_EX | LOCK_NB), 0);
+             looker = std::thread([judging] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                 ::close(judging);
+             });
+             return 0;
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -468,6 +481,8 @@ TEST_F(OneProgramPerFolder, AStartTakingOverALeftLockNeverGoesOnBesideAnotherSta
         platform::setLeftLockTestSteps([&](const char* step) { return step == std::string_view(c.step) ? c.act() : 0; });
         const bool started = restart();
         platform::setLeftLockTestSteps({});
+        if (looker.joinable())
+            looker.join();
         EXPECT_EQ(started, c.refusal.isEmpty());
         EXPECT_EQ(shown(messages->texts()), c.refusal.isEmpty() ? "" : shown({c.refusal}));
         if (othersLock != 0) {
