@@ -97,12 +97,12 @@ QString cannotJudgeText(const QString& lockPath, const QString& doch, const QStr
 QString unreadableText(const QString& lockPath, int error)
 {
     struct stat file {};
-    const bool mode = error == EACCES && ::lstat(QFile::encodeName(lockPath).constData(), &file) == 0;
+    const bool byRights = error == EACCES && ::lstat(QFile::encodeName(lockPath).constData(), &file) == 0;
     return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht lesen"),
-                           mode ? QStringLiteral("Ihre Rechte lassen den Benutzer \"") + userName(::geteuid())
-                                      + QStringLiteral("\", als der dieser Start läuft, sie nicht lesen; sie gehört dem Benutzer \"")
-                                      + userName(file.st_uid) + QStringLiteral("\".")
-                                : QStringLiteral("Das System meldet beim Lesen einen Fehler."),
+                           byRights ? QStringLiteral("Ihre Rechte lassen den Benutzer \"") + userName(::geteuid())
+                                          + QStringLiteral("\", als der dieser Start läuft, sie nicht lesen; sie gehört dem Benutzer \"")
+                                          + userName(file.st_uid) + QStringLiteral("\".")
+                                    : QStringLiteral("Das System meldet beim Lesen einen Fehler."),
                            error);
 }
 
