@@ -6,12 +6,18 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <thread>
 
 #include "platform/DataFolderLock.h"
 #include "support/MessageBoxWatcher.h"
@@ -60,6 +66,7 @@ protected:
         const auto note = [&](const QFileInfo& at) {
             QString state = at.isSymLink() ? QStringLiteral("-> ") + at.symLinkTarget()
                             : at.isDir()   ? QStringLiteral("folder")
+                            : !at.isFile() ? QStringLiteral("no plain file")
                                            : QString::fromLatin1(QCryptographicHash::hash(fileBytes(at.filePath()),
                                                                                            QCryptographicHash::Sha256)
                                                                      .toHex());
@@ -217,8 +224,9 @@ TEST_F(OneProgramPerFolder, OfTwoStartsAtOnceExactlyOneGoesOn)
 // started anew since); one that names no program (a power cut between its making and its
 // writing) is taken over once it is old and nobody holds it; a program on another computer
 // keeps the folder, and so does one under this computer's name with another machine id
-// (a restored or cloned computer), whose message names the file and what to do. A folder or
-// a link at the lock's name is called what it is.
+// (a restored or cloned computer), whose message names the file and what to do. A program of
+// this computer that runs but holds no lock on this file (it holds another data folder) left
+// it in a crash. A folder, a link, a pipe or a socket at the lock's name is called what it is.
 TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
 {
     const QString here = QSysInfo::machineHostName();
@@ -269,7 +277,11 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
     const QString startAgain =
         QStringLiteral(" und starten Sie Zelv Morvik! neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.");
     const QString oldPlace = QStringLiteral("/media/usb-stick/Zelv MorvSys!/data/zelvmorvik.lock");
-    enum class Shape { File, Folder, LinkToNothing };
+    HeldStart otherFolder(tempDir.path() + QStringLiteral("/anderer"), report("anderer"));
+    ASSERT_TRUE(otherFolder.waitUntilStarted());
+    const QString otherFolders = QString::number(otherFolder.pid()) + "\nzelv_start_probe\n" + here + "\n" + machine
+                                 + "\n" + boot + "\n";
+    enum class Shape { File, Folder, LinkToNothing, Pipe, Socket };
     const struct {
         const char* what;
         QString content;
@@ -281,6 +293,7 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
         {"a program that is open here", {}, 0, false, alreadyOpen()},
         {"a program that no longer runs", gone + "\nzelvmorvik\n" + here + "\n", 5, false, {}},
         {"a process that is another program now", us + "\nzelvmorvik\n" + here + "\n", 5, false, {}},
+        {"a program of another data folder that is open", otherFolders, 5, false, {}},
         {"a program before the computer was started anew", us + "\nzelv_tests\n" + here + "\n" + machine + "\nalter-start\n",
          5, false, {}},
         {"no program named, long ago", "", 60, false, {}},
@@ -297,6 +310,13 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
          standsThere + "eine Verknüpfung auf eine Datei, die es nicht gibt:\n" + lockFile() + "\nSie verweist auf:\n"
              + oldPlace + thenWhy + "Löschen Sie die Verknüpfung" + startAgain,
          Shape::LinkToNothing},
+        {"a pipe at the lock's name", "", 60, false,
+         standsThere + "eine benannte Pipe (FIFO), keine gewöhnliche Datei:\n" + lockFile() + thenWhy + "Löschen Sie die Pipe"
+             + startAgain,
+         Shape::Pipe},
+        {"a socket at the lock's name", "", 60, false,
+         standsThere + "ein Socket, keine gewöhnliche Datei:\n" + lockFile() + thenWhy + "Löschen Sie den Socket" + startAgain,
+         Shape::Socket},
     };
     QStringList looked;
     for (const auto& c : cases) {
@@ -309,6 +329,17 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
             ASSERT_TRUE(QDir().mkdir(lockFile()));
         } else if (c.shape == Shape::LinkToNothing) {
             ASSERT_TRUE(QFile::link(oldPlace, lockFile()));
+        } else if (c.shape == Shape::Pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile()).constData(), 0644), 0);
+        } else if (c.shape == Shape::Socket) {
+            sockaddr_un at{};
+            at.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(lockFile());
+            ASSERT_LT(size_t(name.size()), sizeof at.sun_path);
+            std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
+            const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(::bind(bound, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+            ::close(bound);
         } else if (c.content.isNull()) {
             open = platform::lockDataFolder(folder());
             ASSERT_TRUE(open.lock);
@@ -346,9 +377,125 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
         EXPECT_EQ(offers(), threeOffers());
         if (c.shape == Shape::Folder) {
             ASSERT_TRUE(QDir().rmdir(lockFile()));
-        } else if (c.shape == Shape::LinkToNothing) {
-            ASSERT_TRUE(QFile::remove(lockFile()));
+        } else if (c.shape != Shape::File) {
+            ASSERT_EQ(::unlink(QFile::encodeName(lockFile()).constData()), 0);
         }
+    }
+    otherFolder.end();
+}
+
+// Another start, or the disk, acts at each step of a start's takeover of a left lock that
+// nobody holds: the start deletes only the file it judged, never a lock another start made
+// meanwhile, and never goes on beside another start; it waits for the writer of a lock file
+// just made and judges what was written, and for another start's look at the same left file;
+// a disk that lets it not lock the file is named with the file.
+TEST_F(OneProgramPerFolder, AStartTakingOverALeftLockNeverGoesOnBesideAnotherStart)
+{
+    const auto clearSteps = qScopeGuard([] { platform::setLeftLockTestSteps({}); });
+    const auto inode = [&] {
+        struct stat at {};
+        return ::lstat(QFile::encodeName(lockFile()).constData(), &at) == 0 ? at.st_ino : ino_t(0);
+    };
+    QLockFile other(lockFile());  // another start's
+    ino_t othersLock = 0;
+    const auto otherTakesTheFolder = [&] {
+        EXPECT_TRUE(other.tryLock(0));
+        othersLock = inode();
+    };
+    int writer = -1;
+    std::thread looker;
+    const QString unlockable = QStringLiteral(
+        "Zelv Morvik! ist mit diesem Datenordner vielleicht schon geöffnet: in ihm liegt die Datei \"zelvmorvik.lock\", "
+        "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, doch dieser Start kann sie nicht sperren:\n")
+        + lockFile()
+        + QStringLiteral("\n\nDer Datenträger des Datenordners lässt die Sperre nicht zu, die ein geöffnetes Zelv Morvik! für "
+                         "seinen ganzen Lauf auf sie setzt. So sieht dieser Start nicht, ob das Zelv Morvik!, das sie angelegt "
+                         "hat, noch läuft.\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei "
+                         "Programme zugleich seine Angebote und Sicherungen schreiben. Ist Zelv Morvik! mit diesem "
+                         "Datenordner nicht geöffnet, auch auf keinem anderen Computer, entfernen Sie diese Datei und starten "
+                         "Sie Zelv Morvik! neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.\n\n"
+                         "Technische Angabe: Bad file descriptor");
+    const struct {
+        const char* what;
+        const char* step;          // where the other start or the disk acts
+        int age;                   // seconds since the left lock, without lines, was made
+        std::function<int()> act;  // an errno: the step fails with it
+        QString refusal;           // none: the start goes on
+    } cases[] = {
+        {"another start removed the judged lock and took the folder", "judged", 60,
+         [&] {
+             EXPECT_TRUE(QFile::remove(lockFile()));
+             otherTakesTheFolder();
+             return 0;
+         },
+         alreadyOpen()},
+        {"another start took the folder once the left lock was removed", "removed", 60,
+         [&] {
+             otherTakesTheFolder();
+             return 0;
+         },
+         alreadyOpen()},
+        {"Qt's removal in another start, which judged the left lock, tries its guard", "removed", 60,
+         [&] {
+             QLockFile guard(lockFile() + QStringLiteral(".rmlock"));
+             EXPECT_FALSE(guard.tryLock(0)) << "Qt's removal could delete the lock this start takes next";
+             return 0;
+         },
+         {}},
+        {"the writer of a lock file just made writes its line meanwhile", "unwritten", 0,
+         [&] {
+             writer = ::open(QFile::encodeName(lockFile()).constData(), O_RDWR);
+             EXPECT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+             const QByteArray line = QByteArray::number(QCoreApplication::applicationPid()) + "\nzelv_tests\n"
+                                     + QSysInfo::machineHostName().toUtf8() + '\n';
+             EXPECT_EQ(::write(writer, line.constData(), size_t(line.size())), line.size());
+             return 0;
+         },
+         alreadyOpen()},
+        {"the making of a lock file just made failed and took it away", "unwritten", 0,
+         [&] {
+             EXPECT_TRUE(QFile::remove(lockFile()));
+             return 0;
+         },
+         {}},
+        {"a network disk that locks no file opened for reading", "flock", 60, [] { return EBADF; }, unlockable},
+        {"another start judges the same left lock a moment", "flock", 60,
+         [&] {
+             const int judging = ::open(QFile::encodeName(lockFile()).constData(), O_RDONLY);
+             EXPECT_EQ(::flock(judging, LOCK_EX | LOCK_NB), 0);
+             looker = std::thread([judging] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                 ::close(judging);
+             });
+             return 0;
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete window();
+        writeFile(lockFile(), {});
+        setChanged(lockFile(), QDateTime::currentDateTime().addSecs(-c.age));
+        const ino_t left = inode();
+        othersLock = 0;
+        platform::setLeftLockTestSteps([&](const char* step) { return step == std::string_view(c.step) ? c.act() : 0; });
+        const bool started = restart();
+        platform::setLeftLockTestSteps({});
+        if (looker.joinable())
+            looker.join();
+        EXPECT_EQ(started, c.refusal.isEmpty());
+        EXPECT_EQ(shown(messages->texts()), c.refusal.isEmpty() ? "" : shown({c.refusal}));
+        if (othersLock != 0) {
+            EXPECT_TRUE(other.isLocked());
+            EXPECT_EQ(inode(), othersLock) << "the other start's lock was deleted";
+            other.unlock();
+        } else if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(inode(), left) << "a lock that was not judged left was deleted";
+        }
+        if (writer >= 0)
+            ::close(writer);
+        writer = -1;
+        EXPECT_EQ(offers(), threeOffers());
     }
 }
 
@@ -356,13 +503,25 @@ TEST_F(OneProgramPerFolder, ALeftLockIsTakenOverOnlyWhenItsProgramNoLongerRuns)
 // start as the adviser takes its lock over, though the file is root's and Qt cannot open it
 // for writing; also one that names a process the adviser may not look at, which is no
 // reason to wait since a live owner holds its file locked. A program of root's that is open
-// keeps the folder. No file with offers is lost, and a refused start changes none.
+// keeps the folder, and so does a lock the adviser may not read, whose message names it. No
+// file with offers is lost, and a refused start changes none.
 TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsTakenOverWhereverItsFileCanBeDeleted)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "a lock of root's needs the tests to run as root";
     const QString here = QSysInfo::machineHostName();
     const QByteArray ids = QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    const QString unreadable = QStringLiteral(
+        "Zelv Morvik! ist mit diesem Datenordner vielleicht schon geöffnet: in ihm liegt die Datei \"zelvmorvik.lock\", "
+        "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, doch dieser Start kann sie nicht lesen:\n")
+        + lockFile()
+        + QStringLiteral("\n\nIhre Rechte lassen den Benutzer \"nobody\", als der dieser Start läuft, sie nicht lesen; sie "
+                         "gehört dem Benutzer \"root\". So sieht dieser Start nicht, ob das Zelv Morvik!, das sie angelegt "
+                         "hat, noch läuft.\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei "
+                         "Programme zugleich seine Angebote und Sicherungen schreiben. Ist Zelv Morvik! mit diesem "
+                         "Datenordner nicht geöffnet, auch auf keinem anderen Computer, entfernen Sie diese Datei und starten "
+                         "Sie Zelv Morvik! neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.\n\n"
+                         "Technische Angabe: Permission denied");
     std::unique_ptr<HeldStart> open;
     const struct {
         const char* what;
@@ -378,6 +537,18 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsTakenOverWhereverItsFileCanBe
              ASSERT_TRUE(open->waitUntilStarted());
          },
          alreadyOpen()},
+        {"the lock of a run as root under umask 077, killed",
+         [&] {
+             killHeldStart();
+             ASSERT_EQ(::chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
+         },
+         unreadable},
+        {"a lock nobody may read",
+         [&] {
+             killHeldStart();
+             ASSERT_EQ(::chmod(QFile::encodeName(lockFile()).constData(), 0), 0);
+         },
+         unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,11 +566,65 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsTakenOverWhereverItsFileCanBe
             EXPECT_FALSE(QFile::exists(lockFile())) << "the adviser's run took the lock over and let it go";
         } else {
             EXPECT_EQ(filesIn(folder()), before);
-            open->end();
+            if (open)
+                open->end();
+            open.reset();
+            QFile::remove(lockFile());
         }
         for (const char* file : {"kd.db", "kd_save.db"})
             EXPECT_EQ(offers(file), threeOffers()) << file;
     }
+}
+
+// A data folder that several logins write (mode 1777, root's, where each may delete only his
+// own files) holds the lock of a killed run as root: the adviser's start may not delete it,
+// so two or three starts at once all refuse, naming the file, whose it is and who may delete
+// it; once it is deleted as the message asks, the next start opens.
+TEST_F(OneProgramPerFolder, StartsBesideAnotherUsersLeftLockTheyMayNotDeleteAllRefuse)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's lock needs the tests to run as root";
+    ASSERT_NO_FATAL_FAILURE(killHeldStart());
+    handToAdviser(tempDir.path(), lockFile());
+    const QByteArray at = QFile::encodeName(folder());
+    ASSERT_EQ(::chown(at.constData(), 0, 0), 0);
+    ASSERT_EQ(::chmod(at.constData(), 01777), 0);
+    const QString refusal =
+        QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: in ihm liegt die Datei \"zelvmorvik.lock\", "
+                       "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, und dieser Start darf sie nicht "
+                       "löschen:\n")
+        + lockFile()
+        + QStringLiteral("\n\nKein Zelv Morvik! hält sie mehr; sie ist nach einem Absturz oder Stromausfall übrig geblieben. "
+                         "Sie gehört dem Benutzer \"root\", und in diesem Ordner darf jeder nur seine eigenen Dateien "
+                         "löschen.\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei Programme "
+                         "zugleich seine Angebote und Sicherungen schreiben. Lassen Sie die Datei von ihrem Besitzer "
+                         "\"root\", vom Besitzer des Datenordners \"root\" oder von einem Administrator löschen und starten "
+                         "Sie Zelv Morvik! dann neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.\n\n"
+                         "Technische Angabe: Operation not permitted");
+    const auto before = filesIn(folder());
+    for (const int together : {1, 2, 3}) {
+        SCOPED_TRACE(together);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < together; ++i) {
+            const QStringList command =
+                startProbeCommand(tempDir.path(), report("berater") + QString::number(i), adviserUser);
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->setProcessChannelMode(QProcess::MergedChannels);
+            starts.back()->start(command.first(), command.mid(1));
+        }
+        for (int i = 0; i < together; ++i) {
+            const ProbeRun run = probeReport(*starts[i], report("berater") + QString::number(i));
+            ASSERT_TRUE(run.reported) << run.output.toStdString();
+            EXPECT_FALSE(run.started);
+            EXPECT_EQ(shown(run.texts), shown({refusal}));
+        }
+        EXPECT_EQ(filesIn(folder()), before);
+    }
+    ASSERT_TRUE(QFile::remove(lockFile()));
+    const ProbeRun next = runStartProbe(tempDir.path(), report("danach"), adviserUser);
+    EXPECT_TRUE(next.started) << shown(next.texts);
+    EXPECT_EQ(shown(next.texts), "");
+    EXPECT_EQ(offers(), threeOffers());
 }
 
 // A lock left by a killed run in a data folder that takes no change, as the adviser's folder

@@ -1,20 +1,23 @@
 #include "platform/DataFolderLock.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <chrono>
 #include <fcntl.h>
-#include <signal.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <thread>
+
+#include "platform/Messages.h"
 
 namespace platform {
 namespace {
@@ -24,8 +27,9 @@ using namespace std::chrono_literals;
 // A lock's owner writes its line at once after making the file, and holds the file locked
 // meanwhile; a lock file this old without that line was cut off (a power cut in between).
 constexpr auto unwrittenLockAge = 10s;
-// How long a start waits for the owner of a lock file just made to write its line: two
-// starts at the same instant find each other's file before it is written.
+// How long a start waits for the owner of a lock file just made to write its line, and for
+// another start to end its look at a left lock: two starts at the same instant find each
+// other's file before it is written, or judge the same left file.
 constexpr auto writingTime = 500ms;
 
 QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -61,12 +65,74 @@ QString maybeOpenHead(const QString& lockPath, const QString& doch)
            + doch + QStringLiteral(":\n") + nativePath(lockPath) + QStringLiteral("\n\n");
 }
 
+// The way out where the start cannot tell whether the lock's program still runs.
+const QString removeIfNotOpen = QStringLiteral(
+    " Ist Zelv Morvik! mit diesem Datenordner nicht geöffnet, auch auf keinem anderen Computer, entfernen Sie diese "
+    "Datei und starten Sie Zelv Morvik! neu. ");
+
 QString unnamedOwnerText(const QString& lockPath)
 {
-    return maybeOpenHead(lockPath, QStringLiteral(", doch sie nennt kein Zelv Morvik!, das ihn hält")) + why
-           + QStringLiteral(" Ist Zelv Morvik! mit diesem Datenordner nicht geöffnet, auch auf keinem anderen Computer, "
-                            "entfernen Sie diese Datei und starten Sie Zelv Morvik! neu. ")
+    return maybeOpenHead(lockPath, QStringLiteral(", doch sie nennt kein Zelv Morvik!, das ihn hält")) + why + removeIfNotOpen
            + ending;
+}
+
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString userName(uid_t user)
+{
+    const passwd* entry = ::getpwuid(user);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+}
+
+// A lock file the start cannot judge: why, and as the last line the system's words.
+QString cannotJudgeText(const QString& lockPath, const QString& doch, const QString& reason, int error)
+{
+    return withTechnicalLine(maybeOpenHead(lockPath, doch) + reason
+                                 + QStringLiteral(" So sieht dieser Start nicht, ob das Zelv Morvik!, das sie angelegt hat, "
+                                                  "noch läuft.\n\n")
+                                 + why + removeIfNotOpen + ending,
+                             systemWords(error), QStringLiteral("\n\n"));
+}
+
+QString unreadableText(const QString& lockPath, int error)
+{
+    struct stat file {};
+    const bool byRights = error == EACCES && ::lstat(QFile::encodeName(lockPath).constData(), &file) == 0;
+    return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht lesen"),
+                           byRights ? QStringLiteral("Ihre Rechte lassen den Benutzer \"") + userName(::geteuid())
+                                          + QStringLiteral("\", als der dieser Start läuft, sie nicht lesen; sie gehört dem Benutzer \"")
+                                          + userName(file.st_uid) + QStringLiteral("\".")
+                                    : QStringLiteral("Das System meldet beim Lesen einen Fehler."),
+                           error);
+}
+
+QString unlockableText(const QString& lockPath, int error)
+{
+    return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht sperren"),
+                           QStringLiteral("Der Datenträger des Datenordners lässt die Sperre nicht zu, die ein geöffnetes "
+                                          "Zelv Morvik! für seinen ganzen Lauf auf sie setzt."),
+                           error);
+}
+
+// A lock file nobody holds any more, which this start may not delete in a folder that takes
+// new files: its owner, and who may delete it.
+QString undeletableText(const QString& lockPath, const QString& folder, const struct stat& file, int error)
+{
+    struct stat at {};
+    const bool sticky = ::stat(QFile::encodeName(folder).constData(), &at) == 0 && (at.st_mode & S_ISVTX);
+    const QString owner = u'"' + userName(file.st_uid) + u'"';
+    return withTechnicalLine(
+        QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: in ihm liegt die ") + theLockFile
+            + QStringLiteral(", und dieser Start darf sie nicht löschen:\n") + nativePath(lockPath)
+            + QStringLiteral("\n\nKein Zelv Morvik! hält sie mehr; sie ist nach einem Absturz oder Stromausfall übrig "
+                             "geblieben. Sie gehört dem Benutzer ")
+            + owner
+            + (sticky ? QStringLiteral(", und in diesem Ordner darf jeder nur seine eigenen Dateien löschen.")
+                      : QStringLiteral("."))
+            + QStringLiteral("\n\n") + why + QStringLiteral(" Lassen Sie die Datei von ihrem Besitzer ") + owner
+            + QStringLiteral(", vom Besitzer des Datenordners \"") + userName(at.st_uid)
+            + QStringLiteral("\" oder von einem Administrator löschen und starten Sie Zelv Morvik! dann neu. ") + ending,
+        systemWords(error), QStringLiteral("\n\n"));
 }
 
 // A lock under this computer's name with another machine id: a restored or cloned computer
@@ -88,11 +154,14 @@ QString unknownOwnerText(const QString& lockPath, const QString& host)
            + ending;
 }
 
-// A folder or a link where the lock file belongs, which no program ever made as its lock;
-// empty for anything else.
+// A folder, a link, a pipe, a socket or a device where the lock file belongs, which no
+// program ever made as its lock; empty for a plain file or none.
 QString notALockText(const QString& lockPath)
 {
     const QFileInfo at(lockPath);
+    struct stat entry {};
+    const bool special = ::lstat(QFile::encodeName(lockPath).constData(), &entry) == 0 && !S_ISREG(entry.st_mode)
+                         && !S_ISDIR(entry.st_mode) && !S_ISLNK(entry.st_mode);
     QString what, advice;
     if (at.isSymLink()) {
         what = (at.exists() ? QStringLiteral("eine Verknüpfung") : QStringLiteral("eine Verknüpfung auf eine Datei, die es nicht gibt"))
@@ -103,6 +172,13 @@ QString notALockText(const QString& lockPath)
     } else if (at.isDir()) {
         what = QStringLiteral("ein Ordner:\n") + nativePath(lockPath);
         advice = QStringLiteral("Verschieben Sie den Ordner mit seinem Inhalt aus dem Datenordner hinaus");
+    } else if (special) {
+        const bool pipe = S_ISFIFO(entry.st_mode), socket = S_ISSOCK(entry.st_mode);
+        what = (pipe ? QStringLiteral("eine benannte Pipe (FIFO)") : socket ? QStringLiteral("ein Socket") : QStringLiteral("eine Gerätedatei"))
+               + QStringLiteral(", keine gewöhnliche Datei:\n") + nativePath(lockPath);
+        advice = pipe     ? QStringLiteral("Löschen Sie die Pipe")
+                 : socket ? QStringLiteral("Löschen Sie den Socket")
+                          : QStringLiteral("Löschen Sie die Gerätedatei (nur sie; das Gerät bleibt, wie es ist)");
     } else {
         return {};
     }
@@ -111,62 +187,72 @@ QString notALockText(const QString& lockPath)
            + QStringLiteral("\n\n") + why + u' ' + advice + QStringLiteral(" und starten Sie Zelv Morvik! neu. ") + ending;
 }
 
-bool olderThan(const QString& path, std::chrono::milliseconds age)
+bool olderThan(const struct stat& file, std::chrono::milliseconds age)
 {
-    const qint64 since = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
-    return std::chrono::milliseconds(qAbs(since)) > age;
+    const auto changed = std::chrono::seconds(file.st_mtim.tv_sec) + std::chrono::nanoseconds(file.st_mtim.tv_nsec);
+    return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - changed) > age;
 }
 
-// The five lines of Qt's lock file.
+// What of Qt's five lock lines the start judges by.
 struct LockLines {
     qint64 pid = 0;  // 0: the file names no program
-    QString application;
     QString host;
     QByteArray machine;
-    QByteArray boot;
 };
 
-LockLines readLockLines(const QString& path)
-{
+// The file standing at the lock's name, opened: what the start judges and deletes is this
+// very file, never one another start has put at the name meanwhile.
+struct OpenedLock {
+    explicit OpenedLock(const QByteArray& name)
+    {
+        // A network disk gives an exclusive lock only on a file open for writing; another user's
+        // file, or one on a read-only disk, opens for reading, which is enough on this computer.
+        // A pipe put there meanwhile does not hold the open.
+        constexpr int how = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        fd = ::open(name.constData(), O_RDWR | how);
+        if (fd < 0)
+            fd = ::open(name.constData(), O_RDONLY | how);
+        if (fd < 0 || ::fstat(fd, &file) != 0) {
+            error = errno;
+            return;
+        }
+        if (!S_ISREG(file.st_mode))
+            return;
+        char bytes[4096];
+        const ssize_t length = ::read(fd, bytes, sizeof bytes);
+        if (length < 0) {
+            error = errno;
+            return;
+        }
+        const QList<QByteArray> line = QByteArray(bytes, int(length)).split('\n');
+        const auto at = [&](int i) { return i < line.size() ? line[i] : QByteArray(); };
+        bool number = false;
+        const qint64 pid = at(0).toLongLong(&number);
+        lines = {number && pid > 0 ? pid : 0, QString::fromUtf8(at(2)), at(3)};
+    }
+    ~OpenedLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenedLock(const OpenedLock&) = delete;
+    OpenedLock& operator=(const OpenedLock&) = delete;
+
+    bool plain() const { return error == 0 && S_ISREG(file.st_mode); }
+    // Made a moment ago and its line not yet written.
+    bool unwritten() const { return plain() && lines.pid == 0 && !olderThan(file, unwrittenLockAge); }
+
+    int fd = -1;
+    int error = 0;  // of the open or the read
+    struct stat file {};
     LockLines lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    const auto next = [&] {
-        QByteArray line = file.readLine();
-        line.chop(1);
-        return line;
-    };
-    bool number = false;
-    const qint64 pid = next().toLongLong(&number);
-    lines.pid = number && pid > 0 ? pid : 0;
-    lines.application = QString::fromUtf8(next());
-    lines.host = QString::fromUtf8(next());
-    lines.machine = next();
-    lines.boot = next();
-    return lines;
-}
+};
 
-// Qt's test whether the program a lock names still runs: its process exists and runs that
-// program. A process it may not look at counts as another program, as for Qt; a live owner
-// still holds its file locked, and the removal asks that lock first.
-bool processRuns(qint64 pid, const QString& application)
-{
-    if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-        return false;
-    if (!QFileInfo::exists(QStringLiteral("/proc/version")))
-        return true;
-    char target[PATH_MAX];
-    const QByteArray exe = "/proc/" + QByteArray::number(pid) + "/exe";
-    const ssize_t length = ::readlink(exe.constData(), target, sizeof target);
-    if (length <= 0)
-        return false;
-    return QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName() == QFileInfo(application).fileName();
-}
+enum class Owner { ThisComputer, Elsewhere, Unknown };
 
-enum class Owner { RunsHere, Gone, Elsewhere, Unknown };
-
-// Qt's rules for a lock file that names its program.
+// Where the program a lock file names ran, by Qt's rules. Whether it still runs on this
+// computer its lock on the file tells: a live owner holds the file locked for its whole run,
+// whatever program the process number belongs to now, whichever folder that program holds.
 Owner ownerOf(const LockLines& lines)
 {
     const QString here = QSysInfo::machineHostName();
@@ -175,41 +261,32 @@ Owner ownerOf(const LockLines& lines)
     const QByteArray machine = QSysInfo::machineUniqueId();
     if (!lines.machine.isEmpty() && !machine.isEmpty())
         sameComputer = lines.machine == machine;
-    if (!sameComputer)
-        return ourName ? Owner::Unknown : Owner::Elsewhere;
-    if (!lines.boot.isEmpty() && lines.boot != QSysInfo::bootUniqueId())
-        return Owner::Gone;
-    return processRuns(lines.pid, lines.application) ? Owner::RunsHere : Owner::Gone;
+    if (sameComputer)
+        return Owner::ThisComputer;
+    return ourName ? Owner::Unknown : Owner::Elsewhere;
 }
 
-enum class Removal { Gone, Held, FolderUnchangeable };
-
-// Removes the lock file of a program that no longer runs. Qt does so only where it may make
-// a second file beside it and open the lock for writing; this needs neither: only that no
-// live program holds the file locked, and a folder that lets it go.
-Removal removeLeftLock(const QString& lockPath)
+std::function<int(const char*)>& testSteps()
 {
-    const QByteArray name = QFile::encodeName(lockPath);
-    // A network disk gives an exclusive lock only on a file open for writing; another user's
-    // file, or one on a read-only disk, opens for reading, which is enough on this computer.
-    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return errno == ENOENT ? Removal::Gone : Removal::Held;
-    Removal removal = Removal::Held;
-    struct stat opened {}, there {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0) {
-        // Only that very file goes, never one another start has put at its name meanwhile.
-        const bool stillThere =
-            ::lstat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
-        if (!stillThere || ::unlink(name.constData()) == 0 || errno == ENOENT)
-            removal = Removal::Gone;
-        else if (errno == EROFS || errno == EACCES || errno == EPERM)
-            removal = Removal::FolderUnchangeable;
+    static std::function<int(const char*)> steps;
+    return steps;
+}
+
+int testStep(const char* step) { return testSteps() ? testSteps()(step) : 0; }
+
+// 0 when the file is locked now; else why not (EWOULDBLOCK: a live program holds it). Another
+// start that judges the same file holds it only a moment.
+int lockError(int fd)
+{
+    if (const int faked = testStep("flock"))
+        return faked;
+    for (auto waited = 0ms;; waited += 10ms) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK || waited >= writingTime)
+            return errno;
+        std::this_thread::sleep_for(10ms);
     }
-    ::close(fd);
-    return removal;
 }
 
 // A try of `lock` that decides the start: the lock is taken, or the folder takes no new file
@@ -226,9 +303,15 @@ std::optional<DataFolderLock> tryToTake(std::unique_ptr<QLockFile>& lock, std::c
 
 }  // namespace
 
+void setLeftLockTestSteps(std::function<int(const char* step)> steps) { testSteps() = std::move(steps); }
+
 DataFolderLock lockDataFolder(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(dataFolderLockName));
+    const QByteArray name = QFile::encodeName(path);
+    // Before any lock is tried: Qt reads what stands there, and a pipe would hold it for good.
+    if (const QString odd = notALockText(path); !odd.isEmpty())
+        return {nullptr, odd};
     auto lock = std::make_unique<QLockFile>(path);
     // Qt takes over a lock whose owner no longer runs: its process is gone, is another
     // program now, or the machine was started anew since. By its age never: the program
@@ -236,43 +319,63 @@ DataFolderLock lockDataFolder(const QString& folder)
     lock->setStaleLockTime(0);
     if (auto decided = tryToTake(lock, 0ms))
         return std::move(*decided);
-    if (const QString odd = notALockText(path); !odd.isEmpty())
-        return {nullptr, odd};
-    LockLines lines = readLockLines(path);
-    if (lines.pid == 0 && !olderThan(path, unwrittenLockAge)) {
+    auto left = std::make_unique<OpenedLock>(name);
+    if (left->unwritten()) {
+        left.reset();
+        testStep("unwritten");
         if (auto decided = tryToTake(lock, writingTime))
             return std::move(*decided);
-        lines = readLockLines(path);
+        left = std::make_unique<OpenedLock>(name);
     }
+    // The file went meanwhile: the folder is this start's unless another start took it.
+    const auto takeFreed = [&]() -> DataFolderLock {
+        left.reset();
+        if (auto decided = tryToTake(lock, 0ms))
+            return std::move(*decided);
+        return {nullptr, openHereText(folder)};
+    };
+    if (left->error == ENOENT)
+        return takeFreed();
+    if (!left->plain()) {
+        const QString odd = notALockText(path);
+        return {nullptr, odd.isEmpty() ? unreadableText(path, left->error) : odd};
+    }
+    const LockLines& lines = left->lines;
     if (lines.pid != 0) {
         switch (ownerOf(lines)) {
-        case Owner::RunsHere:
-            return {nullptr, openHereText(folder)};
         case Owner::Elsewhere:
             return {nullptr, openElsewhereText(folder, path, lines.host)};
         case Owner::Unknown:
             return {nullptr, unknownOwnerText(path, lines.host)};
-        case Owner::Gone:
+        case Owner::ThisComputer:
             break;
         }
-    } else if (!olderThan(path, unwrittenLockAge)) {
+    } else if (left->unwritten()) {
         return {nullptr, unnamedOwnerText(path)};
     }
-    // Its program no longer runs (or none came to write its line). Where Qt could not take
-    // the file over, it goes here; in a folder that lets nothing go the start goes on as in
-    // one that takes no new file.
-    switch (removeLeftLock(path)) {
-    case Removal::Held:
-        return {nullptr, lines.pid != 0 ? openHereText(folder) : unnamedOwnerText(path)};
-    case Removal::FolderUnchangeable:
-        return {};
-    case Removal::Gone:
-        break;
+    if (const int failed = lockError(left->fd))
+        return {nullptr, failed != EWOULDBLOCK ? unlockableText(path, failed)
+                         : lines.pid != 0      ? openHereText(folder)
+                                               : unnamedOwnerText(path)};
+    // Nobody holds it: its program ended (or none came to write its line). Qt's own guard for
+    // a removal is held until this start holds its new lock, so Qt's removal in another start,
+    // which judged the old file, cannot delete the new one. A folder that takes no new file
+    // has no room for the guard; one another start holds too long keeps Qt's removal out too.
+    QLockFile guard(path + QStringLiteral(".rmlock"));
+    const bool takesNewFiles = guard.tryLock(writingTime) || guard.error() == QLockFile::LockFailedError;
+    testStep("judged");
+    struct stat there {};
+    const bool stillThere = ::lstat(name.constData(), &there) == 0 && there.st_dev == left->file.st_dev
+                            && there.st_ino == left->file.st_ino;
+    if (stillThere && ::unlink(name.constData()) != 0 && errno != ENOENT) {
+        const int failed = errno;
+        // As in a folder that takes no new file: no other program can write there either.
+        if (!takesNewFiles && (failed == EROFS || failed == EACCES || failed == EPERM))
+            return {};
+        return {nullptr, undeletableText(path, folder, left->file, failed)};
     }
-    if (auto decided = tryToTake(lock, 0ms))
-        return std::move(*decided);
-    // Another start took the folder meanwhile.
-    return {nullptr, openHereText(folder)};
+    testStep("removed");
+    return takeFreed();
 }
 
 }  // namespace platform
