@@ -249,8 +249,8 @@ const EditionCase cases[] = {
      {"Tarifergebnis=Bitte geben Sie einen Beitrag vor!", "boxa_GBtrAufw_01=0,00"}},
     // The contribution is named as the window shows it, raised to the tariff's minimum, once.
     {"NoneQuarterlyBelowTheMonthlyMinimumToBrenhall", none, brenhall, regular("vierteljährlich", "30"),
-     {mode("vierteljährlich", "monatlich") + 
-                          ": Der Beitrag von 40,00 € (auf den tariflichen Mindestbeitrag angehoben) wird nun monatlich gezahlt."},
+     {mode("vierteljährlich", "monatlich")
+          + ": Der Beitrag von 40,00 € (auf den tariflichen Mindestbeitrag angehoben) wird nun monatlich gezahlt."},
      asks, regular("monatlich", "40"), income60000, {"boxe_IndBtr_01=40,00"}},
     {"NoneQuarterlyToNone", none, none, regular("vierteljährlich", "30"), {}, silent,
      regular("vierteljährlich", "30"), income60000},

@@ -535,30 +535,28 @@ private:
         m->Chec_BasisR_01->setvalue(r_.flag("Individuell"));
         v.Vore_BasisR_01 = m->Chec_BasisR_01->Value;
         v.Rewe_BasisR_01 = m->Chec_BasisR_01->Value;
-        // Where Individuell is not ticked, neither the coupling nor the increase is a figure.
+        // A list the tab hides gives way to its first row. Where Individuell is not ticked,
+        // neither the coupling nor the increase is a figure, and nothing is named.
         const bool individuell = m->Chec_BasisR_01->Value;
-        matchText(m->Comb_CoMod_01, r_.text("CoModell"));
-        if (lean && m->Comb_CoMod_01->currentIndex() > 0) {
+        const auto firstRowOnly = [&](QComboBox* list, const QString& saved, const QString& taken) {
+            if (!lean || list->currentIndex() <= 0)
+                return;
             if (individuell) {
-                giveWay(QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL")
-                            .arg(m->Comb_CoMod_01->currentText()),
-                        QStringLiteral("ohne sie"));
+                giveWay(saved.arg(list->currentText()), taken);
                 contributionGaveWay_ = true;
             }
-            m->Comb_CoMod_01->setCurrentIndex(0);
-        }
+            list->setCurrentIndex(0);
+        };
+        matchText(m->Comb_CoMod_01, r_.text("CoModell"));
+        firstRowOnly(m->Comb_CoMod_01,
+                     QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL"),
+                     QStringLiteral("ohne sie"));
         v.Vore_CoMod_01 = m->Comb_CoMod_01->currentText();
         v.Vore_IndBtr_01 = setNumber(m->boxe_IndBtr_01, r_.amount("IndBtrg"), &v.Rewe_IndBtr_01);
         v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, r_.amount("IndEB"), &v.Rewe_IndEB_01);
         matchText(m->Comb_BtrDyn_01, r_.text("DynamikSatz"));
-        if (lean && m->Comb_BtrDyn_01->currentIndex() > 0) {
-            if (individuell) {
-                giveWay(QStringLiteral("die gespeicherte Beitragsdynamik \"%1\"").arg(m->Comb_BtrDyn_01->currentText()),
-                        QStringLiteral("mit der Beitragsdynamik \"%1\"").arg(m->Comb_BtrDyn_01->itemText(0)));
-                contributionGaveWay_ = true;
-            }
-            m->Comb_BtrDyn_01->setCurrentIndex(0);
-        }
+        firstRowOnly(m->Comb_BtrDyn_01, QStringLiteral("die gespeicherte Beitragsdynamik \"%1\""),
+                     QStringLiteral("mit der Beitragsdynamik \"%1\"").arg(m->Comb_BtrDyn_01->itemText(0)));
         v.Vore_BtrDyn_01 = m->Comb_BtrDyn_01->currentText();
         v.Rewe_BtrDyn_01 = Util::LeadingNumber(v.Vore_BtrDyn_01) / 100;  // "5%" is 0.05, as the popup's handler has it
     }
