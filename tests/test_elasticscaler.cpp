@@ -3,10 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTest>
 
+#include "controls/DateEditfield.h"
 #include "controls/TextControl.h"
 #include "platform/ElasticScaler_gui.h"
+#include "support/MainWindowTest.h"
 #include "support/QtLog.h"
 
 namespace {
@@ -95,6 +98,19 @@ TEST_F(Elastic, AContainerSqueezedToNothingLeavesEveryFontASize)
     EXPECT_DOUBLE_EQ(inGroup->font().pointSizeF(), 18) << "scaled from the design, not from the squeeze";
 }
 
+// A window manager's two quick geometry changes (the design size, then the maximized one): the
+// widget takes the newer size at once and gets the older change's event, with the older size,
+// and none for the newer. The layout follows the size the container has.
+TEST_F(Elastic, AResizeEventCarryingAnOlderSizeLaysOutForTheContainersOwnSize)
+{
+    platform::ElasticScaler scaler(&container);
+    container.resize(800, 300);
+    QResizeEvent older(QSize(400, 200), QSize(800, 300));
+    QCoreApplication::sendEvent(&container, &older);
+    EXPECT_EQ(field->geometry(), QRect(20, 30, 200, 45));
+    EXPECT_EQ(inGroup->geometry(), QRect(20, 30, 100, 30));
+}
+
 TEST_F(Elastic, RecordTakesANewDesign)
 {
     platform::ElasticScaler scaler(&container);
@@ -105,6 +121,33 @@ TEST_F(Elastic, RecordTakesANewDesign)
     delete field;
     scaler.scaleTo(QSize(400, 200));  // a deleted control is skipped
     EXPECT_EQ(group->geometry(), QRect(200, 100, 150, 80));
+}
+
+// The real main window, maximized after it was shown at its design size: its tabs and their
+// controls fill it, also when the older size's event comes last.
+class MaximizedMainWindow : public MainWindowTest {};
+
+TEST_F(MaximizedMainWindow, FillsWithItsContentWhateverSizeTheLastEventCarries)
+{
+    ASSERT_TRUE(startUp());
+    class MainWindow* w = window();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QSize design = w->size();
+    const QRect tabsAtDesign = w->TabPanel1->geometry();
+    const QRect tabAtDesign = w->tPerson->geometry();
+    const QRect fieldAtDesign = w->tPerson->boxe_Name_01->geometry();
+    const QSize maximized(design.width() * 3 / 2, design.height() * 3 / 2);
+    w->resize(maximized);
+    QResizeEvent older(design, maximized);
+    QCoreApplication::sendEvent(w, &older);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->size(), maximized);
+    EXPECT_NEAR(w->TabPanel1->width(), tabsAtDesign.width() * 3 / 2, 2) << "the tabs keep the design width";
+    EXPECT_NEAR(w->TabPanel1->height(), tabsAtDesign.height() * 3 / 2, 2);
+    EXPECT_NEAR(w->tPerson->width(), tabAtDesign.width() * 3 / 2, 2);
+    EXPECT_NEAR(w->tPerson->boxe_Name_01->x(), fieldAtDesign.x() * 3 / 2, 2) << "a tab's controls keep theirs";
+    saveScreenshot(w, QStringLiteral("Hauptfenster_maximiert"));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // payment mode the opening edition does not offer gives way to the one it takes, as a change of
 // the payment mode on the models tab would (a regular payment leaves no single premium); a model,
 // a coupling of Individuell, a yearly increase or a payment plan its models tab does not offer
-// gives way as well (a coupled Individuell keeps its contribution as its own); a hidden rate that
+// gives way as well (a coupled Individuell keeps its contribution as its own, and what the offer
+// pays a year where the payment mode gives way too); a hidden rate that
 // changes no figure stays as saved. The load says so in one message, naming the contribution as
 // the window then shows it; every minimum holds with its message. The loaded window then shows, to
 // every figure, page and PDF line, what the twin shows who types its inputs at once in that
-// edition, also after the same later entries on both. After a load that gave anything way, quit
-// asks whether to save; kd.db stays as it was.
+// edition, also after the same later entries on both. After a load whose one message named what
+// gave way, quit asks whether to save; a tariff of another edition, which means nothing in this
+// one, gives way without a word and quit asks nothing. kd.db stays as it was.
 #include <QComboBox>
 #include <QFile>
 #include <string>
@@ -61,6 +63,11 @@ QString noIncrease(const char* rate)
 }
 const QString noPlan = sentence(QStringLiteral("die gespeicherte \"Individuelle Vorgabe der Einzahlungen\""),
                                 QStringLiteral("ohne sie")) + u'.';
+QString otherTariff(const char* saved, const char* taken)
+{
+    return sentence(QStringLiteral("den gespeicherten Tarif \"%1\"").arg(QString::fromUtf8(saved)),
+                    QStringLiteral("mit dem Tarif \"%1\"").arg(QString::fromUtf8(taken)));
+}
 const QString chooseAModel = QStringLiteral(". Bitte wählen Sie ein Modell.");
 // The sentences of one load message, then its end.
 QString oneMessage(const QStringList& sentences, const QString& end)
@@ -174,8 +181,9 @@ const std::vector<Act> income60000 = {gross("60000")};
 const std::vector<Act> startAndIncome = {typed(Start, "01.03.2027"), gross("60000")};
 const std::vector<Act> monthly250 = {individuell("250"), typed(Start, "01.03.2027")};
 
-// Quit asks after a load that gave anything way (the payment mode, the tariff, a model, the
-// coupling, the increase, the single premium): the window's inputs are in no saved offer.
+// Quit asks after a load whose one message named what gave way (the payment mode, a tariff of
+// this edition's, a model, the coupling, the increase, the single premium, the plan): the
+// window's inputs are in no saved offer.
 constexpr bool asks = true, silent = false;
 
 const std::vector<Act> dynamik = {clicked(&TabModelle::Chec_BasDyn_01)};
@@ -200,10 +208,10 @@ Act inPlan(const char* what, void (*inside)(TabEinVerlauf*))
             },
             {}};
 }
-const std::vector<Act> extraPaid = {
-    individuell("600"), inPlan("year 3 pays 5000 more", [](TabEinVerlauf* plan) {
-        clickAndType(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
-    })};
+const Act extraPayment = inPlan("year 3 pays 5000 more", [](TabEinVerlauf* plan) {
+    clickAndType(plan->Rectangle1->rows[3].boxa_EBtg, QStringLiteral("5000"));
+});
+const std::vector<Act> extraPaid = {individuell("600"), extraPayment};
 const std::vector<Act> reinvesting = {
     individuell("600"),
     inPlan("every saving reinvested", [](TabEinVerlauf* plan) { QTest::mouseClick(plan->Comm_VortNutz_01, Qt::LeftButton); })};
@@ -211,24 +219,34 @@ const std::vector<Act> reinvesting = {
 const char* const potentialPlanned =
     "UPDATE Kunden SET MorvikEB3=5000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
 const std::vector<Act> otherRate = {individuell("600"), picked(&TabModelle::Comb_erbrMRmZ_01, "4,70%")};
+// Individuell coupled to `model` and paid `mode`.
+std::vector<Act> coupled(const char* mode, const char* model)
+{
+    return std::vector<Act>{paymentMode(mode)} + tickedAlone + std::vector<Act>{included(model)};
+}
+// The contribution of the one message, with the sentence it belongs to, before another one.
+QString thenPlan(const QString& withContribution) { return withContribution + QStringLiteral("\n\n") + noPlan; }
+// A Brenhall tariff its list offers with a single premium only, beside a monthly payment, as an
+// older release could leave it.
+const char* const investMonthly = "UPDATE Kunden SET Tarif='Brenhall Plan Invest' WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
 // A Potential offer whose row holds a single premium, as an older release could leave it.
 const char* const potentialSingle =
     "UPDATE Kunden SET Zahlungsweise='Einmalbeitrag', IndEB=12000000 WHERE ROWID=(SELECT max(ROWID) FROM Kunden)";
 
 const EditionCase cases[] = {
     // Without a product provider: every payment mode.
-    {"NoneMonthlyToBrenhall", none, brenhall, regular("monatlich", "600"), {}, asks, regular("monatlich", "600"),
+    {"NoneMonthlyToBrenhall", none, brenhall, regular("monatlich", "600"), {}, silent, regular("monatlich", "600"),
      income60000},
     {"NoneQuarterlyToBrenhall", none, brenhall, regular("vierteljährlich", "300"), {kept("vierteljährlich", "300,00")},
      asks, regular("monatlich", "300"), startAndIncome},
-    {"NoneHalfYearlyToBrenhall", none, brenhall, regular("halbjährlich", "600"), {}, asks,
+    {"NoneHalfYearlyToBrenhall", none, brenhall, regular("halbjährlich", "600"), {}, silent,
      regular("halbjährlich", "600"), income60000},
-    {"NoneYearlyBelowTheMinimumToBrenhall", none, brenhall, regular("jährlich", "300"), {raised}, asks,
+    {"NoneYearlyBelowTheMinimumToBrenhall", none, brenhall, regular("jährlich", "300"), {raised}, silent,
      regular("jährlich", "300", {raised}), income60000},
-    {"NoneSingleBelowTheMinimumToBrenhall", none, brenhall, single("5500"), {raisedSingle}, asks,
+    {"NoneSingleBelowTheMinimumToBrenhall", none, brenhall, single("5500"), {raisedSingle}, silent,
      single("5500", {raisedSingle}), startAndIncome},
     // A tariff of no use here gives way to the edition's first, whatever the window showed.
-    {"NoneSingleToBrenhallShowingInvest", none, brenhall, single("5500"), {overwrite, raisedSingle}, asks,
+    {"NoneSingleToBrenhallShowingInvest", none, brenhall, single("5500"), {overwrite, raisedSingle}, silent,
      single("5500", {raisedSingle}), income60000, {}, {paymentMode("Einmalbeitrag"), tariff("Brenhall Plan Invest")}},
     // A payment mode not offered gives way to monthly payment, whatever mode the window showed.
     {"NoneQuarterlyToBrenhallShowingHalfYearly", none, brenhall, regular("vierteljährlich", "300"),
@@ -260,29 +278,58 @@ const EditionCase cases[] = {
     {"NoneYearlyDynamikToKorbelia", none, korbelia, std::vector<Act>{paymentMode("jährlich")} + dynamik,
      {oneMessage({noDynamik, mode("jährlich", "monatlich")}, chooseAModel)}, asks, {}, income60000},
     {"BrenhallDynamikToKorbelia", brenhall, korbelia, dynamik, {noDynamik + chooseAModel}, asks, {}, income60000},
-    {"NoneDynamikToBrenhall", none, brenhall, dynamik, {}, asks, dynamik, income60000},
+    {"NoneDynamikToBrenhall", none, brenhall, dynamik, {}, silent, dynamik, income60000},
     {"NoneCoupledToDynamikToKorbelia", none, korbelia, coupledToDynamik,
      {oneMessage({uncoupled("Dynamik"), noIncrease("3%")}, paidAs("483,90", "gleichbleibend"))}, asks,
      {individuell("483,90")}, income60000, {"boxe_IndBtr_01 enabled=1"}},
-    {"NoneCoupledToDynamikToBrenhall", none, brenhall, coupledToDynamik, {}, asks, coupledToDynamik, income60000},
+    {"NoneCoupledToDynamikToBrenhall", none, brenhall, coupledToDynamik, {}, silent, coupledToDynamik, income60000},
     {"NoneCoupledToPotentialToKorbelia", none, korbelia, coupledToPotential,
      {uncoupled("Potential") + paidAs("543,00", "gleichbleibend")}, asks, {individuell("543,00")}, reticked,
      {"boxe_IndBtr_01=543,00"}},
-    {"NoneCoupledToPotentialToBrenhall", none, brenhall, coupledToPotential, {}, asks, coupledToPotential,
+    {"NoneCoupledToPotentialToBrenhall", none, brenhall, coupledToPotential, {}, silent, coupledToPotential,
      income60000},
+    // Coupled and paid other than monthly: the coupling and the payment mode give way, and the
+    // contribution kept is what the offer pays a year, paid monthly.
+    {"NoneQuarterlyCoupledToPotentialToKorbelia", none, korbelia, coupled("vierteljährlich", "Potential"),
+     {oneMessage({uncoupled("Potential"), mode("vierteljährlich", "monatlich")}, paidAs("543,00", "monatlich"))}, asks,
+     {individuell("543,00")}, income60000, {"boxe_IndBtr_01=543,00"}},
+    {"NoneHalfYearlyCoupledToPotentialToKorbelia", none, korbelia, coupled("halbjährlich", "Potential"),
+     {oneMessage({uncoupled("Potential"), mode("halbjährlich", "monatlich")}, paidAs("543,00", "monatlich"))}, asks,
+     {individuell("543,00")}, income60000, {"boxe_IndBtr_01=543,00"}},
+    {"NoneYearlyCoupledToPotentialToKorbelia", none, korbelia, coupled("jährlich", "Potential"),
+     {oneMessage({uncoupled("Potential"), mode("jährlich", "monatlich")}, paidAs("543,00", "monatlich"))}, asks,
+     {individuell("543,00")}, income60000, {"boxe_IndBtr_01=543,00"}},
+    {"NoneQuarterlyCoupledToDynamikToKorbelia", none, korbelia, coupled("vierteljährlich", "Dynamik"),
+     {oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("vierteljährlich", "monatlich")}, paidAs("523,33", "monatlich"))},
+     asks, {individuell("523,33")}, income60000, {"boxe_IndBtr_01=523,33"}},
+    {"NoneHalfYearlyCoupledToDynamikToKorbelia", none, korbelia, coupled("halbjährlich", "Dynamik"),
+     {oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("halbjährlich", "monatlich")}, paidAs("533,17", "monatlich"))},
+     asks, {individuell("533,17")}, income60000, {"boxe_IndBtr_01=533,17"}},
+    {"NoneYearlyCoupledToDynamikToKorbelia", none, korbelia, coupled("jährlich", "Dynamik"),
+     {oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("jährlich", "monatlich")}, paidAs("538,08", "monatlich"))},
+     asks, {individuell("538,08")}, income60000, {"boxe_IndBtr_01=538,08"}},
+    // Brenhall keeps the coupling: the model computes the contribution for the mode taken.
+    {"NoneQuarterlyCoupledToPotentialToBrenhall", none, brenhall, coupled("vierteljährlich", "Potential"),
+     {mode("vierteljährlich", "monatlich") + u'.'}, asks, coupledToPotential, income60000},
     {"NoneRisingToKorbelia", none, korbelia, rising, {noIncrease("5%") + paidAs("100,00", "gleichbleibend")}, asks,
      {individuell("100")}, income60000, {"Comb_BtrDyn_01=0%"}},
-    {"NoneRisingToBrenhall", none, brenhall, rising, {}, asks, rising, income60000},
+    {"NoneRisingToBrenhall", none, brenhall, rising, {}, silent, rising, income60000},
     // The payment plan and the interest-rate list: not on the Korbelia edition's models tab.
     // Korbelia's tariff result holds the constant pension whatever rate the row holds.
     {"NoneExtraPaymentToKorbelia", none, korbelia, extraPaid, {noPlan}, asks, {individuell("600")}, income60000},
     {"NoneReinvestingToKorbelia", none, korbelia, reinvesting, {noPlan}, asks, {individuell("600")}, income60000},
     {"NoneExtraPaymentUnderPotentialToKorbelia", none, korbelia, potential, {}, silent, potential,
      std::vector<Act>{clicked(&TabModelle::Chec_BasisR_01)} + monthly250, {}, {}, potentialPlanned},
-    {"NoneExtraPaymentToBrenhall", none, brenhall, extraPaid, {}, asks, extraPaid, income60000},
-    {"NoneReinvestingToBrenhall", none, brenhall, reinvesting, {}, asks, reinvesting, income60000},
+    // The contribution is named with the sentence that changes how it is paid, not after the plan's.
+    {"NoneQuarterlyExtraPaymentToKorbelia", none, korbelia, {paymentMode("vierteljährlich"), individuell("300"), extraPayment},
+     {thenPlan(mode("vierteljährlich", "monatlich") + paidAs("300,00", "monatlich"))}, asks, {individuell("300")},
+     income60000},
+    {"NoneRisingExtraPaymentToKorbelia", none, korbelia, rising + std::vector<Act>{extraPayment},
+     {thenPlan(noIncrease("5%") + paidAs("100,00", "gleichbleibend"))}, asks, {individuell("100")}, income60000},
+    {"NoneExtraPaymentToBrenhall", none, brenhall, extraPaid, {}, silent, extraPaid, income60000},
+    {"NoneReinvestingToBrenhall", none, brenhall, reinvesting, {}, silent, reinvesting, income60000},
     {"NoneRateToKorbelia", none, korbelia, otherRate, {}, silent, {individuell("600")}, income60000},
-    {"BrenhallRateToKorbelia", brenhall, korbelia, otherRate, {}, asks, {individuell("600")}, income60000},
+    {"BrenhallRateToKorbelia", brenhall, korbelia, otherRate, {}, silent, {individuell("600")}, income60000},
     {"KorbeliaDynamiklessToKorbelia", korbelia, korbelia, potential, {}, silent, potential, income60000},
     // Potential computes its own contribution: nothing is asked of the adviser.
     {"NonePotentialSingleToBrenhall", none, brenhall, potential, {mode("Einmalbeitrag", "monatlich") + u'.'}, asks,
@@ -300,7 +347,7 @@ const EditionCase cases[] = {
      income60000},
     {"BrenhallBasicSingleToNone", brenhall, none, single("12000"), {}, silent, single("12000"), income60000},
     {"BrenhallInvestSingleToNone", brenhall, none, invest, {}, silent, single("6000"), income60000},
-    {"BrenhallMonthlyToKorbelia", brenhall, korbelia, regular("monatlich", "600"), {}, asks, {individuell("600")},
+    {"BrenhallMonthlyToKorbelia", brenhall, korbelia, regular("monatlich", "600"), {}, silent, {individuell("600")},
      income60000},
     {"BrenhallHalfYearlyToKorbelia", brenhall, korbelia, regular("halbjährlich", "600"),
      {kept("halbjährlich", "600,00")}, asks, {individuell("600")}, income60000},
@@ -313,8 +360,12 @@ const EditionCase cases[] = {
     // Korbelia pays monthly only.
     {"KorbeliaMonthlyToNone", korbelia, none, {individuell("600")}, {}, silent, regular("monatlich", "600"),
      income60000},
-    {"KorbeliaMonthlyToBrenhall", korbelia, brenhall, {individuell("600")}, {}, asks, regular("monatlich", "600"),
+    {"KorbeliaMonthlyToBrenhall", korbelia, brenhall, {individuell("600")}, {}, silent, regular("monatlich", "600"),
      income60000},
+    // A tariff of this edition's own that its list does not offer for the loaded choices is named.
+    {"BrenhallInvestMonthlyToBrenhall", brenhall, brenhall, regular("monatlich", "600"),
+     {otherTariff("Brenhall Plan Invest", "Brenhall Plan Basic") + u'.'}, asks, regular("monatlich", "600"), income60000,
+     {}, {}, investMonthly},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, OfferFromAnotherEdition, ::testing::ValuesIn(cases),
@@ -355,8 +406,44 @@ TEST_F(CoupledYearlyIntoKorbelia, IsSaidInOneRealMessageBox)
 {
     expectOneBox(std::vector<Act>{paymentMode("jährlich")} + coupledToDynamik,
                  oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("jährlich", "monatlich")},
-                            paidAs("6.457,00", "monatlich")),
+                            paidAs("538,08", "monatlich")),
                  QStringLiteral("Meldung_KorbeliaBietetNichtAn"));
 }
+
+// Individuell coupled to a model and paid other than monthly, opened in the Korbelia edition:
+// what the saved offer pays a year is paid monthly, to the cent a payment.
+struct CoupledOffer {
+    const char* model;
+    const char* mode;
+    int perYear;
+};
+void PrintTo(const CoupledOffer& c, std::ostream* os) { *os << c.model << ' ' << c.perYear; }
+class CoupledIntoKorbelia : public IntoKorbelia, public ::testing::WithParamInterface<CoupledOffer> {};
+
+TEST_P(CoupledIntoKorbelia, KeepsWhatTheOfferPaysAYear)
+{
+    const CoupledOffer& c = GetParam();
+    act(client + coupled(c.mode, c.model));
+    const double perPayment = models()->boxe_IndBtr_01->value();
+    ASSERT_GT(perPayment, 0);
+    saveOffer();
+    restart(QStringLiteral("Korbelia"));
+    standardData();
+    EXPECT_TRUE(loadOffer(QStringLiteral("Test")));
+    ASSERT_EQ(models()->Comb_ZW_01->currentText(), QStringLiteral("monatlich"));
+    EXPECT_NEAR(models()->boxe_IndBtr_01->value() * 12, perPayment * c.perYear, 0.06);
+    EXPECT_DOUBLE_EQ(Variablen.Rewe_IndBtr_01, models()->boxe_IndBtr_01->value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CoupledIntoKorbelia,
+                         ::testing::Values(CoupledOffer{"Potential", "vierteljährlich", 4},
+                                           CoupledOffer{"Potential", "halbjährlich", 2},
+                                           CoupledOffer{"Potential", "jährlich", 1},
+                                           CoupledOffer{"Dynamik", "vierteljährlich", 4},
+                                           CoupledOffer{"Dynamik", "halbjährlich", 2},
+                                           CoupledOffer{"Dynamik", "jährlich", 1}),
+                         [](const auto& run) {
+                             return std::string(run.param.model) + std::to_string(run.param.perYear) + "PerYear";
+                         });
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace Aenderung {
 // the record as the save would write it becomes the state compared with, held as saved in
 // row `row` of kd.db (without one, in the row it was held in before).
 void takeLoadSnapshot(std::optional<qint64> row = std::nullopt);
-// After a load that took something other than the row holds (a payment mode, tariff, model,
-// coupling or increase this edition does not offer): the inputs count as changed until the
-// next save or load.
+// After a load whose one message named what it took other than the row holds (a payment mode,
+// tariff, model, coupling, increase or payment plan this edition does not offer): the inputs
+// count as changed until the next save or load.
 void loadGaveWay();
 // After a save: the record just written into row `row`.
 void takeSnapshot(const ClientRecord& saved, qint64 row);

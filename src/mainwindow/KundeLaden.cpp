@@ -540,17 +540,16 @@ private:
         const bool individuell = m->Chec_BasisR_01->Value;
         const auto firstRowOnly = [&](QComboBox* list, const QString& saved, const QString& taken) {
             if (!lean || list->currentIndex() <= 0)
-                return;
-            if (individuell) {
-                giveWay(saved.arg(list->currentText()), taken);
-                contributionGaveWay_ = true;
-            }
+                return false;
+            if (individuell)
+                giveWay(saved.arg(list->currentText()), taken, true);
             list->setCurrentIndex(0);
+            return individuell;
         };
         matchText(m->Comb_CoMod_01, r_.text("CoModell"));
-        firstRowOnly(m->Comb_CoMod_01,
-                     QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL"),
-                     QStringLiteral("ohne sie"));
+        couplingGaveWay_ = firstRowOnly(
+            m->Comb_CoMod_01, QStringLiteral("die gespeicherte Einbeziehung des Modells \"%1\" in die Basisrente INDIVIDUELL"),
+            QStringLiteral("ohne sie"));
         v.Vore_CoMod_01 = m->Comb_CoMod_01->currentText();
         v.Vore_IndBtr_01 = setNumber(m->boxe_IndBtr_01, r_.amount("IndBtrg"), &v.Rewe_IndBtr_01);
         v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, r_.amount("IndEB"), &v.Rewe_IndEB_01);
@@ -589,10 +588,13 @@ private:
         if (!tariffOffered && !(oldTariff && matchText(m->Comb_Tarif_01, QStringLiteral("Korbelia flex plan basic")))
             && m->Comb_Tarif_01->count() > 0)
             m->Comb_Tarif_01->setCurrentIndex(0);
-        // Only an edition with a tariff list computes with the tariff; the standard rows hold
-        // none of their own.
-        if (!tariffOffered && rowId_ > 2 && MainRules::providerGroup(v.Produktgeber) != MainRules::Provider::Others)
-            gaveWay_ = true;
+        // A tariff this edition computes with but does not offer for the loaded choices is named.
+        // Another edition's tariff (one without a tariff list leaves the standard row's) means
+        // nothing here and was no choice among this edition's: it gives way without a word. The
+        // standard rows hold no tariff of their own.
+        if (!tariffOffered && rowId_ > 2 && computesWith(tariff))
+            giveWay(QStringLiteral("den gespeicherten Tarif \"%1\"").arg(tariff),
+                    QStringLiteral("mit dem Tarif \"%1\"").arg(m->Comb_Tarif_01->currentText()));
         v.Vore_Tarif_01 = m->Comb_Tarif_01->currentText();
 
         matchText(m->Comb_WEAusw_01, r_.text("WESatz"));
@@ -642,6 +644,17 @@ private:
             v.Rewe_HighlBl_01 = 1;
     }
 
+    // Whether `tariff` is one of this edition's own, offered with some payment mode.
+    bool computesWith(const QString& tariff) const
+    {
+        const MainRules::Provider provider = MainRules::providerGroup(v.Produktgeber);
+        for (const char* mode : {"monatlich", "Einmalbeitrag"})
+            for (const QString& row : MainRules::tariffRows(provider, QString::fromUtf8(mode)))
+                if (Util::GleicherText(row, tariff))
+                    return true;
+        return false;
+    }
+
     // The saved payment mode where this edition offers it (the Korbelia edition sells monthly
     // payment only). Another edition's mode gives way to monthly payment, which every edition
     // offers, as a change on the models tab would: a regular payment leaves no single premium.
@@ -660,18 +673,26 @@ private:
         if (v.Rewe_ZW_01 > 0 && v.Rewe_IndEB_01 != 0) {
             v.Vore_IndEB_01 = setNumber(m->boxe_IndEB_01, 0, &v.Rewe_IndEB_01);
             gaveWay_ = true;
-            contributionGaveWay_ = true;
         }
+        // A coupled contribution that gave way was the model's for the saved mode: it keeps what
+        // the offer pays a year, as the model's would for the mode taken.
+        const double savedPerYear = paymentsPerYear(saved);
+        if (couplingGaveWay_ && savedPerYear > 0 && v.Rewe_ZW_01 > 0)
+            v.Vore_IndBtr_01 = setNumber(m->boxe_IndBtr_01, Util::Runden(v.Rewe_IndBtr_01 * savedPerYear / v.Rewe_ZW_01, 2),
+                                         &v.Rewe_IndBtr_01);
         if (saved.isEmpty())
             return;
         paymentGaveWay_ = true;
         giveWay(QStringLiteral("die gespeicherte Zahlungsweise \"%1\"").arg(saved),
-                QStringLiteral("mit der Zahlungsweise \"%1\"").arg(v.Vore_ZW_01));
+                QStringLiteral("mit der Zahlungsweise \"%1\"").arg(v.Vore_ZW_01), true);
     }
 
-    // What this edition does not offer and the load takes instead, for the load's one message.
-    void giveWay(const QString& saved, const QString& taken)
+    // What this edition does not offer and the load takes instead, for the load's one message;
+    // the contribution is named after the last sentence that changes how it is paid.
+    void giveWay(const QString& saved, const QString& taken, bool changesContribution = false)
     {
+        if (changesContribution)
+            contributionSentence_ = int(notOffered_.size());
         notOffered_ << QStringLiteral("Diese Ausgabe des Programms bietet %1 nicht an. Das Angebot wird %2 geladen")
                            .arg(saved, taken);
         gaveWay_ = true;
@@ -682,8 +703,7 @@ private:
     // the load changed how it is paid.
     bool namesContribution() const
     {
-        return !notOffered_.isEmpty() && (paymentGaveWay_ || contributionGaveWay_)
-               && m->modelState() == MainRules::ModelState::IndividuellAlone;
+        return contributionSentence_ >= 0 && m->modelState() == MainRules::ModelState::IndividuellAlone;
     }
 
     // The load's one message: what was saved and is taken instead, the contribution as the
@@ -692,16 +712,21 @@ private:
     {
         if (notOffered_.isEmpty())
             return;
-        QString last = QStringLiteral(".");
+        QStringList sentences;
+        for (const QString& sentence : notOffered_)
+            sentences << sentence + u'.';
         if (namesContribution())
-            last = v.Rewe_IndBtr_01 <= 0 ? QStringLiteral(". Bitte geben Sie den Beitrag neu ein.")
-                   : QStringLiteral(": Der Beitrag von %1 €%2 wird nun %3 gezahlt.")
-                         .arg(Util::FormWaehrC(v.Rewe_IndBtr_01),
-                              raised ? QStringLiteral(" (auf den tariflichen Mindestbeitrag angehoben)") : QString(),
-                              paymentGaveWay_ ? v.Vore_ZW_01 : QStringLiteral("gleichbleibend"));
+            sentences[contributionSentence_] =
+                notOffered_[contributionSentence_]
+                + (v.Rewe_IndBtr_01 <= 0
+                       ? QStringLiteral(". Bitte geben Sie den Beitrag neu ein.")
+                       : QStringLiteral(": Der Beitrag von %1 €%2 wird nun %3 gezahlt.")
+                             .arg(Util::FormWaehrC(v.Rewe_IndBtr_01),
+                                  raised ? QStringLiteral(" (auf den tariflichen Mindestbeitrag angehoben)") : QString(),
+                                  paymentGaveWay_ ? v.Vore_ZW_01 : QStringLiteral("gleichbleibend")));
         else if (modelGaveWay_ && m->modelState() == MainRules::ModelState::None)
-            last = QStringLiteral(". Bitte wählen Sie ein Modell.");
-        platform::Messages::show(notOffered_.join(QStringLiteral(".\n\n")) + last);
+            sentences.last() += QStringLiteral(" Bitte wählen Sie ein Modell.");
+        platform::Messages::show(sentences.join(QStringLiteral("\n\n")));
     }
 
     // The Korbelia edition's models tab offers no payment plan: a saved one gives way to the
@@ -752,10 +777,11 @@ private:
     TabSteuer* s;
     TabModelle* m;
     QStringList notOffered_;             // what the edition does not offer, one sentence each
-    bool gaveWay_ = false;               // anything saved that the window now shows otherwise
+    bool gaveWay_ = false;               // what the one message names, or a single premium lost
     bool modelGaveWay_ = false;          // a saved model
     bool paymentGaveWay_ = false;        // the saved payment mode
-    bool contributionGaveWay_ = false;   // how the Individuell contribution is paid
+    bool couplingGaveWay_ = false;       // a coupled Individuell contribution became its own
+    int contributionSentence_ = -1;      // the last sentence that changes how it is paid
     bool dropPlan_ = false;              // the saved payment plan is not offered
 };
 

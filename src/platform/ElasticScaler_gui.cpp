@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
-#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -89,8 +88,10 @@ void ElasticScaler::scaleTo(const QSize& size)
 
 bool ElasticScaler::eventFilter(QObject* watched, QEvent* event)
 {
+    // The container's own size: a window manager's two quick changes can deliver the older
+    // one's event after the widget already took the newer size, which sends no event.
     if (watched == container && event->type() == QEvent::Resize)
-        scaleTo(static_cast<QResizeEvent*>(event)->size());
+        scaleTo(container->size());
     return QObject::eventFilter(watched, event);
 }
 
