@@ -62,20 +62,18 @@ QString userName(uid_t user)
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
 }
 
-// Where the rights keep this start from deleting what stands at `path` (in a folder with the
-// sticky bit each may delete only his own files; a folder it may not write), who may: "von
-// ihrem Besitzer "x", vom Besitzer des Datenordners "y" oder von einem Administrator", `its`
-// the possessive for the thing's gender. Empty where it may.
+// Where the folder lets this start not delete what stands at `path` (with the sticky bit each
+// may delete only his own files), who may: "von ihrem Besitzer "x", vom Besitzer des
+// Datenordners "y" oder von einem Administrator", `its` the possessive for the thing's gender.
+// Empty where it may.
 QString whoMayDelete(const QString& path, const QString& folder, const char* its)
 {
     struct stat at {}, entry {};
-    const QByteArray dir = QFile::encodeName(folder);
-    if (::stat(dir.constData(), &at) != 0 || ::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+    if (::stat(QFile::encodeName(folder).constData(), &at) != 0
+        || ::lstat(QFile::encodeName(path).constData(), &entry) != 0)
         return {};
     const uid_t me = ::geteuid();
-    const bool onlyTheirOwn = (at.st_mode & S_ISVTX) && me != 0 && me != entry.st_uid && me != at.st_uid;
-    const bool noRight = ::faccessat(AT_FDCWD, dir.constData(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES;
-    if (!onlyTheirOwn && !noRight)
+    if (!(at.st_mode & S_ISVTX) || me == 0 || me == entry.st_uid || me == at.st_uid)
         return {};
     return QStringLiteral("von ") + QString::fromUtf8(its) + QStringLiteral(" Besitzer \"") + userName(entry.st_uid)
            + QStringLiteral("\", vom Besitzer des Datenordners \"") + userName(at.st_uid)
