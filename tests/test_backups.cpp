@@ -841,7 +841,9 @@ TEST_F(Backups, TheRefusalListsEveryFileAStartKeptAside)
 // a copy before a migration (in the layout before it) or a kd.db an earlier way back renamed
 // for a rescue, holding every offer: the start makes no new kd.db but lists that file with
 // its offers and leads back to it; following the words brings every offer back, and the
-// file stays as it was. One that is damaged is listed as one that may hold offers.
+// file stays as it was. A damaged kd.db kept for a rescue is no reason to refuse: the way back
+// that had it renamed promised a new kd.db. Beside a backup with offers it is listed once, as
+// kept for a rescue, and asks nothing of the adviser.
 TEST_F(Backups, ALostKdDbBesideACopyBeforeAMigrationOrAKdDbKeptForARescueIsRefused)
 {
     const struct {
@@ -882,19 +884,37 @@ TEST_F(Backups, ALostKdDbBesideACopyBeforeAMigrationOrAKdDbKeptForARescueIsRefus
             EXPECT_EQ(fileBytes(data(file)), bytes) << "it stays as it was";
         }
 
-    restoreFiles();
-    writeFile(data("kd_defekt.db"), kept["kd.db"]);
-    zero("kd_defekt.db", 2 * pageSize, 3000);
-    setTaken("kd_defekt.db", QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
-    for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
-        QFile::remove(data(file));
-    const QString message = refusedTwiceAlike();
-    EXPECT_TRUE(message.startsWith("Die Datenbankdatei \"kd.db\" fehlt.\nEine Sicherung ist aber beschädigt oder nicht "
-                                   "lesbar und kann noch gespeicherte Angebote enthalten."))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains("\n\"kd_defekt.db\" vom 14.12.2026, 08:00 Uhr: beschädigt\n\n\"kd_defekt.db\" ist "
-                                 "beschädigt, kann aber noch Angebote enthalten"))
-        << message.toStdString();
+    for (const bool besideABackup : {false, true}) {
+        SCOPED_TRACE(besideABackup ? "beside kd_save.db with offers" : "alone");
+        restoreFiles();
+        writeFile(data("kd_defekt.db"), kept["kd.db"]);
+        zero("kd_defekt.db", 2 * pageSize, 3000);
+        setTaken("kd_defekt.db", QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+        const QByteArray damaged = fileBytes(data("kd_defekt.db"));
+        for (const char* file : {"kd.db", "kd_save.db", "kd_save2.db"})
+            if (!besideABackup || QByteArray(file) != "kd_save.db")
+                QFile::remove(data(file));
+        if (besideABackup) {
+            const QString message = refusedTwiceAlike();
+            EXPECT_TRUE(message.contains("\n\nSicherungen:\n\"kd_save.db\" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote\n"
+                                         "\"kd_save2.db\": nicht vorhanden\n"
+                                         "\"kd_defekt.db\" vom 14.12.2026, 08:00 Uhr: beschädigt, für eine Rettung aufbewahrt\n\n"
+                                         "So holen Sie den Stand vom 16.12.2026, 09:12 Uhr zurück:\n"
+                                         "1. Kopieren Sie \"kd_save.db\" nach \"kd.db\".\n"))
+                << message.toStdString();
+            EXPECT_EQ(message.count(QStringLiteral("\"kd_defekt.db\"")), 1) << message.toStdString();
+            delete window();
+            followTheWayBack(message);
+            expectEveryOfferBack();
+        } else {
+            const Run first = start();
+            EXPECT_TRUE(first.started);
+            EXPECT_EQ(shown(first.texts), "");
+            EXPECT_EQ(offersIn("kd.db"), 0) << "a new kd.db, as the way back promised";
+        }
+        delete window();
+        EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue as it was";
+    }
 }
 
 // On a disk that offers neither a rename that never replaces nor hard links, what a start

@@ -100,6 +100,16 @@ protected:
         return texts;
     }
 
+    // `text` in the program's real box, as the adviser reads it, written to
+    // build/screenshots/<shot>.png.
+    static void showAsTheAdviserReadsIt(const QString& text, const QString& shot)
+    {
+        MessageBoxWatcher watcher([&](QMessageBox* box) { saveScreenshot(box, shot); });
+        platform::Messages::show(text);
+        ASSERT_EQ(watcher.seen.size(), 1u);
+        EXPECT_EQ(watcher.seen[0].text, text);
+    }
+
     void setChanged(const QString& path, const QDateTime& when)
     {
         QFile f(path);
@@ -577,54 +587,167 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsTakenOverWhereverItsFileCanBe
 }
 
 // A data folder that several logins write (mode 1777, root's, where each may delete only his
-// own files) holds the lock of a killed run as root: the adviser's start may not delete it,
-// so two or three starts at once all refuse, naming the file, whose it is and who may delete
-// it; once it is deleted as the message asks, the next start opens.
+// own files) holds what a killed run as root left: its lock, that lock unreadable (umask 077),
+// its lock with the removal guard of a start killed while it held it, or a link of root's at the
+// lock's name. The adviser's start may delete none of them, so two or three starts at once all
+// refuse, naming the file and who may delete it; once it is deleted as the message asks, the
+// next start opens.
 TEST_F(OneProgramPerFolder, StartsBesideAnotherUsersLeftLockTheyMayNotDeleteAllRefuse)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "another user's lock needs the tests to run as root";
-    ASSERT_NO_FATAL_FAILURE(killHeldStart());
-    handToAdviser(tempDir.path(), lockFile());
-    const QByteArray at = QFile::encodeName(folder());
-    ASSERT_EQ(::chown(at.constData(), 0, 0), 0);
-    ASSERT_EQ(::chmod(at.constData(), 01777), 0);
-    const QString refusal =
+    const QString guard = lockFile() + QStringLiteral(".rmlock");
+    const QString oldPlace = QStringLiteral("/media/usb-stick/Zelv MorvSys!/data/zelvmorvik.lock");
+    const QString why = QStringLiteral(
+        "Ein Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei Programme zugleich seine Angebote und "
+        "Sicherungen schreiben. ");
+    const QString mayDelete = QStringLiteral(
+        " von ihrem Besitzer \"root\", vom Besitzer des Datenordners \"root\" oder von einem Administrator löschen und "
+        "starten Sie Zelv Morvik! dann neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.");
+    const QString undeletable =
         QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: in ihm liegt die Datei \"zelvmorvik.lock\", "
                        "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, und dieser Start darf sie nicht "
                        "löschen:\n")
         + lockFile()
         + QStringLiteral("\n\nKein Zelv Morvik! hält sie mehr; sie ist nach einem Absturz oder Stromausfall übrig geblieben. "
                          "Sie gehört dem Benutzer \"root\", und in diesem Ordner darf jeder nur seine eigenen Dateien "
-                         "löschen.\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei Programme "
-                         "zugleich seine Angebote und Sicherungen schreiben. Lassen Sie die Datei von ihrem Besitzer "
-                         "\"root\", vom Besitzer des Datenordners \"root\" oder von einem Administrator löschen und starten "
-                         "Sie Zelv Morvik! dann neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.\n\n"
-                         "Technische Angabe: Operation not permitted");
-    const auto before = filesIn(folder());
-    for (const int together : {1, 2, 3}) {
-        SCOPED_TRACE(together);
+                         "löschen.\n\n")
+        + why + QStringLiteral("Lassen Sie die Datei") + mayDelete
+        + QStringLiteral("\n\nTechnische Angabe: Operation not permitted");
+    const QString unreadable =
+        QStringLiteral("Zelv Morvik! ist mit diesem Datenordner vielleicht schon geöffnet: in ihm liegt die Datei "
+                       "\"zelvmorvik.lock\", mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, doch dieser "
+                       "Start kann sie nicht lesen:\n")
+        + lockFile()
+        + QStringLiteral("\n\nIhre Rechte lassen den Benutzer \"nobody\", als der dieser Start läuft, sie nicht lesen; sie "
+                         "gehört dem Benutzer \"root\". So sieht dieser Start nicht, ob das Zelv Morvik!, das sie angelegt "
+                         "hat, noch läuft.\n\n")
+        + why
+        + QStringLiteral("Ist Zelv Morvik! mit diesem Datenordner nicht geöffnet, auch auf keinem anderen Computer, lassen "
+                         "Sie diese Datei")
+        + mayDelete + QStringLiteral("\n\nTechnische Angabe: Permission denied");
+    const QString link =
+        QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: an der Stelle der Datei \"zelvmorvik.lock\", "
+                       "mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält, steht eine Verknüpfung auf eine "
+                       "Datei, die es nicht gibt:\n")
+        + lockFile() + QStringLiteral("\nSie verweist auf:\n") + oldPlace + QStringLiteral("\n\n") + why
+        + QStringLiteral("Lassen Sie die Verknüpfung") + mayDelete;
+    const struct {
+        const char* what;
+        std::function<void()> leave;  // as root, in the folder handed to the adviser
+        QString refusal;
+    } cases[] = {
+        {"the lock of a killed run as root", [] {}, undeletable},
+        {"that lock, unreadable", [&] { ASSERT_EQ(::chmod(QFile::encodeName(lockFile()).constData(), 0600), 0); },
+         unreadable},
+        {"that lock and the removal guard of a start killed while it held it",
+         [&] { writeFile(guard, fileBytes(lockFile())); }, undeletable},
+        {"a link of root's at the lock's name",
+         [&] {
+             ASSERT_TRUE(QFile::remove(lockFile()));
+             ASSERT_TRUE(QFile::link(oldPlace, lockFile()));
+         },
+         link},
+    };
+    const QByteArray at = QFile::encodeName(folder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(killHeldStart());
+        handToAdviser(tempDir.path(), lockFile());
+        ASSERT_EQ(::chown(at.constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(at.constData(), 01777), 0);
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        const auto before = filesIn(folder());
+        const QByteArray guardBefore = fileBytes(guard);
+        for (const int together : {1, 2, 3}) {
+            SCOPED_TRACE(together);
+            std::vector<std::unique_ptr<QProcess>> starts;
+            for (int i = 0; i < together; ++i) {
+                const QStringList command =
+                    startProbeCommand(tempDir.path(), report("berater") + QString::number(i), adviserUser);
+                starts.push_back(std::make_unique<QProcess>());
+                starts.back()->setProcessChannelMode(QProcess::MergedChannels);
+                starts.back()->start(command.first(), command.mid(1));
+            }
+            for (int i = 0; i < together; ++i) {
+                const ProbeRun run = probeReport(*starts[i], report("berater") + QString::number(i));
+                ASSERT_TRUE(run.reported) << run.output.toStdString();
+                EXPECT_FALSE(run.started);
+                EXPECT_EQ(shown(run.texts), shown({c.refusal}));
+            }
+            EXPECT_EQ(filesIn(folder()), before);
+            EXPECT_EQ(fileBytes(guard), guardBefore);
+        }
+        showAsTheAdviserReadsIt(c.refusal, QStringLiteral("Meldung_Datenordner_geteilt_%1").arg(&c - cases));
+        // Deleted as the message asks, by its owner.
+        ASSERT_EQ(::unlink(QFile::encodeName(lockFile()).constData()), 0);
+        QFile::remove(guard);
+        const ProbeRun next = runStartProbe(tempDir.path(), report("danach"), adviserUser);
+        EXPECT_TRUE(next.started) << shown(next.texts);
+        EXPECT_EQ(shown(next.texts), "");
+        EXPECT_EQ(offers(), threeOffers());
+        ASSERT_EQ(::chmod(at.constData(), 0755), 0);
+    }
+}
+
+// Anything but a plain file at the name of Qt's removal guard beside a left lock (a pipe, a link
+// to a pipe or to a device) is called what it is before any lock is tried: two starts at once
+// both refuse at once, and neither ever waits on it. Once it is gone, the next start opens.
+TEST_F(OneProgramPerFolder, NothingButAPlainFileAtTheRemovalGuardsNameIsEverWaitedOn)
+{
+    const QString guard = lockFile() + QStringLiteral(".rmlock");
+    const QString pipe = tempDir.path() + QStringLiteral("/pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString standsThere = QStringLiteral(
+        "Zelv Morvik! kann mit diesem Datenordner nicht starten: an der Stelle der Datei \"zelvmorvik.lock.rmlock\", mit "
+        "der ein Start das Löschen einer übrig gebliebenen \"zelvmorvik.lock\" vor anderen Starts schützt, steht ");
+    const QString thenWhy = QStringLiteral(
+        "\n\nEin Datenordner ist immer nur in einem Zelv Morvik! geöffnet, damit nie zwei Programme zugleich seine "
+        "Angebote und Sicherungen schreiben. ");
+    const QString startAgain =
+        QStringLiteral(" und starten Sie Zelv Morvik! neu. Dieser Start hat keine Datei verändert und wird jetzt beendet.");
+    const auto linkTo = [&](const QString& target) {
+        return standsThere + "eine Verknüpfung:\n" + guard + "\nSie verweist auf:\n" + target + thenWhy
+               + "Löschen Sie die Verknüpfung (nur sie, nicht worauf sie verweist)" + startAgain;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString refusal;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(guard).constData(), 0644), 0); },
+         standsThere + "eine benannte Pipe (FIFO), keine gewöhnliche Datei:\n" + guard + thenWhy + "Löschen Sie die Pipe"
+             + startAgain},
+        {"a link to a pipe", [&] { ASSERT_TRUE(QFile::link(pipe, guard)); }, linkTo(pipe)},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), guard)); },
+         linkTo(QStringLiteral("/dev/zero"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(killHeldStart());
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const auto before = everything();
         std::vector<std::unique_ptr<QProcess>> starts;
-        for (int i = 0; i < together; ++i) {
-            const QStringList command =
-                startProbeCommand(tempDir.path(), report("berater") + QString::number(i), adviserUser);
+        for (int i = 0; i < 2; ++i) {
+            const QStringList command = startProbeCommand(tempDir.path(), report("start") + QString::number(i));
             starts.push_back(std::make_unique<QProcess>());
             starts.back()->setProcessChannelMode(QProcess::MergedChannels);
             starts.back()->start(command.first(), command.mid(1));
         }
-        for (int i = 0; i < together; ++i) {
-            const ProbeRun run = probeReport(*starts[i], report("berater") + QString::number(i));
+        for (int i = 0; i < 2; ++i) {
+            const ProbeRun run = probeReport(*starts[i], report("start") + QString::number(i));
             ASSERT_TRUE(run.reported) << run.output.toStdString();
             EXPECT_FALSE(run.started);
-            EXPECT_EQ(shown(run.texts), shown({refusal}));
+            EXPECT_EQ(shown(run.texts), shown({c.refusal}));
         }
-        EXPECT_EQ(filesIn(folder()), before);
+        EXPECT_EQ(everything(), before);
+        showAsTheAdviserReadsIt(c.refusal, QStringLiteral("Meldung_Datenordner_Schutzdatei_%1").arg(&c - cases));
+        ASSERT_EQ(::unlink(QFile::encodeName(guard).constData()), 0);
+        const ProbeRun next = runStartProbe(tempDir.path(), report("danach"));
+        EXPECT_TRUE(next.started) << shown(next.texts);
+        EXPECT_EQ(shown(next.texts), "");
+        EXPECT_EQ(offers(), threeOffers());
     }
-    ASSERT_TRUE(QFile::remove(lockFile()));
-    const ProbeRun next = runStartProbe(tempDir.path(), report("danach"), adviserUser);
-    EXPECT_TRUE(next.started) << shown(next.texts);
-    EXPECT_EQ(shown(next.texts), "");
-    EXPECT_EQ(offers(), threeOffers());
 }
 
 // A lock left by a killed run in a data folder that takes no change, as the adviser's folder
@@ -642,30 +765,38 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsNoReasonToRefuseWhereTheFolde
         disk.options = QStringLiteral("size=%1").arg(bytesOfFiles(source) + 512 * 1024);
         return runStartProbeOnDisk(disk, tempDir.path(), folder(), source, copyOut, report("platte"));
     };
+    const auto readOnlyFolder = [&]() -> std::optional<ProbeRun> {
+        if (geteuid() != 0)
+            return std::nullopt;
+        handToAdviser(tempDir.path());
+        EXPECT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+        const ProbeRun run = runStartProbe(tempDir.path(), report("berater"), adviserUser);
+        ::chmod(QFile::encodeName(folder()).constData(), 0755);
+        return run;
+    };
+    const auto readOnlyDisk = [&] { return onDisk({{}, false, true}); };
     const struct {
         const char* what;
         std::function<std::optional<ProbeRun>()> start;
         QString files;   // where the files are after the start
         bool lockGoes;   // the left lock is deleted, and no new one can be written
+        bool guardLeft;  // beside it the removal guard of a start killed while it held it
     } cases[] = {
-        {"the adviser's data folder made read-only",
-         [&]() -> std::optional<ProbeRun> {
-             if (geteuid() != 0)
-                 return std::nullopt;
-             handToAdviser(tempDir.path());
-             EXPECT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
-             const ProbeRun run = runStartProbe(tempDir.path(), report("berater"), adviserUser);
-             ::chmod(QFile::encodeName(folder()).constData(), 0755);
-             return run;
-         },
-         folder(), false},
-        {"a disk remounted read-only", [&] { return onDisk({{}, false, true}); }, copyOut, false},
-        {"a full disk", [&] { return onDisk({{}, true, false}); }, copyOut, true},
+        {"the adviser's data folder made read-only", readOnlyFolder, folder(), false, false},
+        {"a disk remounted read-only", readOnlyDisk, copyOut, false, false},
+        {"a full disk", [&] { return onDisk({{}, true, false}); }, copyOut, true, false},
+        {"the adviser's data folder made read-only, a removal guard left beside the lock", readOnlyFolder, folder(), false,
+         true},
+        {"a disk remounted read-only, a removal guard left beside the lock", readOnlyDisk, copyOut, false, true},
     };
     const QByteArray left = fileBytes(lockFile());
+    const QString guard = lockFile() + QStringLiteral(".rmlock");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(lockFile(), left);
+        QFile::remove(guard);
+        if (c.guardLeft)
+            writeFile(guard, left);
         const auto before = filesIn(folder());
         const auto run = c.start();
         if (!run)
@@ -683,6 +814,7 @@ TEST_F(OneProgramPerFolder, ALockLeftByAKilledRunIsNoReasonToRefuseWhereTheFolde
         EXPECT_TRUE(without->started);
         EXPECT_EQ(shown(run->texts), shown(without->texts)) << "the left lock changes what the start says";
     }
+    QFile::remove(guard);
 }
 
 // The adviser ends the program: it closes kd.db and sv.db, and only then lets the data folder

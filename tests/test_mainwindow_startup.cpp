@@ -450,6 +450,83 @@ TEST_F(UntrustedClientDatabase, TheWayBackTheMessageGivesWorks)
     EXPECT_EQ(fileBytes(data("kd_defekt.db")), damaged) << "kept for a rescue";
 }
 
+// kd.db damaged and no intact backup (none at all, both empty, both damaged): the refusal's way
+// back, done word for word (the damaged backups moved out of the folder, kd.db renamed for a
+// rescue), leads to the start it promises, a new kd.db without offers, and the file kept for a
+// rescue stays as it was. Damaged once more, the refusal lists that file once, as kept for a
+// rescue, and its way back leads to a new kd.db again.
+TEST_F(UntrustedClientDatabase, TheWayBackWithoutAnIntactBackupLeadsToTheNewKdDbItPromises)
+{
+    const QString aside = tempDir.path() + QStringLiteral("/beiseite");
+    const struct {
+        const char* name;
+        std::function<void()> backups;
+    } cases[] = {
+        {"no backup at all",
+         [&] {
+             QFile::remove(data("kd_save.db"));
+             QFile::remove(data("kd_save2.db"));
+         }},
+        {"both backups empty",
+         [&] {
+             writeFile(data("kd_save.db"), {});
+             writeFile(data("kd_save2.db"), {});
+         }},
+        {"both backups damaged",
+         [&] {
+             writeFile(data("kd_save.db"), QByteArray("keine Datenbank\n").repeated(300));
+             writeFile(data("kd_save2.db"), QByteArray("keine Datenbank\n").repeated(300));
+         }},
+    };
+    static const QRegularExpression keep(
+        QStringLiteral("Benennen Sie \"kd\\.db\" in \"([^\"]+)\" um und bewahren Sie sie für eine Rettung auf"));
+    static const QRegularExpression moveOut(QStringLiteral("verschieben Sie ((?:\"[^\"]+\"(?:, | und )?)+) in einen anderen Ordner"));
+    static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
+    static const QRegularExpression promise(QStringLiteral("beim nächsten Start eine neue \"kd.db\"|beim nächsten Start legt Zelv "
+                                                           "Morvik! eine neue \"kd.db\""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreFiles();
+        for (const char* keptAs : {"kd_defekt.db", "kd_defekt2.db"}) {
+            SCOPED_TRACE(keptAs);
+            QDir(aside).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(aside));
+            c.backups();
+            zero("kd.db", 0, 100);  // no database any more, whatever its size
+            const QByteArray damaged = fileBytes(data("kd.db"));
+            EXPECT_FALSE(restart());
+            ASSERT_EQ(messages->entries.size(), 1u);
+            const QString message = messages->texts().value(0);
+            EXPECT_TRUE(message.contains(promise)) << message.toStdString();
+            if (QByteArray(keptAs) == "kd_defekt2.db") {
+                EXPECT_EQ(message.count(QStringLiteral("\"kd_defekt.db\"")), 1) << message.toStdString();
+                EXPECT_TRUE(message.contains(QStringLiteral(": beschädigt, für eine Rettung aufbewahrt\n")))
+                    << message.toStdString();
+            }
+            delete window();
+            // The words, in their order.
+            if (const auto moved = moveOut.match(message); moved.hasMatch())
+                for (auto name = quotedName.globalMatch(moved.captured(1)); name.hasNext();) {
+                    const QString file = name.next().captured(1);
+                    ASSERT_TRUE(QFile::rename(data(file), aside + u'/' + file)) << file.toStdString();
+                }
+            const auto renamed = keep.match(message);
+            ASSERT_TRUE(renamed.hasMatch()) << message.toStdString();
+            EXPECT_EQ(renamed.captured(1), QString::fromLatin1(keptAs));
+            ASSERT_TRUE(QFile::rename(data("kd.db"), data(renamed.captured(1))));
+
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(start);
+                EXPECT_TRUE(restart()) << shown(messages->texts());
+                EXPECT_EQ(shown(messages->texts()), "");
+                EXPECT_EQ(offersIn("kd.db"), 0) << "a new kd.db without offers, as promised";
+            }
+            delete window();
+            EXPECT_EQ(fileBytes(data(keptAs)), damaged) << "kept for a rescue as it was";
+        }
+    }
+}
+
 // A damaged backup that the new copy or the move would replace is renamed aside, byte for
 // byte, under a name of its own; one message names that file with the engine's words last.
 // The next start rotates as always, and a backup damaged again is kept under the next name.

@@ -105,13 +105,15 @@ QString keptJournalStem(const QString& name)
 const QString keptKdDbStem = QStringLiteral("kd_defekt");
 
 // The files "<stem>.db", "<stem>2.db", ... of a folder, checked and counted.
-std::vector<BackupFile> numberedBackups(const QString& folder, const QString& stem, bool keptAside)
+std::vector<BackupFile> numberedBackups(const QString& folder, const QString& stem, bool keptAside,
+                                        bool keptForRescue = false)
 {
     std::vector<BackupFile> found;
     const QString pattern = QRegularExpression::escape(stem) + QStringLiteral("([2-9]|[1-9]\\d+)?\\.db()");
     for (const auto& [n, path] : numberedFiles(folder, pattern)) {
         found.push_back(checkBackup(path, true));
         found.back().keptAside = keptAside;
+        found.back().keptForRescue = keptForRescue;
     }
     return found;
 }
@@ -267,9 +269,10 @@ std::vector<BackupFile> backupsForRescue(const QString& folder)
             kept.push_back(std::move(file));
     // The copies before a migration (in the layout kd.db had then) and a kd.db an earlier way
     // back had renamed go among them by their times too.
-    for (const auto& [stem, keptAside] : {std::pair{migrationCopies(folder).stem(), false}, std::pair{keptKdDbStem, true}})
-        for (BackupFile& file : numberedBackups(folder, stem, keptAside))
-            kept.push_back(std::move(file));
+    for (BackupFile& file : numberedBackups(folder, migrationCopies(folder).stem(), false))
+        kept.push_back(std::move(file));
+    for (BackupFile& file : numberedBackups(folder, keptKdDbStem, true, true))
+        kept.push_back(std::move(file));
     std::stable_sort(kept.begin(), kept.end(),
                      [](const BackupFile& a, const BackupFile& b) { return a.taken > b.taken; });
     for (BackupFile& file : kept) {
@@ -281,9 +284,9 @@ std::vector<BackupFile> backupsForRescue(const QString& folder)
     return backups;
 }
 
-bool mayHoldOffers(const std::vector<BackupFile>& backups)
+bool keepNewKdDbOut(const std::vector<BackupFile>& backups)
 {
-    return std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.mayHoldOffers(); });
+    return std::any_of(backups.cbegin(), backups.cend(), [](const BackupFile& b) { return b.keepsNewKdDbOut(); });
 }
 
 bool keepUnfinishedCopiesAside(const QString& folder)
@@ -387,6 +390,12 @@ QString filesOf(const BackupFile& b)
            + (b.state == BackupState::Unfinished ? QStringLiteral(" mit ") + quoted(fileName(b.journalPath())) : QString());
 }
 
+// A kd.db kept for a rescue that the start cannot use is named as such, and asks nothing more.
+QString keptForRescue(const BackupFile& b)
+{
+    return b.keptForRescue ? QStringLiteral(", für eine Rettung aufbewahrt") : QString();
+}
+
 // "kd_save.db" vom 16.12.2026, 09:12 Uhr: unbeschädigt, 50 Angebote
 QString stateLine(const BackupFile& b)
 {
@@ -406,22 +415,23 @@ QString stateLine(const BackupFile& b)
     case BackupState::Intact:
         return line + QStringLiteral("unbeschädigt") + (b.counted ? QStringLiteral(", ") + offerCount(b) : QString());
     case BackupState::Damaged:
-        return line + QStringLiteral("beschädigt");
+        return line + QStringLiteral("beschädigt") + keptForRescue(b);
     case BackupState::Unfinished:
-        return line + QStringLiteral("unfertig, mit ihrem Protokoll ") + quoted(fileName(b.journalPath()));
+        return line + QStringLiteral("unfertig, mit ihrem Protokoll ") + quoted(fileName(b.journalPath())) + keptForRescue(b);
     default:
         break;
     }
-    return line + QStringLiteral("nicht lesbar");
+    return line + QStringLiteral("nicht lesbar") + keptForRescue(b);
 }
 
 using Backups = std::vector<const BackupFile*>;
 
+// Those in `state` that keep a new kd.db from being made.
 Backups backupsIn(const std::vector<BackupFile>& backups, BackupState state)
 {
     Backups found;
     for (const BackupFile& b : backups)
-        if (b.state == state)
+        if (b.state == state && b.keepsNewKdDbOut())
             found.push_back(&b);
     return found;
 }
@@ -505,7 +515,7 @@ QString wayBack(const QString& folder, bool kdMissing, const std::vector<BackupF
                              : QStringLiteral("Benennen Sie \"kd.db\" in ") + quoted(keptName) + QStringLiteral(" um");
     Backups untouchable;
     for (const BackupFile& b : backups)
-        if (!b.intact() && b.mayHoldOffers())
+        if (!b.intact() && b.keepsNewKdDbOut())
             untouchable.push_back(&b);
     if (good == backups.cend() && untouchable.empty())
         return QStringLiteral("Es gibt keine unbeschädigte Sicherung. ") + keep

@@ -44,6 +44,7 @@ struct BackupFile {
     OddEntry odd = OddEntry::Link;  // for a path that is no plain file
     QString target;                 // where a link points
     bool keptAside = false;         // a start renamed it to a name of its own, where it stays
+    bool keptForRescue = false;     // a kd.db the adviser renamed on the way back's word
 
     QString name() const;
     QString journalPath() const { return path + QStringLiteral("-journal"); }
@@ -51,6 +52,9 @@ struct BackupFile {
     // Whether it may hold an offer no other file holds: an intact file with offers, or
     // whose offers could not be counted, and every file that could not be checked to the end.
     bool mayHoldOffers() const;
+    // Whether it keeps a new kd.db from being made: it may hold offers, unless it is a kd.db the
+    // adviser kept for a rescue that is not intact, as the way back promised.
+    bool keepsNewKdDbOut() const { return mayHoldOffers() && (intact() || !keptForRescue); }
 };
 
 // One backup, checked read-only (its offers counted when `countOffers`).
@@ -97,8 +101,8 @@ std::vector<BackupFile> leftOverCopies(const Generations& g, bool countOffers);
 // "_abgebrochen", "_unfertig", with their numbers), the copies before a migration and every
 // "kd_defekt.db" (with its numbers) an earlier way back left.
 std::vector<BackupFile> backupsForRescue(const QString& folder);
-// Whether any of them holds a saved offer, or may hold one.
-bool mayHoldOffers(const std::vector<BackupFile>& backups);
+// Whether any of them keeps a new kd.db from being made.
+bool keepNewKdDbOut(const std::vector<BackupFile>& backups);
 // Beside a kd.db the start does not trust, a copy that a start never finished may hold
 // offers that no other file holds: with its journal it moves to a name of its own
 // ("kd_save_unfertig.db", "kd_save_Rerorg_unfertig.db", ...), where no later start clears

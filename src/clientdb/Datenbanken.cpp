@@ -217,10 +217,11 @@ bool Datenbanken::OpenKundenDB()
     };
     // A file that lost its offers is made or finished like a new one only when no backup
     // holds or may hold offers either: else the start would take it as the newest backup,
-    // over them.
+    // over them. A kd.db the adviser kept for a rescue as the way back asked, and that is not
+    // intact, is no such backup: the way back promised the new file.
     const auto refusedForLostOffers = [&](Reason reason) {
         const std::vector<clientdb::BackupFile> backups = clientdb::backupsForRescue(Variablen.ZelvMorvData);
-        if (!clientdb::mayHoldOffers(backups))
+        if (!clientdb::keepNewKdDbOut(backups))
             return false;
         refuse({reason, {}}, backups);
         return true;

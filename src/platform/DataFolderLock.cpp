@@ -41,6 +41,11 @@ const QString ending = QStringLiteral("Dieser Start hat keine Datei verändert u
 // What the lock file is, after an article.
 const QString theLockFile = QStringLiteral("Datei \"") + QString::fromLatin1(dataFolderLockName)
                             + QStringLiteral("\", mit der ein geöffnetes Zelv Morvik! den Ordner für sich hält");
+// Qt's guard for the removal of a left lock, beside it.
+const QString guardSuffix = QStringLiteral(".rmlock");
+const QString theGuardFile = QStringLiteral("Datei \"") + QString::fromLatin1(dataFolderLockName) + guardSuffix
+                             + QStringLiteral("\", mit der ein Start das Löschen einer übrig gebliebenen \"")
+                             + QString::fromLatin1(dataFolderLockName) + QStringLiteral("\" vor anderen Starts schützt");
 
 QString openHereText(const QString& folder)
 {
@@ -49,12 +54,60 @@ QString openHereText(const QString& folder)
            + QStringLiteral(" Arbeiten Sie in dem Zelv Morvik! weiter, das schon geöffnet ist. ") + ending;
 }
 
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString userName(uid_t user)
+{
+    const passwd* entry = ::getpwuid(user);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+}
+
+// Where the folder lets this start not delete what stands at `path` (with the sticky bit each
+// may delete only his own files), who may: "von ihrem Besitzer "x", vom Besitzer des
+// Datenordners "y" oder von einem Administrator", `its` the possessive for the thing's gender.
+// Empty where it may.
+QString whoMayDelete(const QString& path, const QString& folder, const char* its)
+{
+    struct stat at {}, entry {};
+    if (::stat(QFile::encodeName(folder).constData(), &at) != 0
+        || ::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        return {};
+    const uid_t me = ::geteuid();
+    if (!(at.st_mode & S_ISVTX) || me == 0 || me == entry.st_uid || me == at.st_uid)
+        return {};
+    return QStringLiteral("von ") + QString::fromUtf8(its) + QStringLiteral(" Besitzer \"") + userName(entry.st_uid)
+           + QStringLiteral("\", vom Besitzer des Datenordners \"") + userName(at.st_uid)
+           + QStringLiteral("\" oder von einem Administrator");
+}
+
+// The way out that takes away what stands at `path`, with "und starten Sie Zelv Morvik! neu":
+// `yourself` ("Löschen Sie die Pipe") where this start may do it, else "Lassen Sie" `thing`, who
+// may and `verb` ("löschen"). Mid-sentence where `lower`.
+QString removeAndStartAgain(const QString& path, const QString& folder, const QString& yourself, const QString& thing,
+                            const char* its, const QString& verb = QStringLiteral("löschen"), bool lower = false)
+{
+    const QString who = whoMayDelete(path, folder, its);
+    QString text = who.isEmpty() ? yourself + QStringLiteral(" und starten Sie Zelv Morvik! neu")
+                                 : QStringLiteral("Lassen Sie ") + thing + u' ' + who + u' ' + verb
+                                       + QStringLiteral(" und starten Sie Zelv Morvik! dann neu");
+    if (lower)
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// "löschen Sie diese Datei und starten Sie Zelv Morvik! neu", or who may delete it.
+QString deleteThisFile(const QString& path, const QString& folder, const QString& yourself)
+{
+    return removeAndStartAgain(path, folder, yourself, QStringLiteral("diese Datei"), "ihrem", QStringLiteral("löschen"), true);
+}
+
 QString openElsewhereText(const QString& folder, const QString& lockPath, const QString& host)
 {
     return QStringLiteral("Zelv Morvik! ist mit diesem Datenordner schon auf dem Computer \"") + host
            + QStringLiteral("\" geöffnet:\n") + nativePath(folder) + QStringLiteral("\n\n") + why
            + QStringLiteral(" Beenden Sie Zelv Morvik! dort. Läuft es dort nicht mehr (nach einem Absturz oder "
-                            "Stromausfall), löschen Sie diese Datei und starten Sie Zelv Morvik! neu:\n")
+                            "Stromausfall), ")
+           + deleteThisFile(lockPath, folder, QStringLiteral("Löschen Sie diese Datei")) + QStringLiteral(":\n")
            + nativePath(lockPath) + QStringLiteral("\n\n") + ending;
 }
 
@@ -66,39 +119,34 @@ QString maybeOpenHead(const QString& lockPath, const QString& doch)
 }
 
 // The way out where the start cannot tell whether the lock's program still runs.
-const QString removeIfNotOpen = QStringLiteral(
-    " Ist Zelv Morvik! mit diesem Datenordner nicht geöffnet, auch auf keinem anderen Computer, entfernen Sie diese "
-    "Datei und starten Sie Zelv Morvik! neu. ");
-
-QString unnamedOwnerText(const QString& lockPath)
+QString removeIfNotOpen(const QString& lockPath, const QString& folder)
 {
-    return maybeOpenHead(lockPath, QStringLiteral(", doch sie nennt kein Zelv Morvik!, das ihn hält")) + why + removeIfNotOpen
-           + ending;
+    return QStringLiteral(" Ist Zelv Morvik! mit diesem Datenordner nicht geöffnet, auch auf keinem anderen Computer, ")
+           + deleteThisFile(lockPath, folder, QStringLiteral("Entfernen Sie diese Datei")) + QStringLiteral(". ");
 }
 
-QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString userName(uid_t user)
+QString unnamedOwnerText(const QString& lockPath, const QString& folder)
 {
-    const passwd* entry = ::getpwuid(user);
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+    return maybeOpenHead(lockPath, QStringLiteral(", doch sie nennt kein Zelv Morvik!, das ihn hält")) + why
+           + removeIfNotOpen(lockPath, folder) + ending;
 }
 
 // A lock file the start cannot judge: why, and as the last line the system's words.
-QString cannotJudgeText(const QString& lockPath, const QString& doch, const QString& reason, int error)
+QString cannotJudgeText(const QString& lockPath, const QString& folder, const QString& doch, const QString& reason,
+                        int error)
 {
     return withTechnicalLine(maybeOpenHead(lockPath, doch) + reason
                                  + QStringLiteral(" So sieht dieser Start nicht, ob das Zelv Morvik!, das sie angelegt hat, "
                                                   "noch läuft.\n\n")
-                                 + why + removeIfNotOpen + ending,
+                                 + why + removeIfNotOpen(lockPath, folder) + ending,
                              systemWords(error), QStringLiteral("\n\n"));
 }
 
-QString unreadableText(const QString& lockPath, int error)
+QString unreadableText(const QString& lockPath, const QString& folder, int error)
 {
     struct stat file {};
     const bool byRights = error == EACCES && ::lstat(QFile::encodeName(lockPath).constData(), &file) == 0;
-    return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht lesen"),
+    return cannotJudgeText(lockPath, folder, QStringLiteral(", doch dieser Start kann sie nicht lesen"),
                            byRights ? QStringLiteral("Ihre Rechte lassen den Benutzer \"") + userName(::geteuid())
                                           + QStringLiteral("\", als der dieser Start läuft, sie nicht lesen; sie gehört dem Benutzer \"")
                                           + userName(file.st_uid) + QStringLiteral("\".")
@@ -106,9 +154,9 @@ QString unreadableText(const QString& lockPath, int error)
                            error);
 }
 
-QString unlockableText(const QString& lockPath, int error)
+QString unlockableText(const QString& lockPath, const QString& folder, int error)
 {
-    return cannotJudgeText(lockPath, QStringLiteral(", doch dieser Start kann sie nicht sperren"),
+    return cannotJudgeText(lockPath, folder, QStringLiteral(", doch dieser Start kann sie nicht sperren"),
                            QStringLiteral("Der Datenträger des Datenordners lässt die Sperre nicht zu, die ein geöffnetes "
                                           "Zelv Morvik! für seinen ganzen Lauf auf sie setzt."),
                            error);
@@ -137,7 +185,7 @@ QString undeletableText(const QString& lockPath, const QString& folder, const st
 
 // A lock under this computer's name with another machine id: a restored or cloned computer
 // may have left it, or its twin may hold the folder now.
-QString unknownOwnerText(const QString& lockPath, const QString& host)
+QString unknownOwnerText(const QString& lockPath, const QString& folder, const QString& host)
 {
     return maybeOpenHead(lockPath, {})
            + (host.isEmpty() ? QStringLiteral("Sie stammt von einem Computer mit einer anderen Kennung als dieser")
@@ -149,42 +197,51 @@ QString unknownOwnerText(const QString& lockPath, const QString& host)
                             "\n\n")
            + why
            + QStringLiteral(" Stellen Sie sicher, dass Zelv Morvik! mit diesem Datenordner nicht geöffnet ist, weder auf "
-                            "diesem noch auf einem anderen Computer. Löschen Sie dann diese Datei und starten Sie Zelv "
-                            "Morvik! neu. ")
-           + ending;
+                            "diesem noch auf einem anderen Computer. ")
+           + removeAndStartAgain(lockPath, folder, QStringLiteral("Löschen Sie dann diese Datei"),
+                                 QStringLiteral("diese Datei"), "ihrem")
+           + QStringLiteral(". ") + ending;
 }
 
-// A folder, a link, a pipe, a socket or a device where the lock file belongs, which no
-// program ever made as its lock; empty for a plain file or none.
-QString notALockText(const QString& lockPath)
+// A folder, a link, a pipe, a socket or a device at `path`, which no program ever made as the
+// `file` it names ("Datei "zelvmorvik.lock", mit der …"); empty for a plain file or none.
+QString notAPlainFileText(const QString& path, const QString& folder, const QString& file)
 {
-    const QFileInfo at(lockPath);
+    const QFileInfo at(path);
     struct stat entry {};
-    const bool special = ::lstat(QFile::encodeName(lockPath).constData(), &entry) == 0 && !S_ISREG(entry.st_mode)
+    const bool special = ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && !S_ISREG(entry.st_mode)
                          && !S_ISDIR(entry.st_mode) && !S_ISLNK(entry.st_mode);
     QString what, advice;
+    const auto remove = [&](const QString& thing, const char* its, const QString& detail = {}) {
+        advice = removeAndStartAgain(path, folder, QStringLiteral("Löschen Sie ") + thing + detail, thing + detail, its);
+    };
     if (at.isSymLink()) {
         what = (at.exists() ? QStringLiteral("eine Verknüpfung") : QStringLiteral("eine Verknüpfung auf eine Datei, die es nicht gibt"))
-               + QStringLiteral(":\n") + nativePath(lockPath) + QStringLiteral("\nSie verweist auf:\n")
+               + QStringLiteral(":\n") + nativePath(path) + QStringLiteral("\nSie verweist auf:\n")
                + nativePath(at.symLinkTarget());
-        advice = QStringLiteral("Löschen Sie die Verknüpfung")
-                 + (at.exists() ? QStringLiteral(" (nur sie, nicht worauf sie verweist)") : QString());
+        remove(QStringLiteral("die Verknüpfung"), "ihrem",
+               at.exists() ? QStringLiteral(" (nur sie, nicht worauf sie verweist)") : QString());
     } else if (at.isDir()) {
-        what = QStringLiteral("ein Ordner:\n") + nativePath(lockPath);
-        advice = QStringLiteral("Verschieben Sie den Ordner mit seinem Inhalt aus dem Datenordner hinaus");
+        what = QStringLiteral("ein Ordner:\n") + nativePath(path);
+        advice = removeAndStartAgain(path, folder,
+                                     QStringLiteral("Verschieben Sie den Ordner mit seinem Inhalt aus dem Datenordner hinaus"),
+                                     QStringLiteral("den Ordner mit seinem Inhalt"), "seinem",
+                                     QStringLiteral("aus dem Datenordner hinaus verschieben"));
     } else if (special) {
         const bool pipe = S_ISFIFO(entry.st_mode), socket = S_ISSOCK(entry.st_mode);
         what = (pipe ? QStringLiteral("eine benannte Pipe (FIFO)") : socket ? QStringLiteral("ein Socket") : QStringLiteral("eine Gerätedatei"))
-               + QStringLiteral(", keine gewöhnliche Datei:\n") + nativePath(lockPath);
-        advice = pipe     ? QStringLiteral("Löschen Sie die Pipe")
-                 : socket ? QStringLiteral("Löschen Sie den Socket")
-                          : QStringLiteral("Löschen Sie die Gerätedatei (nur sie; das Gerät bleibt, wie es ist)");
+               + QStringLiteral(", keine gewöhnliche Datei:\n") + nativePath(path);
+        if (pipe)
+            remove(QStringLiteral("die Pipe"), "ihrem");
+        else if (socket)
+            remove(QStringLiteral("den Socket"), "seinem");
+        else
+            remove(QStringLiteral("die Gerätedatei"), "ihrem", QStringLiteral(" (nur sie; das Gerät bleibt, wie es ist)"));
     } else {
         return {};
     }
-    return QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: an der Stelle der ") + theLockFile
-           + QStringLiteral(", steht ") + what
-           + QStringLiteral("\n\n") + why + u' ' + advice + QStringLiteral(" und starten Sie Zelv Morvik! neu. ") + ending;
+    return QStringLiteral("Zelv Morvik! kann mit diesem Datenordner nicht starten: an der Stelle der ") + file
+           + QStringLiteral(", steht ") + what + QStringLiteral("\n\n") + why + u' ' + advice + QStringLiteral(". ") + ending;
 }
 
 bool olderThan(const struct stat& file, std::chrono::milliseconds age)
@@ -289,6 +346,19 @@ int lockError(int fd)
     }
 }
 
+// Whether a live start holds the removal guard at `name`, as Qt's holder keeps it locked, or
+// this start cannot tell. One a killed start left that Qt could not delete stays in the way
+// for good: waiting for it would only keep the left lock locked for the other starts judging it.
+bool heldByAStart(const QByteArray& name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno != ENOENT;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
 // A try of `lock` that decides the start: the lock is taken, or the folder takes no new file
 // (it may not be written, the disk is full), which takes no other program's writes either,
 // and the start goes on without it. Nothing while another lock file is in the way.
@@ -308,9 +378,15 @@ void setLeftLockTestSteps(std::function<int(const char* step)> steps) { testStep
 DataFolderLock lockDataFolder(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(dataFolderLockName));
+    const QString guardPath = path + guardSuffix;
     const QByteArray name = QFile::encodeName(path);
-    // Before any lock is tried: Qt reads what stands there, and a pipe would hold it for good.
-    if (const QString odd = notALockText(path); !odd.isEmpty())
+    // Before any lock is tried: Qt reads what stands at the lock's name and at its guard's,
+    // and a pipe would hold it for good.
+    const auto notAPlainLockOrGuard = [&] {
+        const QString odd = notAPlainFileText(path, folder, theLockFile);
+        return odd.isEmpty() ? notAPlainFileText(guardPath, folder, theGuardFile) : odd;
+    };
+    if (const QString odd = notAPlainLockOrGuard(); !odd.isEmpty())
         return {nullptr, odd};
     auto lock = std::make_unique<QLockFile>(path);
     // Qt takes over a lock whose owner no longer runs: its process is gone, is another
@@ -337,8 +413,8 @@ DataFolderLock lockDataFolder(const QString& folder)
     if (left->error == ENOENT)
         return takeFreed();
     if (!left->plain()) {
-        const QString odd = notALockText(path);
-        return {nullptr, odd.isEmpty() ? unreadableText(path, left->error) : odd};
+        const QString odd = notAPlainFileText(path, folder, theLockFile);
+        return {nullptr, odd.isEmpty() ? unreadableText(path, folder, left->error) : odd};
     }
     const LockLines& lines = left->lines;
     if (lines.pid != 0) {
@@ -346,23 +422,34 @@ DataFolderLock lockDataFolder(const QString& folder)
         case Owner::Elsewhere:
             return {nullptr, openElsewhereText(folder, path, lines.host)};
         case Owner::Unknown:
-            return {nullptr, unknownOwnerText(path, lines.host)};
+            return {nullptr, unknownOwnerText(path, folder, lines.host)};
         case Owner::ThisComputer:
             break;
         }
     } else if (left->unwritten()) {
-        return {nullptr, unnamedOwnerText(path)};
+        return {nullptr, unnamedOwnerText(path, folder)};
     }
     if (const int failed = lockError(left->fd))
-        return {nullptr, failed != EWOULDBLOCK ? unlockableText(path, failed)
+        return {nullptr, failed != EWOULDBLOCK ? unlockableText(path, folder, failed)
                          : lines.pid != 0      ? openHereText(folder)
-                                               : unnamedOwnerText(path)};
+                                               : unnamedOwnerText(path, folder)};
     // Nobody holds it: its program ended (or none came to write its line). Qt's own guard for
     // a removal is held until this start holds its new lock, so Qt's removal in another start,
     // which judged the old file, cannot delete the new one. A folder that takes no new file
     // has no room for the guard; one another start holds too long keeps Qt's removal out too.
-    QLockFile guard(path + QStringLiteral(".rmlock"));
-    const bool takesNewFiles = guard.tryLock(writingTime) || guard.error() == QLockFile::LockFailedError;
+    // What took the guard's name meanwhile is looked at again: no start waits on a pipe there.
+    if (const QString odd = notAPlainFileText(guardPath, folder, theGuardFile); !odd.isEmpty())
+        return {nullptr, odd};
+    QLockFile guard(guardPath);
+    bool guarded = guard.tryLock(0);
+    if (!guarded && guard.error() == QLockFile::LockFailedError && heldByAStart(QFile::encodeName(guardPath)))
+        guarded = guard.tryLock(writingTime);
+    // A guard in the way (another start's, or one a killed start left where it cannot be
+    // deleted) says nothing of the folder: whether it takes new files is the folder's own.
+    const bool takesNewFiles =
+        guarded
+        || (guard.error() == QLockFile::LockFailedError
+            && ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0);
     testStep("judged");
     struct stat there {};
     const bool stillThere = ::lstat(name.constData(), &there) == 0 && there.st_dev == left->file.st_dev
