@@ -100,6 +100,25 @@ protected:
         return texts;
     }
 
+    // `together` starts released at the same instant (as `user` when given), each refused with
+    // `refusal` alone.
+    void expectStartsAtOnceAllRefuse(int together, const QString& refusal, std::optional<uint> user = {})
+    {
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < together; ++i) {
+            const QStringList command = startProbeCommand(tempDir.path(), report("start") + QString::number(i), user);
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->setProcessChannelMode(QProcess::MergedChannels);
+            starts.back()->start(command.first(), command.mid(1));
+        }
+        for (int i = 0; i < together; ++i) {
+            const ProbeRun run = probeReport(*starts[i], report("start") + QString::number(i));
+            ASSERT_TRUE(run.reported) << run.output.toStdString();
+            EXPECT_FALSE(run.started);
+            EXPECT_EQ(shown(run.texts), shown({refusal}));
+        }
+    }
+
     // `text` in the program's real box, as the adviser reads it, written to
     // build/screenshots/<shot>.png.
     static void showAsTheAdviserReadsIt(const QString& text, const QString& shot)
@@ -661,20 +680,7 @@ TEST_F(OneProgramPerFolder, StartsBesideAnotherUsersLeftLockTheyMayNotDeleteAllR
         const QByteArray guardBefore = fileBytes(guard);
         for (const int together : {1, 2, 3}) {
             SCOPED_TRACE(together);
-            std::vector<std::unique_ptr<QProcess>> starts;
-            for (int i = 0; i < together; ++i) {
-                const QStringList command =
-                    startProbeCommand(tempDir.path(), report("berater") + QString::number(i), adviserUser);
-                starts.push_back(std::make_unique<QProcess>());
-                starts.back()->setProcessChannelMode(QProcess::MergedChannels);
-                starts.back()->start(command.first(), command.mid(1));
-            }
-            for (int i = 0; i < together; ++i) {
-                const ProbeRun run = probeReport(*starts[i], report("berater") + QString::number(i));
-                ASSERT_TRUE(run.reported) << run.output.toStdString();
-                EXPECT_FALSE(run.started);
-                EXPECT_EQ(shown(run.texts), shown({c.refusal}));
-            }
+            ASSERT_NO_FATAL_FAILURE(expectStartsAtOnceAllRefuse(together, c.refusal, adviserUser));
             EXPECT_EQ(filesIn(folder()), before);
             EXPECT_EQ(fileBytes(guard), guardBefore);
         }
@@ -727,19 +733,7 @@ TEST_F(OneProgramPerFolder, NothingButAPlainFileAtTheRemovalGuardsNameIsEverWait
         ASSERT_NO_FATAL_FAILURE(killHeldStart());
         ASSERT_NO_FATAL_FAILURE(c.make());
         const auto before = everything();
-        std::vector<std::unique_ptr<QProcess>> starts;
-        for (int i = 0; i < 2; ++i) {
-            const QStringList command = startProbeCommand(tempDir.path(), report("start") + QString::number(i));
-            starts.push_back(std::make_unique<QProcess>());
-            starts.back()->setProcessChannelMode(QProcess::MergedChannels);
-            starts.back()->start(command.first(), command.mid(1));
-        }
-        for (int i = 0; i < 2; ++i) {
-            const ProbeRun run = probeReport(*starts[i], report("start") + QString::number(i));
-            ASSERT_TRUE(run.reported) << run.output.toStdString();
-            EXPECT_FALSE(run.started);
-            EXPECT_EQ(shown(run.texts), shown({c.refusal}));
-        }
+        ASSERT_NO_FATAL_FAILURE(expectStartsAtOnceAllRefuse(2, c.refusal));
         EXPECT_EQ(everything(), before);
         showAsTheAdviserReadsIt(c.refusal, QStringLiteral("Meldung_Datenordner_Schutzdatei_%1").arg(&c - cases));
         ASSERT_EQ(::unlink(QFile::encodeName(guard).constData()), 0);

@@ -132,13 +132,16 @@ TEST_P(OfferFromAnotherEdition, ShowsWhatItComputesAsItsTwinTypesIt)
     showTab(2);
     saveScreenshot(window(), QStringLiteral("Modelle_AndereAusgabe_") + QString::fromUtf8(c.name));
     {
-        SCOPED_TRACE("quit right after the load, cancelled");
+        SCOPED_TRACE("the close box right after the load, the question cancelled");
         messages->entries.clear();
         messages->scriptAnswer(QStringLiteral("Abbrechen"));
-        EXPECT_EQ(window()->Event_CancelClose(), c.asks);
+        ASSERT_TRUE(window()->isVisible());
+        closeWithCloseBox(window());
+        EXPECT_EQ(window()->isVisible(), c.asks) << "a cancelled question keeps the window open";
         EXPECT_EQ(messages->texts().contains(quitQuestion), c.asks) << Aenderung::changedInputs().join(u',').toStdString();
         messages->answers.clear();
         messages->entries.clear();
+        window()->show();  // to compare what the window holds
     }
     const Shown loaded = shown();
     act(c.later);
@@ -301,7 +304,7 @@ const EditionCase cases[] = {
      {individuell("543,00")}, income60000, {"boxe_IndBtr_01=543,00"}},
     {"NoneQuarterlyCoupledToDynamikToKorbelia", none, korbelia, coupled("vierteljährlich", "Dynamik"),
      {oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("vierteljährlich", "monatlich")}, paidAs("523,33", "monatlich"))},
-     asks, {individuell("523,33")}, income60000, {"boxe_IndBtr_01=523,33"}},
+     asks, {individuell("523,33")}, startAndIncome, {"boxe_IndBtr_01=523,33"}},
     {"NoneHalfYearlyCoupledToDynamikToKorbelia", none, korbelia, coupled("halbjährlich", "Dynamik"),
      {oneMessage({uncoupled("Dynamik"), noIncrease("3%"), mode("halbjährlich", "monatlich")}, paidAs("533,17", "monatlich"))},
      asks, {individuell("533,17")}, income60000, {"boxe_IndBtr_01=533,17"}},
@@ -310,7 +313,8 @@ const EditionCase cases[] = {
      asks, {individuell("538,08")}, income60000, {"boxe_IndBtr_01=538,08"}},
     // Brenhall keeps the coupling: the model computes the contribution for the mode taken.
     {"NoneQuarterlyCoupledToPotentialToBrenhall", none, brenhall, coupled("vierteljährlich", "Potential"),
-     {mode("vierteljährlich", "monatlich") + u'.'}, asks, coupledToPotential, income60000},
+     {mode("vierteljährlich", "monatlich") + u'.'}, asks, coupledToPotential,
+     {paymentMode("halbjährlich"), gross("60000")}},
     {"NoneRisingToKorbelia", none, korbelia, rising, {noIncrease("5%") + paidAs("100,00", "gleichbleibend")}, asks,
      {individuell("100")}, income60000, {"Comb_BtrDyn_01=0%"}},
     {"NoneRisingToBrenhall", none, brenhall, rising, {}, silent, rising, income60000},

@@ -62,10 +62,18 @@ QString userName(uid_t user)
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
 }
 
+// Who may delete a thing of `owner`'s in a folder of `folderOwner`'s: "von ihrem Besitzer "x",
+// vom Besitzer des Datenordners "y" oder von einem Administrator", `its` the possessive for the
+// thing's gender.
+QString deleters(uid_t owner, uid_t folderOwner, const char* its)
+{
+    return QStringLiteral("von ") + QString::fromUtf8(its) + QStringLiteral(" Besitzer \"") + userName(owner)
+           + QStringLiteral("\", vom Besitzer des Datenordners \"") + userName(folderOwner)
+           + QStringLiteral("\" oder von einem Administrator");
+}
+
 // Where the folder lets this start not delete what stands at `path` (with the sticky bit each
-// may delete only his own files), who may: "von ihrem Besitzer "x", vom Besitzer des
-// Datenordners "y" oder von einem Administrator", `its` the possessive for the thing's gender.
-// Empty where it may.
+// may delete only his own files), who may; empty where it may.
 QString whoMayDelete(const QString& path, const QString& folder, const char* its)
 {
     struct stat at {}, entry {};
@@ -75,9 +83,7 @@ QString whoMayDelete(const QString& path, const QString& folder, const char* its
     const uid_t me = ::geteuid();
     if (!(at.st_mode & S_ISVTX) || me == 0 || me == entry.st_uid || me == at.st_uid)
         return {};
-    return QStringLiteral("von ") + QString::fromUtf8(its) + QStringLiteral(" Besitzer \"") + userName(entry.st_uid)
-           + QStringLiteral("\", vom Besitzer des Datenordners \"") + userName(at.st_uid)
-           + QStringLiteral("\" oder von einem Administrator");
+    return deleters(entry.st_uid, at.st_uid, its);
 }
 
 // The way out that takes away what stands at `path`, with "und starten Sie Zelv Morvik! neu":
@@ -177,9 +183,8 @@ QString undeletableText(const QString& lockPath, const QString& folder, const st
             + owner
             + (sticky ? QStringLiteral(", und in diesem Ordner darf jeder nur seine eigenen Dateien löschen.")
                       : QStringLiteral("."))
-            + QStringLiteral("\n\n") + why + QStringLiteral(" Lassen Sie die Datei von ihrem Besitzer ") + owner
-            + QStringLiteral(", vom Besitzer des Datenordners \"") + userName(at.st_uid)
-            + QStringLiteral("\" oder von einem Administrator löschen und starten Sie Zelv Morvik! dann neu. ") + ending,
+            + QStringLiteral("\n\n") + why + QStringLiteral(" Lassen Sie die Datei ") + deleters(file.st_uid, at.st_uid, "ihrem")
+            + QStringLiteral(" löschen und starten Sie Zelv Morvik! dann neu. ") + ending,
         systemWords(error), QStringLiteral("\n\n"));
 }
 
